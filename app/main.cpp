@@ -1,0 +1,155 @@
+// The shelter executable: parses the command line, picks the backend, boots the first scene and runs the
+// frame loop until the window closes, a stop signal arrives or --frames frames have run.
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/NullBackend.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
+#include "engine/io/DataFolder.h"
+#include "engine/io/Resources.h"
+#include "engine/io/Settings.h"
+#include "engine/physics/Physics2D.h"
+
+namespace {
+
+volatile std::sig_atomic_t stopRequested = 0;
+
+void OnStopSignal(int) {
+    stopRequested = 1;
+}
+
+struct Options {
+    bool headless = false;
+    int frames = -1;
+    std::optional<std::string> dataDir;
+    std::optional<std::string> contentDir;
+    std::optional<unsigned long> seed;
+    std::optional<std::string> scene;
+};
+
+void Usage(std::FILE* to) {
+    std::fputs(
+        "usage: shelter [--headless] [--frames N] [--data-dir DIR] [--content-dir DIR] [--seed N] [--scene "
+        "NAME]\n",
+        to);
+}
+
+bool ParseNumber(std::string_view text, unsigned long max, unsigned long& out) {
+    if (text.empty() || text.size() > 10) return false;
+    unsigned long v = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return false;
+        v = v * 10 + static_cast<unsigned long>(c - '0');
+    }
+    if (v > max) return false;
+    out = v;
+    return true;
+}
+
+// nullopt (after a message) when the command line is unusable.
+std::optional<Options> Parse(int argc, char** argv) {
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        auto value = [&]() -> const char* {
+            if (i + 1 >= argc) {
+                std::fprintf(stderr, "shelter: %s needs a value\n", argv[i]);
+                return nullptr;
+            }
+            return argv[++i];
+        };
+        if (arg == "--headless") {
+            o.headless = true;
+        } else if (arg == "--frames" || arg == "--seed") {
+            const char* v = value();
+            unsigned long n = 0;
+            if (v == nullptr) return std::nullopt;
+            const unsigned long max = arg == "--frames" ? 0x7fffffffUL : 0xffffffffUL;
+            if (!ParseNumber(v, max, n)) {
+                std::fprintf(stderr, "shelter: %s wants a whole number, not \"%s\"\n", argv[i - 1], v);
+                return std::nullopt;
+            }
+            if (arg == "--frames")
+                o.frames = static_cast<int>(n);
+            else
+                o.seed = n;
+        } else if (arg == "--data-dir" || arg == "--content-dir" || arg == "--scene") {
+            const char* v = value();
+            if (v == nullptr || *v == '\0') {
+                if (v != nullptr) std::fprintf(stderr, "shelter: %s must not be empty\n", argv[i - 1]);
+                return std::nullopt;
+            }
+            if (arg == "--data-dir")
+                o.dataDir = v;
+            else if (arg == "--content-dir")
+                o.contentDir = v;
+            else
+                o.scene = v;
+        } else if (arg == "--help" || arg == "-h") {
+            Usage(stdout);
+            std::exit(0);
+        } else {
+            std::fprintf(stderr, "shelter: unknown option \"%s\"\n", argv[i]);
+            Usage(stderr);
+            return std::nullopt;
+        }
+    }
+    return o;
+}
+
+// The windowed backend plugs in here; until it exists every run is headless.
+std::unique_ptr<engine::Backend> MakeBackend(bool headless) {
+    if (!headless) engine::Log::Warning("No window backend is built in yet; running headless");
+    return std::make_unique<engine::NullBackend>();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const auto options = Parse(argc, argv);
+    if (!options) return 2;
+
+    engine::Resources::SetExecutablePath(argv[0]);
+    if (options->dataDir) engine::DataFolder::SetOverride(*options->dataDir);
+    if (options->contentDir) engine::Resources::SetContentRoot(*options->contentDir);
+    if (options->seed) engine::Random::Seed(static_cast<std::uint32_t>(*options->seed));
+    engine::DataFolder::Path();  // created on first use; a failure is logged
+
+    std::signal(SIGINT, OnStopSignal);
+    std::signal(SIGTERM, OnStopSignal);
+
+    engine::Engine& engine = engine::Engine::Instance();
+    auto backend = MakeBackend(options->headless);
+    engine.SetBackend(backend.get());
+    engine::Physics2D::RegisterComponents();
+
+    // The first scene: a scene file from the content folder, or an empty scene.
+    if (options->scene) {
+        const std::string path = "scenes/" + *options->scene;
+        if (!engine::Resources::Exists(path, {".json"})) {
+            engine::Log::Error("Scene not found: " + path + " under " +
+                               engine::Resources::contentRoot().string());
+            return 1;
+        }
+        engine::SceneManager::RegisterLevel(*options->scene, 0, engine::SceneManager::LevelFromContent(path));
+        engine::SceneManager::LoadLevelAsync(*options->scene);
+    }
+
+    for (int frame = 0;
+         (options->frames < 0 || frame < options->frames) && !stopRequested && !engine.quitRequested();
+         ++frame)
+        engine.StepRealtime();
+    engine.SendApplicationQuit();
+    engine::Settings::Save();
+    engine.SetBackend(nullptr);
+    return 0;
+}

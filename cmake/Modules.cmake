@@ -1,0 +1,53 @@
+# Shared build settings and two helpers: one library per source folder, one test binary per test folder.
+
+add_library(shelter_options INTERFACE)
+target_include_directories(shelter_options INTERFACE ${PROJECT_SOURCE_DIR})
+# Game formulas are computed in single precision in a fixed order: no contraction, no fast-math.
+target_compile_options(shelter_options INTERFACE -ffp-contract=off -fno-fast-math -Wall -Wextra)
+if(SHELTER_WERROR)
+  target_compile_options(shelter_options INTERFACE -Werror)
+endif()
+if(SHELTER_SANITIZE)
+  target_compile_options(shelter_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
+                                                   -fno-sanitize-recover=undefined)
+  target_link_options(shelter_options INTERFACE -fsanitize=address,undefined)
+endif()
+target_compile_definitions(shelter_options INTERFACE SHELTER_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+
+# shelter_module(NAME DIRS dir... [DEPS target...])
+# Builds every .cpp below the given folders (relative to the current folder) into one static library.
+function(shelter_module name)
+  cmake_parse_arguments(M "" "" "DIRS;DEPS" ${ARGN})
+  set(sources)
+  foreach(d ${M_DIRS})
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${d}/*.cpp)
+    list(APPEND sources ${found})
+  endforeach()
+  if(sources)
+    add_library(${name} STATIC ${sources})
+    target_link_libraries(${name} PUBLIC shelter_options ${M_DEPS})
+  else()
+    add_library(${name} INTERFACE)
+    target_link_libraries(${name} INTERFACE shelter_options ${M_DEPS})
+  endif()
+endfunction()
+
+# shelter_tests(NAME DIRS dir... [DEPS target...])
+# One GoogleTest binary from every *.cpp below the given folders; each test is a CTest case.
+function(shelter_tests name)
+  cmake_parse_arguments(T "" "" "DIRS;DEPS" ${ARGN})
+  set(sources)
+  foreach(d ${T_DIRS})
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${d}/*.cpp)
+    list(APPEND sources ${found})
+  endforeach()
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE shelter_options ${T_DEPS} GTest::gmock GTest::gtest_main)
+  target_compile_definitions(${name} PRIVATE SHELTER_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data"
+                                             SHELTER_CONTENT_DIR="${PROJECT_SOURCE_DIR}/content")
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+                       PROPERTIES ENVIRONMENT "ALSOFT_DRIVERS=null;SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
+endfunction()

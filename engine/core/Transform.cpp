@@ -1,0 +1,198 @@
+#include "engine/core/Transform.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/core/EngineImpl.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace {
+// x' = a x + c y + tx, y' = b x + d y + ty, z' = sz z + tz.
+struct Affine {
+    double a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0, sz = 1, tz = 0;
+
+    static Affine Local(Vector3 p, Vector3 euler, Vector3 s) {
+        const double r = static_cast<double>(euler.z) * std::numbers::pi / 180.0;
+        const double cs = std::cos(r), sn = std::sin(r);
+        return {cs * s.x, sn * s.x, -sn * s.y, cs * s.y, p.x, p.y, s.z, p.z};
+    }
+    Affine operator*(const Affine& l) const {
+        return {a * l.a + c * l.b,        b * l.a + d * l.b,        a * l.c + c * l.d, b * l.c + d * l.d,
+                a * l.tx + c * l.ty + tx, b * l.tx + d * l.ty + ty, sz * l.sz,         sz * l.tz + tz};
+    }
+    Vector3 Apply(Vector3 p) const {
+        return {static_cast<float>(a * p.x + c * p.y + tx), static_cast<float>(b * p.x + d * p.y + ty),
+                static_cast<float>(sz * p.z + tz)};
+    }
+    Vector3 ApplyInverse(Vector3 w) const {
+        const double det = a * d - b * c;
+        const double x = w.x - tx, y = w.y - ty;
+        const double ix = det != 0 ? (d * x - c * y) / det : 0;
+        const double iy = det != 0 ? (-b * x + a * y) / det : 0;
+        const double iz = sz != 0 ? (w.z - tz) / sz : 0;
+        return {static_cast<float>(ix), static_cast<float>(iy), static_cast<float>(iz)};
+    }
+};
+
+Affine World(const Transform* t) {
+    Affine m = Affine::Local(t->localPosition(), t->localEulerAngles(), t->localScale());
+    for (const Transform* p = t->parent(); p != nullptr; p = p->parent())
+        m = Affine::Local(p->localPosition(), p->localEulerAngles(), p->localScale()) * m;
+    return m;
+}
+
+float Div(float a, float b) {
+    return b != 0 ? a / b : 0;
+}
+}  // namespace
+
+Transform* Transform::GetChild(int index) const {
+    if (index < 0 || index >= childCount()) return nullptr;
+    return children_[static_cast<std::size_t>(index)];
+}
+
+Transform* Transform::Find(std::string_view path) const {
+    const Transform* at = this;
+    std::size_t start = 0;
+    while (at != nullptr && start <= path.size()) {
+        const std::size_t slash = path.find('/', start);
+        const std::size_t end = slash == std::string_view::npos ? path.size() : slash;
+        const std::string_view part = path.substr(start, end - start);
+        if (!part.empty()) {
+            const Transform* next = nullptr;
+            for (Transform* c : at->children_)
+                if (c->alive() && c->gameObject()->name() == part) {
+                    next = c;
+                    break;
+                }
+            at = next;
+        }
+        if (slash == std::string_view::npos) break;
+        start = slash + 1;
+    }
+    return const_cast<Transform*>(at);
+}
+
+Transform* Transform::root() const {
+    const Transform* t = this;
+    while (t->parent_ != nullptr) t = t->parent_;
+    return const_cast<Transform*>(t);
+}
+
+bool Transform::IsChildOf(const Transform* ancestor) const {
+    for (const Transform* t = this; t != nullptr; t = t->parent_)
+        if (t == ancestor) return true;
+    return false;
+}
+
+Vector3 Transform::position() const {
+    return World(this).Apply({0, 0, 0});
+}
+
+void Transform::SetPosition(Vector3 p) {
+    localPosition_ = parent_ != nullptr ? World(parent_).ApplyInverse(p) : p;
+}
+
+float Transform::eulerZ() const {
+    float z = 0;
+    for (const Transform* t = this; t != nullptr; t = t->parent_) z += t->localEuler_.z;
+    return z;
+}
+
+Vector3 Transform::lossyScale() const {
+    Vector3 s = localScale_;
+    for (const Transform* p = parent_; p != nullptr; p = p->parent_) s = Vector3::Scale(s, p->localScale_);
+    return s;
+}
+
+Vector3 Transform::TransformPoint(Vector3 local) const {
+    return World(this).Apply(local);
+}
+Vector3 Transform::InverseTransformPoint(Vector3 world) const {
+    return World(this).ApplyInverse(world);
+}
+
+void Transform::Detach() {
+    Engine::Impl& im = Engine::Instance().impl();
+    if (parent_ != nullptr) {
+        auto& siblings = parent_->children_;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+        parent_ = nullptr;
+    } else {
+        auto& roots = im.roots;
+        roots.erase(std::remove(roots.begin(), roots.end(), gameObject()), roots.end());
+    }
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+    if (parent == parent_) return;
+    GameObject* go = gameObject();
+    if (parent != nullptr && (!parent->alive() || parent->IsChildOf(this))) {
+        Log::Error("SetParent refused for " + go->name() + ": the new parent is gone or inside it");
+        return;
+    }
+    const bool dormant = go->isTemplate();
+    if (parent != nullptr && parent->gameObject()->isTemplate() != dormant) {
+        Log::Error("SetParent refused for " + go->name() + ": templates and scene objects do not mix");
+        return;
+    }
+    const Vector3 worldPos = position();
+    const float worldRot = eulerZ();
+    const Vector3 worldScale = lossyScale();
+    const bool wasActive = go->activeInHierarchy();
+
+    Detach();
+    if (parent != nullptr) {
+        parent_ = parent;
+        parent->children_.push_back(this);
+    } else if (!dormant) {
+        Engine::Instance().impl().roots.push_back(go);
+    }
+    if (worldPositionStays) {
+        const Vector3 ps = parent != nullptr ? parent->lossyScale() : Vector3{1, 1, 1};
+        localScale_ = {Div(worldScale.x, ps.x), Div(worldScale.y, ps.y), Div(worldScale.z, ps.z)};
+        localEuler_.z = worldRot - (parent != nullptr ? parent->eulerZ() : 0);
+        SetPosition(worldPos);
+    }
+    const bool nowActive = go->activeInHierarchy();
+    if (!dormant && go->alive() && wasActive != nowActive)
+        Engine::Instance().impl().PropagateActive(go, nowActive);
+}
+
+int Transform::GetSiblingIndex() const {
+    if (parent_ != nullptr) {
+        auto it = std::find(parent_->children_.begin(), parent_->children_.end(), this);
+        return static_cast<int>(it - parent_->children_.begin());
+    }
+    const auto& roots = Engine::Instance().impl().roots;
+    auto it = std::find(roots.begin(), roots.end(), gameObject());
+    return it == roots.end() ? 0 : static_cast<int>(it - roots.begin());
+}
+
+void Transform::SetSiblingIndex(int index) {
+    auto move = [&](auto& list, auto* item) {
+        auto it = std::find(list.begin(), list.end(), item);
+        if (it == list.end()) return;
+        list.erase(it);
+        const int n = static_cast<int>(list.size());
+        const int at = std::clamp(index, 0, n);
+        list.insert(list.begin() + at, item);
+    };
+    if (parent_ != nullptr)
+        move(parent_->children_, this);
+    else if (!gameObject()->isTemplate())
+        move(Engine::Instance().impl().roots, gameObject());
+}
+
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(1 << 30);
+}
+void Transform::SetAsFirstSibling() {
+    SetSiblingIndex(0);
+}
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+// Position, rotation (degrees about z; x and y are kept but do not turn the plane) and scale relative to
+// the parent, and the ordered list of children.
+class Transform final : public Component {
+public:
+    Transform* parent() const { return parent_; }
+    // With worldPositionStays the world position, rotation and scale are kept, else the local values.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    int childCount() const { return static_cast<int>(children_.size()); }
+    // nullptr when out of range.
+    Transform* GetChild(int index) const;
+    // "a/b/c" through children by name, inactive ones included; the first match at each level.
+    Transform* Find(std::string_view path) const;
+    Transform* root() const;
+    bool IsChildOf(const Transform* ancestor) const;
+
+    Vector3 localPosition() const { return localPosition_; }
+    void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+    Vector3 position() const;
+    void SetPosition(Vector3 p);
+    Vector3 localEulerAngles() const { return localEuler_; }
+    void SetLocalEulerAngles(Vector3 e) { localEuler_ = e; }
+    // World rotation about z in degrees.
+    float eulerZ() const;
+    Vector3 localScale() const { return localScale_; }
+    void SetLocalScale(Vector3 s) { localScale_ = s; }
+    Vector3 lossyScale() const;
+
+    // Local point to world and back.
+    Vector3 TransformPoint(Vector3 local) const;
+    Vector3 InverseTransformPoint(Vector3 world) const;
+
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsLastSibling();
+    void SetAsFirstSibling();
+
+    const std::vector<Transform*>& children() const { return children_; }
+
+private:
+    friend class GameObject;
+    friend class Engine;
+    void Detach();
+
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+    Vector3 localPosition_{0, 0, 0};
+    Vector3 localEuler_{0, 0, 0};
+    Vector3 localScale_{1, 1, 1};
+};
+
+}  // namespace engine

@@ -1,0 +1,385 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/LogCapture.h"
+#include "engine/core/MonoBehaviour.h"
+#include "engine/core/ObjectTree.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
+#include "engine/io/Resources.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/testing/TestDriver.h"
+
+namespace engine {
+namespace {
+
+class LevelListener : public MonoBehaviour {
+public:
+    std::vector<int> loaded;
+    int awakes = 0;
+    void Awake() override { ++awakes; }
+    void OnLevelWasLoaded(int index) override { loaded.push_back(index); }
+};
+
+class LevelTest : public ::testing::Test {
+protected:
+    LevelTest() {
+        SceneManager::RegisterLevel("MainScene", 1,
+                                    [] { GameObject::Create("MainRoot")->AddComponent<LevelListener>(); });
+        SceneManager::RegisterLevel("Empty", 2, [] {});
+    }
+    TestDriver driver;
+};
+
+TEST_F(LevelTest, LoadReplacesTheSceneExceptSurvivorsAndSendsTheBuildIndex) {
+    GameObject* root = GameObject::Create("AppMain");
+    GameObject* rootChild = GameObject::Create("child", root->transform());
+    auto* keeper = root->AddComponent<LevelListener>();
+    DontDestroyOnLoad(rootChild);  // marks the root
+    Ref<GameObject> doomed = GameObject::Create("Old");
+    Ref<GameObject> keptChild = rootChild;
+
+    AsyncOperation* op = SceneManager::LoadLevelAsync("MainScene");
+    ASSERT_NE(op, nullptr);
+    EXPECT_TRUE(SceneManager::isLoadingLevel());
+    EXPECT_FALSE(op->isDone());
+    float last = -1;
+    int frames = 0;
+    while (!op->isDone() && frames < 50) {
+        driver.Step();
+        ++frames;
+        EXPECT_GE(op->progress(), last);
+        last = op->progress();
+    }
+    EXPECT_EQ(frames, SceneManager::kLoadFrames);
+    EXPECT_FLOAT_EQ(op->progress(), 1.0f);
+    EXPECT_FALSE(SceneManager::isLoadingLevel());
+    EXPECT_EQ(SceneManager::loadedLevelName(), "MainScene");
+    EXPECT_EQ(SceneManager::loadedLevelIndex(), 1);
+
+    EXPECT_FALSE(doomed);
+    EXPECT_TRUE(keptChild);
+    EXPECT_EQ(keeper->loaded, (std::vector<int>{1}));
+    GameObject* fresh = GameObject::Find("MainRoot");
+    ASSERT_NE(fresh, nullptr);
+    auto* listener = fresh->GetComponent<LevelListener>();
+    EXPECT_EQ(listener->awakes, 1);
+    EXPECT_EQ(listener->loaded, (std::vector<int>{1}));  // after its Awake, in the same load
+
+    SceneManager::LoadLevelAsync("Empty");
+    driver.RunUntil([] { return !SceneManager::isLoadingLevel(); }, 20);
+    EXPECT_EQ(GameObject::Find("MainRoot"), nullptr);
+    EXPECT_EQ(keeper->loaded, (std::vector<int>{1, 2}));
+}
+
+TEST_F(LevelTest, LevelFromAContentSceneFile) {
+    Resources::SetContentRoot(std::string(SHELTER_SOURCE_DIR) + "/tests/engine/data");
+    SceneManager::RegisterLevel("Smoke", 3, SceneManager::LevelFromContent("scenes/Smoke"));
+    SceneManager::RegisterLevel("Gone", 4, SceneManager::LevelFromContent("scenes/Gone"));
+    EXPECT_TRUE(driver.Boot("Smoke"));
+    GameObject* root = driver.Find("Root");
+    ASSERT_NE(root, nullptr);
+    EXPECT_NE(root->GetComponent<BoxCollider2D>(), nullptr);
+    EXPECT_EQ(root->layer(), LayerMask::NameToLayer("Life"));
+    EXPECT_NE(driver.FindAny("Root/Child"), nullptr);
+    LogCapture capture;
+    EXPECT_TRUE(driver.Boot("Gone"));  // the level loads empty; the missing file is logged
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "scenes/Gone"));
+    EXPECT_EQ(driver.Find("Root"), nullptr);
+    Resources::SetContentRoot({});
+}
+
+TEST_F(LevelTest, HeldActivationStaysAtNinetyPercent) {
+    AsyncOperation* op = SceneManager::LoadLevelAsync("Empty");
+    op->SetAllowSceneActivation(false);
+    driver.Step(10);
+    EXPECT_FLOAT_EQ(op->progress(), 0.9f);
+    EXPECT_FALSE(op->isDone());
+    EXPECT_TRUE(SceneManager::isLoadingLevel());
+    op->SetAllowSceneActivation(true);
+    driver.Step();
+    EXPECT_TRUE(op->isDone());
+}
+
+TEST_F(LevelTest, UnknownLevelIsLoggedAndGivesNoOperation) {
+    LogCapture capture;
+    EXPECT_EQ(SceneManager::LoadLevelAsync("LoginScene"), nullptr);
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "LoginScene"));
+    EXPECT_FALSE(SceneManager::isLoadingLevel());
+}
+
+// ---- find by path ----
+
+TEST(FindTest, SceneFindSeesActiveObjectsTransformFindSeesInactiveToo) {
+    TestDriver driver;
+    GameObject* ui = GameObject::Create("UI");
+    GameObject* anchor = GameObject::Create("AnchorB", ui->transform());
+    GameObject* right = GameObject::Create("right", anchor->transform());
+    GameObject* button = GameObject::Create("Button1", right->transform());
+    GameObject* hidden = GameObject::Create("hidden", ui->transform());
+    GameObject* inside = GameObject::Create("inside", hidden->transform());
+    hidden->SetActive(false);
+
+    struct Case {
+        const char* path;
+        GameObject* scene;      // GameObject::Find
+        GameObject* transform;  // ui->transform()->Find
+    };
+    const Case cases[] = {
+        {"UI/AnchorB/right/Button1", button, nullptr},
+        {"AnchorB/right/Button1", button, button},
+        {"Button1", button, nullptr},  // a bare name searches everywhere
+        {"/UI", ui, nullptr},
+        {"/AnchorB", nullptr, anchor},  // anchored at the root
+        {"hidden", nullptr, hidden},
+        {"hidden/inside", nullptr, inside},
+        {"inside", nullptr, nullptr},
+        {"AnchorB/missing", nullptr, nullptr},
+        {"", nullptr, ui},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(GameObject::Find(c.path), c.scene);
+        Transform* t = ui->transform()->Find(c.path);
+        EXPECT_EQ(t ? t->gameObject() : nullptr, c.transform);
+    }
+    EXPECT_EQ(driver.FindAny("UI/hidden/inside"), inside);
+    EXPECT_EQ(driver.Find("UI/hidden/inside"), nullptr);
+}
+
+// ---- instantiate ----
+
+class Stats : public MonoBehaviour {
+public:
+    int hp = 10;
+    float speed = 1.5f;
+    std::string label = "x";
+    std::vector<int> list;
+    Vector3 offset{0, 0, 0};
+    int awakeHp = -1;
+    void Awake() override { awakeHp = hp; }
+};
+
+class InstantiateTest : public ::testing::Test {
+protected:
+    InstantiateTest() {
+        ComponentRegistry::Instance()
+            .Register<Stats>("Stats")
+            .Field("hp", &Stats::hp)
+            .Field("speed", &Stats::speed)
+            .Field("label", &Stats::label)
+            .Field("list", &Stats::list)
+            .Field("offset", &Stats::offset);
+    }
+    TestDriver driver;
+};
+
+TEST_F(InstantiateTest, DeepCopiesTreeFieldsFlagsAndTransformsIntoALiveObject) {
+    GameObject* tmpl = GameObject::CreateTemplate("EnemyItem");
+    tmpl->SetLayer(8);
+    auto* s = tmpl->AddComponent<Stats>();
+    EXPECT_EQ(s->awakeHp, -1);  // templates get no life cycle
+    s->hp = 42;
+    s->speed = 0.25f;
+    s->label = "zombie";
+    s->list = {3, 1, 2};
+    s->offset = {1, 2, 3};
+    GameObject* sprite = GameObject::Create("Sprite", tmpl->transform());
+    sprite->transform()->SetLocalPosition({5, 6, 0});
+    sprite->transform()->SetLocalScale({2, 2, 1});
+    GameObject* off = GameObject::Create("Explosion", tmpl->transform());
+    off->SetActive(false);
+    off->AddComponent<Stats>()->hp = 7;
+
+    GameObject* parent = GameObject::Create("enemyParent");
+    parent->transform()->SetLocalPosition({100, 0, 0});
+    GameObject* copy = Instantiate(*tmpl, parent->transform());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_FALSE(copy->isTemplate());
+    EXPECT_EQ(copy->name(), "EnemyItem");
+    EXPECT_EQ(copy->layer(), 8);
+    EXPECT_EQ(copy->transform()->parent(), parent->transform());
+    auto* cs = copy->GetComponent<Stats>();
+    ASSERT_NE(cs, nullptr);
+    EXPECT_NE(cs, s);
+    EXPECT_EQ(cs->hp, 42);
+    EXPECT_EQ(cs->awakeHp, 42);  // fields are set before Awake
+    EXPECT_EQ(cs->speed, 0.25f);
+    EXPECT_EQ(cs->label, "zombie");
+    EXPECT_EQ(cs->list, (std::vector<int>{3, 1, 2}));
+    EXPECT_EQ(cs->offset, (Vector3{1, 2, 3}));
+    Transform* cSprite = copy->transform()->Find("Sprite");
+    ASSERT_NE(cSprite, nullptr);
+    EXPECT_EQ(cSprite->localPosition(), (Vector3{5, 6, 0}));
+    EXPECT_EQ(cSprite->position(), (Vector3{105, 6, 0}));
+    EXPECT_EQ(cSprite->localScale(), (Vector3{2, 2, 1}));
+    Transform* cOff = copy->transform()->Find("Explosion");
+    ASSERT_NE(cOff, nullptr);
+    EXPECT_FALSE(cOff->gameObject()->activeSelf());
+    auto* offStats = cOff->gameObject()->GetComponent<Stats>();
+    EXPECT_EQ(offStats->hp, 7);
+    EXPECT_EQ(offStats->awakeHp, -1);  // inactive: no Awake yet
+
+    // The copy is independent of the template.
+    cs->hp = 1;
+    EXPECT_EQ(s->hp, 42);
+    EXPECT_EQ(tmpl->transform()->childCount(), 2);
+}
+
+TEST_F(InstantiateTest, CopiesALiveSceneObjectToo) {
+    GameObject* live = GameObject::Create("heroitem");
+    live->AddComponent<Stats>()->hp = 5;
+    live->SetActive(false);
+    GameObject* copy = Instantiate(*live);
+    EXPECT_FALSE(copy->activeSelf());
+    copy->SetActive(true);
+    EXPECT_EQ(copy->GetComponent<Stats>()->awakeHp, 5);
+    EXPECT_EQ(copy->transform()->parent(), nullptr);
+}
+
+class Unregistered : public MonoBehaviour {
+public:
+    int value = 0;
+};
+
+TEST_F(InstantiateTest, TypesWithoutFieldsAreRecreatedWithDefaults) {
+    GameObject* tmpl = GameObject::CreateTemplate("t");
+    tmpl->AddComponent<Unregistered>()->value = 9;
+    GameObject* copy = Instantiate(*tmpl);
+    auto* u = copy->GetComponent<Unregistered>();
+    ASSERT_NE(u, nullptr);
+    EXPECT_EQ(u->value, 0);
+}
+
+// ---- registry and content ----
+
+TEST_F(InstantiateTest, SceneJsonBuildsObjectsAndAwakeSeesTheWholeTree) {
+    class FindsChild : public MonoBehaviour {
+    public:
+        bool sawChild = false;
+        void Awake() override { sawChild = transform()->Find("deep/leaf") != nullptr; }
+    };
+    ComponentRegistry::Instance().Register<FindsChild>("FindsChild");
+    const char* scene = R"({"objects": [
+        {"name": "Root", "layer": "UI", "position": [1, 2, 3], "rotation": [0, 0, 90], "scale": [2, 2, 1],
+         "components": [{"type": "FindsChild"}, {"type": "Stats", "hp": 3, "label": "root", "enabled": false}],
+         "children": [{"name": "deep", "active": false, "children": [{"name": "leaf"}]}]},
+        {"name": "Second"}
+    ]})";
+    auto roots = driver.BootJson(scene);
+    ASSERT_EQ(roots.size(), 2u);
+    GameObject* root = GameObject::Find("Root");
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->layer(), 5);
+    EXPECT_EQ(root->transform()->localPosition(), (Vector3{1, 2, 3}));
+    EXPECT_EQ(root->transform()->localEulerAngles().z, 90.0f);
+    EXPECT_TRUE(root->GetComponent<FindsChild>()->sawChild);
+    auto* stats = root->GetComponent<Stats>();
+    EXPECT_EQ(stats->hp, 3);
+    EXPECT_EQ(stats->label, "root");
+    EXPECT_FALSE(stats->enabled());
+    EXPECT_EQ(GameObject::Find("Root/deep"), nullptr);
+    EXPECT_NE(root->transform()->Find("deep/leaf"), nullptr);
+    // (1,0) in the child's frame: scaled by 2, turned 90 degrees, moved by (1, 2).
+    const Vector3 p = root->transform()->TransformPoint({1, 0, 0});
+    EXPECT_NEAR(p.x, 1.0f, 1e-5);
+    EXPECT_NEAR(p.y, 4.0f, 1e-5);
+}
+
+TEST_F(InstantiateTest, BadContentIsLoggedWithItsSourceAndSkipped) {
+    struct Case {
+        const char* json;
+        const char* logged;
+        std::size_t roots;
+    };
+    const Case cases[] = {
+        {R"({"objects": [{"name": "A", "components": [{"type": "NoSuchThing"}, {"type": "Stats", "hp": 4}]}]})",
+         "NoSuchThing", 1},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Stats", "hp": "many", "bogus": 1}]}]})",
+         "Stats.hp", 1},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Stats", "bogus": 1}]}]})", "Stats.bogus", 1},
+        {R"({"objects": [{"name": "A", "position": "left"}]})", "position", 1},
+        {R"({"objects": [{"nom": "A"}, {"name": "B"}]})", "without a name", 1},
+        {R"({"objects": [{"name": "A", "children": [{"name": 5}]}]})", "without a name", 1},
+        {R"({"objects": [{"name": "A", "layer": "Nope"}]})", "layer", 1},
+        {R"({"objects": [{"name": "A")", "Malformed", 0},
+        {R"([1, 2])", "without a name", 0},
+        {R"({"things": []})", "objects", 0},
+        {R"("just text")", "neither", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        TestDriver fresh;
+        LogCapture capture;
+        auto roots = fresh.BootJson(c.json, "levels/broken.json");
+        EXPECT_EQ(roots.size(), c.roots);
+        EXPECT_TRUE(capture.Contains(LogLevel::Error, c.logged));
+        EXPECT_TRUE(capture.Contains(LogLevel::Error, "levels/broken.json"));
+        fresh.Step(2);  // and the engine runs on
+    }
+}
+
+TEST_F(InstantiateTest, AddComponentByNameAndUnknownName) {
+    GameObject* go = GameObject::Create("g");
+    Component* c = go->AddComponent("Stats");
+    ASSERT_NE(c, nullptr);
+    EXPECT_NE(dynamic_cast<Stats*>(c), nullptr);
+    EXPECT_EQ(static_cast<Stats*>(c)->awakeHp, 10);
+    LogCapture capture;
+    EXPECT_EQ(go->AddComponent("Nope"), nullptr);
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "Nope"));
+    EXPECT_EQ(ComponentRegistry::Instance().GetFields(*c)["label"], "x");
+}
+
+class Linker : public MonoBehaviour {
+public:
+    Ref<GameObject> obj;
+    Ref<Stats> stats;
+    Ref<GameObject> outside;
+};
+
+TEST_F(InstantiateTest, ReferenceFieldsResolveByPathAndFollowTheCopy) {
+    ComponentRegistry::Instance()
+        .Register<Linker>("Linker")
+        .Field("obj", &Linker::obj)
+        .Field("stats", &Linker::stats)
+        .Field("outside", &Linker::outside);
+    LogCapture capture;
+    GameObject* tmpl = ObjectTree::BuildTemplateText(
+        R"({"name": "Item", "components": [{"type": "Linker", "obj": "Item/Sprite", "stats": "Item/Sprite/Deep",
+                                             "outside": null}],
+            "children": [{"name": "Sprite", "active": false,
+                          "children": [{"name": "Deep", "components": [{"type": "Stats", "hp": 8}]}]}]})",
+        "item.json");
+    ASSERT_NE(tmpl, nullptr);
+    EXPECT_EQ(capture.Count(LogLevel::Error), 0u);
+    auto* link = tmpl->GetComponent<Linker>();
+    EXPECT_EQ(link->obj.get(), tmpl->transform()->Find("Sprite")->gameObject());
+    ASSERT_TRUE(link->stats);
+    EXPECT_EQ(link->stats->hp, 8);
+
+    GameObject* elsewhere = GameObject::Create("Elsewhere");
+    link->outside = elsewhere;
+    GameObject* copy = Instantiate(*tmpl);
+    auto* copied = copy->GetComponent<Linker>();
+    EXPECT_EQ(copied->obj.get(), copy->transform()->Find("Sprite")->gameObject());  // the copy's own child
+    EXPECT_EQ(copied->stats.get(),
+              copy->transform()->Find("Sprite/Deep")->gameObject()->GetComponent<Stats>());
+    EXPECT_EQ(copied->outside.get(), elsewhere);  // outside the tree: kept
+
+    GameObject* broken = ObjectTree::BuildTemplateText(
+        R"({"name": "X", "components": [{"type": "Linker", "obj": "X/Missing", "stats": 3}]})", "x.json");
+    ASSERT_NE(broken, nullptr);
+    EXPECT_FALSE(broken->GetComponent<Linker>()->obj);
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "X/Missing"));
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "Linker.stats"));
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,127 @@
+#include "engine/io/Resources.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/LogCapture.h"
+#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+#include "engine/testing/TempFolder.h"
+#include "engine/testing/TestDriver.h"
+
+namespace engine {
+namespace {
+
+class Tag : public MonoBehaviour {
+public:
+    std::string text;
+};
+
+class ResourcesTest : public ::testing::Test {
+protected:
+    ResourcesTest() {
+        Resources::SetContentRoot(content.path());
+        ComponentRegistry::Instance().Register<Tag>("ResourcesTestTag").Field("text", &Tag::text);
+    }
+    ~ResourcesTest() override { Resources::SetContentRoot({}); }
+    void Write(const std::string& rel, const std::string& text) {
+        auto p = content.path() / rel;
+        std::filesystem::create_directories(p.parent_path());
+        std::ofstream(p, std::ios::binary) << text;
+    }
+    TempFolder content;
+    TestDriver driver;
+};
+
+TEST_F(ResourcesTest, TextAndBytesByPathWithOrWithoutExtension) {
+    Write("ResTxt/ItemConfig_txtpkg.bytes", std::string("\x01\x00\x02", 3));
+    Write("ResTxt/readme.txt", "hello");
+    auto bytes = Resources::LoadBytes("ResTxt/ItemConfig_txtpkg");
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(*bytes, (std::vector<std::uint8_t>{1, 0, 2}));
+    EXPECT_EQ(Resources::LoadText("ResTxt/readme"), "hello");
+    EXPECT_EQ(Resources::LoadText("ResTxt/readme.txt"), "hello");
+}
+
+TEST_F(ResourcesTest, MissingOrUnsafePathsReadAbsentAndAreLogged) {
+    Write("inside.txt", "x");
+    for (const char* path : {"ResTxt/none", "../outside", "a/../../b", "/etc/passwd", ""}) {
+        SCOPED_TRACE(path);
+        LogCapture capture;
+        EXPECT_FALSE(Resources::LoadText(path));
+        EXPECT_FALSE(Resources::LoadBytes(path));
+        EXPECT_EQ(Resources::LoadPrefab(path), nullptr);
+        EXPECT_EQ(capture.Count(LogLevel::Error), 3u);
+    }
+}
+
+TEST_F(ResourcesTest, PrefabIsACachedTemplateOutOfTheScene) {
+    Write("BuildResData/ResUI/UIPKG/LoginUI_uipkg.json",
+          R"({"name": "LoginUI", "components": [{"type": "ResourcesTestTag", "text": "hi"}],
+              "children": [{"name": "AnchorB"}]})");
+    GameObject* tmpl = Resources::LoadPrefab("BuildResData/ResUI/UIPKG/LoginUI_uipkg");
+    ASSERT_NE(tmpl, nullptr);
+    EXPECT_TRUE(tmpl->isTemplate());
+    EXPECT_EQ(GameObject::Find("LoginUI"), nullptr);
+    EXPECT_EQ(Resources::LoadPrefab("BuildResData/ResUI/UIPKG/LoginUI_uipkg"), tmpl);
+    GameObject* panel = Instantiate(*tmpl);
+    EXPECT_EQ(GameObject::Find("LoginUI/AnchorB"), panel->transform()->Find("AnchorB")->gameObject());
+    EXPECT_EQ(panel->GetComponent<Tag>()->text, "hi");
+}
+
+TEST_F(ResourcesTest, MalformedPrefabIsLoggedAndAbsent) {
+    Write("bad.json", "{\"name\": ");
+    LogCapture capture;
+    EXPECT_EQ(Resources::LoadPrefab("bad"), nullptr);
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "bad"));
+}
+
+struct Shout {
+    std::string text;
+};
+
+TEST_F(ResourcesTest, LoadersForMoreKindsPlugInAndCache) {
+    int calls = 0;
+    Resources::RegisterLoader<Shout>(
+        {".shout"}, [&calls](const std::filesystem::path&, const std::vector<std::uint8_t>& b) {
+            ++calls;
+            if (b.empty()) return std::shared_ptr<Shout>();
+            std::string s(b.begin(), b.end());
+            for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            return std::make_shared<Shout>(Shout{s});
+        });
+    Write("a.shout", "hey");
+    Write("empty.shout", "");
+    auto a = Resources::Load<Shout>("a");
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->text, "HEY");
+    EXPECT_EQ(Resources::Load<Shout>("a"), a);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(Resources::UnloadUnusedAssets(), 0);  // still held here
+    a.reset();
+    EXPECT_EQ(Resources::UnloadUnusedAssets(), 1);
+    a = Resources::Load<Shout>("a");
+    EXPECT_EQ(calls, 2);
+    LogCapture capture;
+    EXPECT_FALSE(Resources::Load<Shout>("empty"));
+    EXPECT_FALSE(Resources::Load<Shout>("missing"));
+    EXPECT_FALSE(Resources::Load<int>("a"));  // no loader for that kind
+    EXPECT_EQ(capture.Count(LogLevel::Error), 3u);
+}
+
+TEST(ContentRootTest, OverrideThenEnvironment) {
+    Resources::SetContentRoot("/some/where");
+    EXPECT_EQ(Resources::contentRoot(), "/some/where");
+    Resources::SetContentRoot({});
+    setenv("SHELTER_CONTENT_DIR", "/env/content", 1);
+    EXPECT_EQ(Resources::contentRoot(), "/env/content");
+    unsetenv("SHELTER_CONTENT_DIR");
+    EXPECT_FALSE(Resources::contentRoot().empty());
+}
+
+}  // namespace
+}  // namespace engine
