@@ -1,0 +1,12 @@
+#pragma once
+
+#include "tables/BuffConfig.h"
+#include "tables/ConfigTable.h"
+
+class BuffConfigTable : public ConfigTable<BuffConfig> {
+public:
+    using ConfigTable::ConfigTable;
+
+protected:
+    std::string TableName() const override { return "BuffConfigTable"; }
+};

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "tables/BuffConfigTable.h"
+#include "tables/ConfigDataBase.h"
+
+class BuffDataBase : public ConfigDataBase<BuffConfigTable> {};

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "tables/AbstractDataBase.h"
+#include "tables/ThriftSerialize.h"
+
+// A loader over a table of rows with an `Id`: decodes the file and finds rows by id in file order.
+template <class Table>
+class ConfigDataBase : public AbstractDataBase {
+public:
+    using Row = typename Table::Row;
+
+    // Replaces the table with a new one and decodes `bytes` into it; errors pass on, and the rows
+    // read before an error stay.
+    void ParseData(const std::vector<uint8_t>* bytes) override {
+        m_Data = std::make_unique<Table>();
+        Communication::ThriftSerialize::DeSerialize(m_Data.get(), bytes);
+    }
+
+    // The table; none before the first ParseData.
+    Table* GetData() const { return m_Data.get(); }
+
+    // The first row with this id, or none.
+    Row* GetData(int32_t iID) const {
+        if (!m_Data) return nullptr;
+        for (const auto& row : m_Data->Data()) {
+            if (row->Id() == iID) return row.get();
+        }
+        return nullptr;
+    }
+
+protected:
+    std::unique_ptr<Table> m_Data;
+};

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tables/DepthGuard.h"
+#include "tables/ProtocolError.h"
+#include "tables/TableStruct.h"
+
+// A table file's one struct: field 1 "Data", required, the rows in file order. The table owns its rows.
+template <class RowType>
+class ConfigTable : public Communication::TableStruct {
+public:
+    using Row = RowType;
+    using RowList = std::vector<std::unique_ptr<Row>>;
+
+    ConfigTable() = default;
+    explicit ConfigTable(RowList data) : _data(std::move(data)) {}
+
+    // The rows; empty while the table has not been read.
+    const RowList& Data() const {
+        static const RowList kEmpty;
+        return _data ? *_data : kEmpty;
+    }
+    RowList& MutableData() {
+        if (!_data) _data.emplace();
+        return *_data;
+    }
+    void SetData(RowList data) { _data = std::move(data); }
+    bool HasData() const { return _data.has_value(); }
+
+    void Read(Communication::CompactReader& iprot) override {
+        using namespace Communication;
+        DepthGuard<CompactReader> guard(iprot);
+        bool isset_data = false;
+        iprot.ReadStructBegin();
+        for (;;) {
+            FieldHeader field = iprot.ReadFieldBegin();
+            if (field.type == ThriftType::Stop) break;
+            if (field.id == 1 && field.type == ThriftType::List) {
+                _data.emplace();
+                isset_data = true;
+                ListHeader list = iprot.ReadListBegin();
+                for (int32_t i = 0; i < list.count; ++i) {
+                    auto row = std::make_unique<Row>();
+                    row->Read(iprot);
+                    _data->push_back(std::move(row));
+                }
+                iprot.ReadListEnd();
+            } else {
+                iprot.Skip(field.type);
+            }
+            iprot.ReadFieldEnd();
+        }
+        iprot.ReadStructEnd();
+        if (!isset_data) throw ProtocolError(ProtocolError::InvalidData, "");
+    }
+
+    void Write(Communication::CompactWriter& oprot) const override {
+        using namespace Communication;
+        DepthGuard<CompactWriter> guard(oprot);
+        oprot.WriteStructBegin(TableName());
+        const RowList& rows = Data();
+        oprot.WriteFieldBegin("Data", ThriftType::List, 1);
+        oprot.WriteListBegin(ThriftType::Struct, static_cast<int32_t>(rows.size()));
+        for (const auto& row : rows) row->Write(oprot);
+        oprot.WriteListEnd();
+        oprot.WriteFieldEnd();
+        oprot.WriteFieldStop();
+        oprot.WriteStructEnd();
+    }
+
+    std::string ToString() const override {
+        return TableName() + "(, Data: List(" + std::to_string(Data().size()) + "))";
+    }
+
+protected:
+    virtual std::string TableName() const = 0;
+
+private:
+    std::optional<RowList> _data;
+};

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "tables/ConfigDataBase.h"
+#include "tables/LanguageConfigTable.h"
+
+class LanguageDataBase : public ConfigDataBase<LanguageConfigTable> {};

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "tables/ConfigDataBase.h"
+#include "tables/LevelConfigTable.h"
+
+class LevelDataBase : public ConfigDataBase<LevelConfigTable> {};

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "tables/ConfigDataBase.h"
+#include "tables/LimitConfigTable.h"
+
+class LimitDataBase : public ConfigDataBase<LimitConfigTable> {};

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "tables/ConfigDataBase.h"
+#include "tables/MapConfigTable.h"
+
+class MapDataBase : public ConfigDataBase<MapConfigTable> {};

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "tables/ConfigDataBase.h"
+#include "tables/NameConfigTable.h"
+
+class NameDataBase : public ConfigDataBase<NameConfigTable> {};

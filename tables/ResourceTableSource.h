@@ -1,0 +1,10 @@
+#pragma once
+
+#include "tables/TableSource.h"
+
+// Table files through the resource manager: a request per name, the bytes of the delivered text asset.
+class ResourceTableSource : public TableSource {
+public:
+    void Request(const std::string& name, Finish finish, const std::string& param) override;
+    std::optional<std::vector<uint8_t>> Bytes(const std::string& name) override;
+};

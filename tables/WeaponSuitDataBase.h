@@ -1,0 +1,6 @@
+#pragma once
+
+#include "tables/ConfigDataBase.h"
+#include "tables/WeaponSuitConfigTable.h"
+
+class WeaponSuitDataBase : public ConfigDataBase<WeaponSuitConfigTable> {};
