@@ -1,0 +1,16 @@
+#include "world/Trap.h"
+
+#include "world/WorldViews.h"
+
+Trap::Trap(int type, int index, int px, int py) : ID(type), Num(index), x(px), y(py) {
+    model = "Trap_" + std::to_string(type) + "_modelpkg";
+    WorldViews::Get().TrapShow(*this);
+}
+
+Trap::~Trap() = default;
+
+void Trap::Destroy() {
+    if (destroyed_) return;
+    destroyed_ = true;
+    WorldViews::Get().TrapDestroy(*this);
+}
