@@ -1,0 +1,296 @@
+#include "platform/NetTcpClient.h"
+
+#include <asio.hpp>
+#include <atomic>
+#include <cstring>
+
+#include "engine/core/Log.h"
+
+struct NetTcpClient::Connection {
+    explicit Connection(asio::io_context& io) : socket(io), recvBuffer(NetTcpClient::recvBufferSize) {}
+    asio::ip::tcp::socket socket;
+    std::atomic<bool> connected{false};
+    // Touched only by the read completions, one at a time.
+    std::vector<uint8_t> recvBuffer;
+    size_t bytesRead = 0;
+};
+
+namespace {
+
+uint32_t ReadU32(const uint8_t* p) {
+    return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
+           (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
+}
+
+uint16_t ReadU16(const uint8_t* p) {
+    return static_cast<uint16_t>(p[0] | (p[1] << 8));
+}
+
+// The body length as the peer sent it, read as signed; -1 for anything that cannot fit the buffer.
+int64_t FrameLength(const uint8_t* p) {
+    const int32_t len = static_cast<int32_t>(ReadU32(p));
+    if (len < 0 || len > NetTcpClient::maxRecvBody) return -1;
+    return len;
+}
+
+}  // namespace
+
+NetTcpClient::NetTcpClient() : io(std::make_unique<asio::io_context>()) {
+    sendBuffer[0].reserve(sendBufferSize);
+    sendBuffer[1].reserve(sendBufferSize);
+    ioThread = std::thread([this] {
+        auto guard = asio::make_work_guard(*io);
+        io->run();
+    });
+}
+
+NetTcpClient::~NetTcpClient() {
+    std::shared_ptr<Connection> last;
+    {
+        std::lock_guard<std::mutex> lock(obj);
+        last = client;
+        client.reset();
+    }
+    if (last) {
+        asio::post(*io, [last] {
+            asio::error_code ec;
+            last->socket.close(ec);
+        });
+    }
+    io->stop();
+    if (ioThread.joinable()) ioThread.join();
+}
+
+bool NetTcpClient::IsConnected() const {
+    std::lock_guard<std::mutex> lock(obj);
+    return client && client->connected;
+}
+
+bool NetTcpClient::Connect(const std::string& host, int port) {
+    std::lock_guard<std::mutex> lock(obj);
+    if (client && client->connected) return false;
+    try {
+        const bool v6 = host.find(':') != std::string::npos;
+        auto tcp = std::make_shared<Connection>(*io);
+        sendBuffer[0].clear();
+        sendBuffer[1].clear();
+        sendIndex = 0;
+        isSending = false;
+        msgHead = 0;
+
+        asio::ip::tcp::resolver resolver(*io);
+        auto results =
+            resolver.resolve(v6 ? asio::ip::tcp::v6() : asio::ip::tcp::v4(), host, std::to_string(port));
+        std::vector<asio::ip::tcp::endpoint> endpoints;
+        for (const auto& r : results) endpoints.push_back(r.endpoint());
+        if (endpoints.empty()) throw std::runtime_error("no address for host");
+        client = tcp;
+
+        asio::post(*io, [this, tcp, endpoints] { ConnectTo(tcp, endpoints, 0); });
+        return true;
+    } catch (const std::exception& e) {
+        engine::Log::Error(std::string("NetTcpClient Connect error: ") + e.what());
+        client.reset();
+        return false;
+    }
+}
+
+void NetTcpClient::ConnectTo(const std::shared_ptr<Connection>& tcp,
+                             const std::vector<asio::ip::tcp::endpoint>& endpoints, size_t index) {
+    // Each address gets a freshly opened and configured socket.
+    const auto& ep = endpoints[index];
+    asio::error_code ec;
+    tcp->socket.close(ec);
+    tcp->socket.open(ep.protocol(), ec);
+    if (!ec) tcp->socket.set_option(asio::socket_base::receive_buffer_size(recvBufferSize), ec);
+    if (!ec) tcp->socket.set_option(asio::socket_base::send_buffer_size(sendBufferSize), ec);
+    // Nagle stays on: small frames may be coalesced.
+    if (!ec) tcp->socket.set_option(asio::ip::tcp::no_delay(false), ec);
+    // Linger 0: closing resets the connection instead of waiting.
+    if (!ec) tcp->socket.set_option(asio::socket_base::linger(true, 0), ec);
+    if (ec) {
+        ConnectCallBack(tcp, false, false, ec.message());
+        return;
+    }
+    tcp->socket.async_connect(ep, [this, tcp, endpoints, index](const asio::error_code& e) {
+        if (e && e != asio::error::operation_aborted && index + 1 < endpoints.size()) {
+            ConnectTo(tcp, endpoints, index + 1);
+            return;
+        }
+        ConnectCallBack(tcp, !e, e == asio::error::operation_aborted, e.message());
+    });
+}
+
+void NetTcpClient::ConnectCallBack(const std::shared_ptr<Connection>& tcp, bool ok, bool aborted,
+                                   const std::string& error) {
+    {
+        std::lock_guard<std::mutex> lock(obj);
+        if (tcp != client) {
+            // A newer connection replaced this attempt: drop it quietly.
+            asio::error_code ec;
+            tcp->socket.close(ec);
+            return;
+        }
+    }
+    int result = 0;
+    if (!ok) {
+        if (aborted) {
+            result = 2;
+        } else {
+            engine::Log::Error("NetTcpClient connect failed: " + error);
+            result = 1;
+        }
+    } else if (!tcp->socket.is_open()) {
+        result = 2;
+    }
+    if (result == 0) tcp->connected = true;
+    if (OnConnectEvent) OnConnectEvent(result);
+    if (result != 0) return;
+    tcp->bytesRead = 0;
+    StartRead(tcp, 4);
+}
+
+void NetTcpClient::StartRead(const std::shared_ptr<Connection>& tcp, size_t maxBytes) {
+    tcp->socket.async_read_some(
+        asio::buffer(tcp->recvBuffer.data() + tcp->bytesRead, maxBytes),
+        [this, tcp](const asio::error_code& e, size_t n) { ReadCallBack(tcp, !e, n, e.message()); });
+}
+
+void NetTcpClient::ReadCallBack(const std::shared_ptr<Connection>& tcp, bool ok, size_t bytes,
+                                const std::string& error) {
+    if (!tcp || !tcp->connected) {
+        Shutdown(tcp);
+        return;
+    }
+    if (!ok || bytes == 0) {
+        // An error, or the peer closed its side.
+        if (!ok) engine::Log::Error("NetTcpClient read error: " + error);
+        Shutdown(tcp);
+        return;
+    }
+    uint8_t* buf = tcp->recvBuffer.data();
+    tcp->bytesRead += bytes;
+    const size_t head = m_msg_header_size;
+    if (tcp->bytesRead < head) {
+        StartRead(tcp, recvBufferSize - tcp->bytesRead);
+        return;
+    }
+    int64_t len = FrameLength(buf + 2);
+    if (len < 0) {
+        engine::Log::Error("NetTcpClient bad frame length, closing");
+        Shutdown(tcp);
+        return;
+    }
+    if (tcp->bytesRead < static_cast<size_t>(len) + head) {
+        StartRead(tcp, recvBufferSize - tcp->bytesRead);
+        return;
+    }
+    size_t start = 0;
+    for (;;) {
+        const uint16_t id = ReadU16(buf + start);
+        if (OnDataRecevieEvent) {
+            OnDataRecevieEvent(id, buf, static_cast<uint32_t>(start + head), static_cast<uint32_t>(len));
+        }
+        if (!tcp->connected) {
+            // The handler closed the connection; stop dispatching.
+            Shutdown(tcp);
+            return;
+        }
+        start += static_cast<size_t>(len) + head;
+        if (tcp->bytesRead < start + head) break;
+        len = FrameLength(buf + start + 2);
+        if (len < 0) {
+            engine::Log::Error("NetTcpClient bad frame length, closing");
+            Shutdown(tcp);
+            return;
+        }
+        if (tcp->bytesRead < start + head + static_cast<size_t>(len)) break;
+    }
+    if (start == tcp->bytesRead) {
+        tcp->bytesRead = 0;
+    } else {
+        std::memmove(buf, buf + start, tcp->bytesRead - start);
+        tcp->bytesRead -= start;
+    }
+    StartRead(tcp, recvBufferSize - tcp->bytesRead);
+}
+
+bool NetTcpClient::Send(uint16_t msgID, const uint8_t* buffer, uint32_t size, const BodyEncoder& encode) {
+    std::lock_guard<std::mutex> lock(obj);
+    if (!client || !client->connected || size > static_cast<uint32_t>(sendBufferSize)) return false;
+    if (size > 0 && buffer == nullptr) return false;
+    const int p = (sendIndex + 1) % 2;
+    auto& pending = sendBuffer[p];
+    if (pending.size() + m_msg_header_size + size > static_cast<size_t>(sendBufferSize)) return false;
+    pending.push_back(static_cast<uint8_t>(msgID & 0xff));
+    pending.push_back(static_cast<uint8_t>(msgID >> 8));
+    for (int i = 0; i < 4; ++i) pending.push_back(static_cast<uint8_t>((size >> (8 * i)) & 0xff));
+    if (size > 0) {
+        pending.insert(pending.end(), buffer, buffer + size);
+        if (encode) encode(pending.data() + pending.size() - size, size);
+    }
+    if (!isSending) {
+        isSending = true;
+        sendIndex = p;
+        StartWrite(client, p);
+    }
+    return true;
+}
+
+void NetTcpClient::StartWrite(const std::shared_ptr<Connection>& tcp, int index) {
+    // Called under the lock; the buffer stays untouched until the write completes.
+    auto* data = sendBuffer[index].data();
+    const size_t size = sendBuffer[index].size();
+    asio::post(*io, [this, tcp, data, size] {
+        asio::async_write(
+            tcp->socket, asio::buffer(data, size),
+            [this, tcp](const asio::error_code& e, size_t) { WriteCallBack(tcp, !e, e.message()); });
+    });
+}
+
+void NetTcpClient::WriteCallBack(const std::shared_ptr<Connection>& tcp, bool ok, const std::string& error) {
+    if (!tcp || !tcp->connected) {
+        Shutdown(tcp);
+        return;
+    }
+    if (!ok) {
+        engine::Log::Error("NetTcpClient write error: " + error);
+        Shutdown(tcp);
+        return;
+    }
+    std::lock_guard<std::mutex> lock(obj);
+    if (tcp != client) return;
+    sendBuffer[sendIndex].clear();
+    sendIndex = (sendIndex + 1) % 2;
+    if (!sendBuffer[sendIndex].empty()) {
+        isSending = true;
+        StartWrite(tcp, sendIndex);
+    } else {
+        isSending = false;
+    }
+}
+
+void NetTcpClient::Shutdown(const std::shared_ptr<Connection>& tcp) {
+    std::lock_guard<std::mutex> lock(obj);
+    if (!tcp) return;
+    tcp->connected = false;
+    asio::error_code ec;
+    tcp->socket.close(ec);
+    if (tcp == client) {
+        client.reset();
+        if (OnDisconnectEvent) OnDisconnectEvent();
+    }
+}
+
+void NetTcpClient::Close() {
+    std::lock_guard<std::mutex> lock(obj);
+    // A connection still being made is cancelled too; its attempt then reports 2.
+    if (client) {
+        auto tcp = client;
+        tcp->connected = false;
+        asio::post(*io, [tcp] {
+            asio::error_code ec;
+            tcp->socket.close(ec);
+        });
+    }
+}

@@ -1,0 +1,56 @@
+#include "platform/VersionList.h"
+
+#include <stdexcept>
+
+void VersionList::Add(const std::string& name, const std::string& digest) {
+    if (Contains(name)) throw std::runtime_error("An item with the same key has already been added: " + name);
+    entries.emplace_back(name, digest);
+}
+
+void VersionList::Set(const std::string& name, const std::string& digest) {
+    for (auto& e : entries) {
+        if (e.first == name) {
+            e.second = digest;
+            return;
+        }
+    }
+    entries.emplace_back(name, digest);
+}
+
+bool VersionList::Remove(const std::string& name) {
+    for (auto it = entries.begin(); it != entries.end(); ++it) {
+        if (it->first == name) {
+            entries.erase(it);
+            return true;
+        }
+    }
+    return false;
+}
+
+const std::string* VersionList::Find(const std::string& name) const {
+    for (const auto& e : entries) {
+        if (e.first == name) return &e.second;
+    }
+    return nullptr;
+}
+
+std::string VersionList::Write() const {
+    std::string out;
+    for (const auto& e : entries) out += e.first + ":" + e.second + "#";
+    if (!out.empty()) out.pop_back();
+    return out;
+}
+
+std::vector<std::string> VersionList::Split(const std::string& text, char separator) {
+    std::vector<std::string> parts;
+    size_t start = 0;
+    for (;;) {
+        const size_t pos = text.find(separator, start);
+        if (pos == std::string::npos) {
+            parts.push_back(text.substr(start));
+            return parts;
+        }
+        parts.push_back(text.substr(start, pos - start));
+        start = pos + 1;
+    }
+}
