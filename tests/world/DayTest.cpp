@@ -285,7 +285,7 @@ TEST_F(DayTest, ShelterDangerInSinglePrecision) {
     const Case cases[] = {
         {26, 3, 6, 61, 110, 44},   // o 12: float(60) * 0.01f * 60 is just below 36
         {26, 4, 6, 61, 141, 56},   // o 16: just below 48
-        {11, 2, 12, 61, 251, 75},  // o 20: x is just below 5.2
+        {11, 2, 12, 61, 251, 75},  // o 20: x is just below 4.2
         {11, 1, 1, 10, 50, 80},    // o 10: x is just below 1.85
     };
     for (const auto& c : cases) {
