@@ -11,13 +11,15 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/NullBackend.h"
+#include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/Resources.h"
 #include "engine/io/Settings.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/ui/ViewModule.h"
 
 namespace {
 
@@ -34,12 +36,13 @@ struct Options {
     std::optional<std::string> contentDir;
     std::optional<unsigned long> seed;
     std::optional<std::string> scene;
+    std::optional<std::string> screenshot;
 };
 
 void Usage(std::FILE* to) {
     std::fputs(
         "usage: shelter [--headless] [--frames N] [--data-dir DIR] [--content-dir DIR] [--seed N] [--scene "
-        "NAME]\n",
+        "NAME] [--screenshot FILE]\n",
         to);
 }
 
@@ -82,7 +85,7 @@ std::optional<Options> Parse(int argc, char** argv) {
                 o.frames = static_cast<int>(n);
             else
                 o.seed = n;
-        } else if (arg == "--data-dir" || arg == "--content-dir" || arg == "--scene") {
+        } else if (arg == "--data-dir" || arg == "--content-dir" || arg == "--scene" || arg == "--screenshot") {
             const char* v = value();
             if (v == nullptr || *v == '\0') {
                 if (v != nullptr) std::fprintf(stderr, "shelter: %s must not be empty\n", argv[i - 1]);
@@ -92,6 +95,8 @@ std::optional<Options> Parse(int argc, char** argv) {
                 o.dataDir = v;
             else if (arg == "--content-dir")
                 o.contentDir = v;
+            else if (arg == "--screenshot")
+                o.screenshot = v;
             else
                 o.scene = v;
         } else if (arg == "--help" || arg == "-h") {
@@ -106,10 +111,18 @@ std::optional<Options> Parse(int argc, char** argv) {
     return o;
 }
 
-// The windowed backend plugs in here; until it exists every run is headless.
-std::unique_ptr<engine::Backend> MakeBackend(bool headless) {
-    if (!headless) engine::Log::Warning("No window backend is built in yet; running headless");
-    return std::make_unique<engine::NullBackend>();
+// A window unless --headless; without a display the game says so and runs headless.
+std::unique_ptr<engine::Backend> MakeBackend(const Options& options) {
+    if (!options.headless) {
+        engine::SdlBackend::Options window;
+        if (options.screenshot) {
+            window.screenshotPath = *options.screenshot;
+            window.screenshotFrames = options.frames > 0 ? options.frames : 1;
+        }
+        if (auto backend = engine::SdlBackend::Create(window)) return backend;
+        engine::Log::Warning("No window could be opened; running headless");
+    }
+    return std::make_unique<engine::HeadlessBackend>();
 }
 
 }  // namespace
@@ -128,9 +141,10 @@ int main(int argc, char** argv) {
     std::signal(SIGTERM, OnStopSignal);
 
     engine::Engine& engine = engine::Engine::Instance();
-    auto backend = MakeBackend(options->headless);
-    engine.SetBackend(backend.get());
+    engine::ViewModule::Init();
     engine::Physics2D::RegisterComponents();
+    auto backend = MakeBackend(*options);
+    engine.SetBackend(backend.get());
 
     // The first scene: a scene file from the content folder, or an empty scene.
     if (options->scene) {

@@ -12,7 +12,8 @@ if(SHELTER_SANITIZE)
                                                    -fno-sanitize-recover=undefined)
   target_link_options(shelter_options INTERFACE -fsanitize=address,undefined)
 endif()
-target_compile_definitions(shelter_options INTERFACE SHELTER_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+target_compile_definitions(shelter_options INTERFACE SHELTER_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+                                                     SHELTER_GENERATED_CONTENT_DIR="${PROJECT_BINARY_DIR}/content")
 
 # shelter_module(NAME DIRS dir... [DEPS target...])
 # Builds every .cpp below the given folders (relative to the current folder) into one static library.

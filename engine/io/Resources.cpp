@@ -20,6 +20,7 @@ namespace {
 struct Store {
     std::mutex mutex;
     std::optional<std::filesystem::path> root;
+    std::optional<std::filesystem::path> generated;
     std::filesystem::path exe;
     std::map<std::string, Ref<GameObject>, std::less<>> prefabs;
     struct Kind {
@@ -105,6 +106,27 @@ void Resources::SetContentRoot(const std::filesystem::path& root) {
         S().root = root;
 }
 
+std::filesystem::path Resources::generatedRoot() {
+    {
+        std::lock_guard<std::mutex> lock(S().mutex);
+        if (S().generated) return *S().generated;
+    }
+    if (const char* dir = Env("SHELTER_GENERATED_CONTENT_DIR")) return dir;
+#ifdef SHELTER_GENERATED_CONTENT_DIR
+    return SHELTER_GENERATED_CONTENT_DIR;
+#else
+    return {};
+#endif
+}
+
+void Resources::SetGeneratedRoot(const std::filesystem::path& root) {
+    std::lock_guard<std::mutex> lock(S().mutex);
+    if (root.empty())
+        S().generated.reset();
+    else
+        S().generated = root;
+}
+
 void Resources::SetExecutablePath(const std::filesystem::path& exe) {
     std::error_code ec;
     auto abs = std::filesystem::absolute(exe, ec);
@@ -115,14 +137,18 @@ void Resources::SetExecutablePath(const std::filesystem::path& exe) {
 std::optional<std::filesystem::path> Resources::Locate(std::string_view path,
                                                        const std::vector<std::string>& extensions) {
     if (!SafePath(path)) return std::nullopt;
-    const std::filesystem::path base = contentRoot() / std::filesystem::path(std::string(path));
+    const std::filesystem::path relative(std::string{path});
     std::error_code ec;
-    if (std::filesystem::is_regular_file(base, ec)) return base;
-    for (const auto& ext : extensions) {
-        if (ext.empty()) continue;
-        std::filesystem::path p = base;
-        p += ext;
-        if (std::filesystem::is_regular_file(p, ec)) return p;
+    for (const auto& root : {contentRoot(), generatedRoot()}) {
+        if (root.empty()) continue;
+        const std::filesystem::path base = root / relative;
+        if (std::filesystem::is_regular_file(base, ec)) return base;
+        for (const auto& ext : extensions) {
+            if (ext.empty()) continue;
+            std::filesystem::path p = base;
+            p += ext;
+            if (std::filesystem::is_regular_file(p, ec)) return p;
+        }
     }
     return std::nullopt;
 }

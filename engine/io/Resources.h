@@ -27,6 +27,10 @@ public:
     // executable's folder or its "../share/shelter"), else the source tree's content folder.
     static std::filesystem::path contentRoot();
     static void SetContentRoot(const std::filesystem::path& root);
+    // Content made by the build (the encoded tables), searched after contentRoot:
+    // $SHELTER_GENERATED_CONTENT_DIR, else the build tree's content folder.
+    static std::filesystem::path generatedRoot();
+    static void SetGeneratedRoot(const std::filesystem::path& root);
     // For contentRoot: where the running executable lives (main passes argv[0]).
     static void SetExecutablePath(const std::filesystem::path& exe);
 

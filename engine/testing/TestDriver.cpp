@@ -9,6 +9,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/ui/ViewModule.h"
 
 namespace engine {
 
@@ -16,6 +17,7 @@ TestDriver::TestDriver() {
     Engine::Instance().Reset();
     Engine::Instance().SetBackend(nullptr);
     Physics2D::RegisterComponents();
+    ViewModule::Init();
 }
 
 TestDriver::~TestDriver() {

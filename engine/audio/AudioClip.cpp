@@ -1,0 +1,27 @@
+#include "engine/audio/AudioClip.h"
+
+#include <algorithm>
+
+namespace engine {
+
+AudioClip::AudioClip(std::string name, int channels, int sampleRate, std::vector<int16_t> samples)
+    : name_(std::move(name)),
+      channels_(std::max(1, channels)),
+      sampleRate_(std::max(1, sampleRate)),
+      samples_(std::move(samples)) {
+    frames_ = static_cast<int64_t>(samples_.size()) / channels_;
+}
+
+std::shared_ptr<AudioClip> AudioClip::Silent(std::string name, float seconds, int sampleRate) {
+    std::shared_ptr<AudioClip> clip(new AudioClip());
+    clip->name_ = std::move(name);
+    clip->sampleRate_ = std::max(1, sampleRate);
+    clip->frames_ = static_cast<int64_t>(std::max(0.0f, seconds) * static_cast<float>(clip->sampleRate_));
+    return clip;
+}
+
+float AudioClip::Length() const {
+    return static_cast<float>(frames_) / static_cast<float>(sampleRate_);
+}
+
+}  // namespace engine

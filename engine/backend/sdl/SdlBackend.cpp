@@ -1,0 +1,213 @@
+#include "engine/backend/sdl/SdlBackend.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/backend/sdl/OpenAlAudioDevice.h"
+#include "engine/backend/sdl/SdlRenderer.h"
+#include "engine/backend/sdl/SndfileDecoder.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/io/Resources.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/UIInput.h"
+#include "engine/ui/WebLink.h"
+
+namespace engine {
+
+namespace {
+constexpr int kPinchFingerA = 1000;
+constexpr int kPinchFingerB = 1001;
+constexpr float kPinchSpread = 100.0f;
+}  // namespace
+
+std::unique_ptr<SdlBackend> SdlBackend::Create(const Options& options) {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        Log::Error(std::string("SdlBackend: SDL_Init failed: ") + SDL_GetError());
+        return nullptr;
+    }
+    if (TTF_Init() != 0) Log::Error(std::string("SdlBackend: TTF_Init failed: ") + TTF_GetError());
+    IMG_Init(IMG_INIT_PNG);
+    // Without a display there is no GPU: the software renderer avoids loading GL drivers for nothing.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    bool offscreen = driver != nullptr && std::string(driver) == "offscreen";
+    if (offscreen) {
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
+    Uint32 flags = SDL_WINDOW_RESIZABLE | (options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
+    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                          SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
+    if (!window) {
+        Log::Error(std::string("SdlBackend: no window: ") + SDL_GetError());
+        SDL_Quit();
+        return nullptr;
+    }
+    SDL_Renderer* renderer = offscreen ? nullptr : SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer) {
+        Log::Error(std::string("SdlBackend: no renderer: ") + SDL_GetError());
+        SDL_DestroyWindow(window);
+        SDL_Quit();
+        return nullptr;
+    }
+    return std::unique_ptr<SdlBackend>(new SdlBackend(options, window, renderer));
+}
+
+SdlBackend::SdlBackend(const Options& options, SDL_Window* window, SDL_Renderer* renderer)
+    : options_(options), window_(window), sdlRenderer_(renderer) {
+    renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_, options_.fontPath);
+    int w = 0;
+    int h = 0;
+    SDL_GetRendererOutputSize(sdlRenderer_, &w, &h);
+    Screen::SetSize(w, h);
+    WebLink::SetHandler([](const std::string& url) { SDL_OpenURL(url.c_str()); });
+    if (options_.audio) {
+        if (auto device = OpenAlAudioDevice::Open()) AudioDevice::SetCurrent(std::move(device));
+        Resources::RegisterLoader<AudioClip>(
+            {".wav", ".ogg"}, [](const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes) {
+                return SndfileDecoder::Decode(file.stem().string(),
+                                              std::vector<unsigned char>(bytes.begin(), bytes.end()));
+            });
+    }
+    SDL_StartTextInput();
+}
+
+SdlBackend::~SdlBackend() {
+    WebLink::SetHandler(nullptr);
+    // The OpenAL device goes before SDL; sources made on it are not used after this.
+    if (options_.audio) AudioDevice::SetCurrent(nullptr);
+    renderer_.reset();
+    SDL_DestroyRenderer(sdlRenderer_);
+    SDL_DestroyWindow(window_);
+    IMG_Quit();
+    TTF_Quit();
+    SDL_Quit();
+}
+
+bool SdlBackend::BeginFrame() {
+    return !quit_;
+}
+
+void SdlBackend::PinchStep() {
+    int w = Screen::width();
+    int h = Screen::height();
+    Vector2 c(static_cast<float>(w) / 2, static_cast<float>(h) / 2);
+    if (pinchStage_ == 1) {
+        Input::InjectTouch(kPinchFingerA, TouchPhase::Began, c - Vector2(kPinchSpread, 0));
+        Input::InjectTouch(kPinchFingerB, TouchPhase::Began, c + Vector2(kPinchSpread, 0));
+        pinchStage_ = 2;
+    } else if (pinchStage_ == 2) {
+        float d = kPinchSpread + pinchStep_;
+        Input::InjectTouch(kPinchFingerA, TouchPhase::Moved, c - Vector2(d, 0));
+        Input::InjectTouch(kPinchFingerB, TouchPhase::Moved, c + Vector2(d, 0));
+        pinchStage_ = 3;
+    } else if (pinchStage_ == 3) {
+        float d = kPinchSpread + pinchStep_;
+        Input::InjectTouch(kPinchFingerA, TouchPhase::Ended, c - Vector2(d, 0));
+        Input::InjectTouch(kPinchFingerB, TouchPhase::Ended, c + Vector2(d, 0));
+        pinchStage_ = 0;
+    }
+}
+
+void SdlBackend::PollInput() {
+    float height = static_cast<float>(Screen::height());
+    auto flip = [&](int x, int y) { return Vector2(static_cast<float>(x), height - static_cast<float>(y)); };
+    if (pinchStage_ > 0) PinchStep();
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT:
+                quit_ = true;
+                Engine::Instance().Quit();
+                break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                    int w = 0;
+                    int h = 0;
+                    SDL_GetRendererOutputSize(sdlRenderer_, &w, &h);
+                    Screen::SetSize(w, h);
+                }
+                break;
+            case SDL_MOUSEMOTION:
+                if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+                Input::InjectPointerMove(flip(e.motion.x, e.motion.y));
+                if (mouseDown_) Input::InjectTouch(0, TouchPhase::Moved, flip(e.motion.x, e.motion.y));
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP: {
+                if (e.button.which == SDL_TOUCH_MOUSEID) break;
+                int button = e.button.button == SDL_BUTTON_LEFT    ? 0
+                             : e.button.button == SDL_BUTTON_RIGHT ? 1
+                                                                   : 2;
+                Vector2 p = flip(e.button.x, e.button.y);
+                bool down = e.type == SDL_MOUSEBUTTONDOWN;
+                if (down) {
+                    Input::InjectPointerDown(button, p);
+                } else {
+                    Input::InjectPointerUp(button, p);
+                }
+                // The left button doubles as the first finger.
+                if (button == 0) {
+                    Input::InjectTouch(0, down ? TouchPhase::Began : TouchPhase::Ended, p);
+                    mouseDown_ = down;
+                }
+                break;
+            }
+            case SDL_MOUSEWHEEL:
+                if ((SDL_GetModState() & KMOD_CTRL) != 0 && pinchStage_ == 0) {
+                    pinchStep_ = static_cast<float>(e.wheel.y) * 20.0f;
+                    pinchStage_ = 1;
+                    PinchStep();
+                } else {
+                    Input::InjectScroll(
+                        Vector2(static_cast<float>(e.wheel.x), static_cast<float>(e.wheel.y)));
+                }
+                break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: {
+                TouchPhase phase = e.type == SDL_FINGERDOWN ? TouchPhase::Began
+                                   : e.type == SDL_FINGERUP ? TouchPhase::Ended
+                                                            : TouchPhase::Moved;
+                Vector2 p(e.tfinger.x * static_cast<float>(Screen::width()), height * (1.0f - e.tfinger.y));
+                // Finger ids above the mouse's finger 0.
+                Input::InjectTouch(1 + static_cast<int>(e.tfinger.fingerId % 500), phase, p);
+                break;
+            }
+            case SDL_TEXTINPUT:
+                if (UIInput* in = UIInput::current()) in->Insert(e.text.text);
+                break;
+            case SDL_KEYDOWN:
+                if (UIInput* in = UIInput::current()) {
+                    if (e.key.keysym.sym == SDLK_BACKSPACE) in->Backspace();
+                    if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) in->Submit();
+                }
+                break;
+            default:
+                break;
+        }
+    }
+}
+
+void SdlBackend::EndFrame() {
+    SceneRenderer::Render(list_, Screen::width(), Screen::height());
+}
+
+void SdlBackend::Present() {
+    renderer_->Render(list_);
+    ++frames_;
+    if (!options_.screenshotPath.empty() && !screenshotWritten_ && frames_ >= options_.screenshotFrames) {
+        screenshotWritten_ = renderer_->SavePng(options_.screenshotPath);
+        if (screenshotWritten_) Log::Info("screenshot written: " + options_.screenshotPath);
+        quit_ = true;
+        Engine::Instance().Quit();
+    }
+    SDL_RenderPresent(sdlRenderer_);
+}
+
+}  // namespace engine

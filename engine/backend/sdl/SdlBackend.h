@@ -1,0 +1,65 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Backend.h"
+#include "engine/render/DrawList.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace engine {
+
+class SdlRenderer;
+
+// A resizable window drawn with SDL_Renderer: the scene's draw list each frame, the mouse as a
+// touch, fingers as touches, ctrl+wheel as a pinch, typed text into the selected input field.
+// With a screenshot path it writes a PNG after `screenshotFrames` frames and asks the engine to
+// quit. Sound goes through OpenAL when a device opens (else the null device stays).
+class SdlBackend : public Backend {
+public:
+    struct Options {
+        int width = 1280;
+        int height = 720;
+        std::string title = "shelter";
+        std::string screenshotPath;
+        int screenshotFrames = 1;
+        bool hidden = false;
+        bool audio = true;
+        std::string fontPath;  // "" locates the CJK font through fontconfig
+    };
+
+    // nullptr (logged) when SDL cannot open a window.
+    static std::unique_ptr<SdlBackend> Create(const Options& options);
+    ~SdlBackend() override;
+
+    bool BeginFrame() override;
+    void PollInput() override;
+    void EndFrame() override;
+    void Present() override;
+
+    const DrawList& drawList() const { return list_; }
+    SdlRenderer& renderer() { return *renderer_; }
+    int frames() const { return frames_; }
+    bool screenshotWritten() const { return screenshotWritten_; }
+
+private:
+    SdlBackend(const Options& options, SDL_Window* window, SDL_Renderer* renderer);
+    void PinchStep();
+
+    Options options_;
+    SDL_Window* window_;
+    SDL_Renderer* sdlRenderer_;
+    std::unique_ptr<SdlRenderer> renderer_;
+    DrawList list_;
+    int frames_ = 0;
+    bool quit_ = false;
+    bool screenshotWritten_ = false;
+    bool mouseDown_ = false;
+    // ctrl+wheel pinch: fingers placed, moved, lifted over three frames.
+    int pinchStage_ = 0;
+    float pinchStep_ = 0.0f;
+};
+
+}  // namespace engine

@@ -1,0 +1,217 @@
+#include "engine/backend/sdl/SdlRenderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/backend/sdl/FontLocator.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace {
+
+Uint8 ToByte(float v) {
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
+
+SDL_FRect ToFRect(const DrawRect& r) {
+    return SDL_FRect{r.x, r.y, r.w, r.h};
+}
+
+constexpr size_t kMaxCachedTexts = 1024;
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::string fontPath)
+    : renderer_(renderer), fontPath_(std::move(fontPath)) {
+    if (fontPath_.empty()) fontPath_ = FontLocator::Find();
+    if (fontPath_.empty()) Log::Warning("SdlRenderer: no font found; text will not be drawn");
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+SdlRenderer::~SdlRenderer() {
+    for (auto& [path, tex] : images_) {
+        if (tex) SDL_DestroyTexture(tex);
+    }
+    for (auto& [key, entry] : texts_) {
+        if (entry.texture) SDL_DestroyTexture(entry.texture);
+    }
+    for (auto& [size, font] : fonts_) {
+        if (font) TTF_CloseFont(font);
+    }
+}
+
+void SdlRenderer::Render(const DrawList& list) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, ToByte(list.clear.r), ToByte(list.clear.g), ToByte(list.clear.b),
+                           ToByte(list.clear.a));
+    SDL_RenderClear(renderer_);
+    for (const DrawCommand& c : list.commands) {
+        if (c.color.a <= 0.0f) continue;
+        if (c.clipped) {
+            SDL_Rect clip{static_cast<int>(std::floor(c.clip.x)), static_cast<int>(std::floor(c.clip.y)),
+                          static_cast<int>(std::ceil(c.clip.w)), static_cast<int>(std::ceil(c.clip.h))};
+            SDL_RenderSetClipRect(renderer_, &clip);
+        } else {
+            SDL_RenderSetClipRect(renderer_, nullptr);
+        }
+        switch (c.kind) {
+            case DrawCommand::Kind::Fill:
+                DrawFill(c);
+                break;
+            case DrawCommand::Kind::Image:
+                DrawImage(c);
+                break;
+            case DrawCommand::Kind::Text:
+                DrawText(c);
+                break;
+            case DrawCommand::Kind::Line:
+                DrawLine(c);
+                break;
+        }
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void SdlRenderer::DrawFill(const DrawCommand& c) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, ToByte(c.color.r), ToByte(c.color.g), ToByte(c.color.b),
+                           ToByte(c.color.a));
+    SDL_FRect r = ToFRect(c.rect);
+    SDL_RenderFillRectF(renderer_, &r);
+}
+
+void SdlRenderer::DrawImage(const DrawCommand& c) {
+    SDL_Texture* tex = c.image.empty() ? nullptr : Image(c.image);
+    if (!tex) {
+        // A missing picture still shows its tinted area, so layouts stay readable.
+        DrawFill(c);
+        return;
+    }
+    SDL_SetTextureColorMod(tex, ToByte(c.color.r), ToByte(c.color.g), ToByte(c.color.b));
+    SDL_SetTextureAlphaMod(tex, ToByte(c.color.a));
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    SDL_FRect dst = ToFRect(c.rect);
+    SDL_Rect src{static_cast<int>(c.source.x), static_cast<int>(c.source.y), static_cast<int>(c.source.w),
+                 static_cast<int>(c.source.h)};
+    const SDL_Rect* srcPtr = (c.source.w > 0.0f && c.source.h > 0.0f) ? &src : nullptr;
+    int flip = (c.flipX ? SDL_FLIP_HORIZONTAL : 0) | (c.flipY ? SDL_FLIP_VERTICAL : 0);
+    SDL_RenderCopyExF(renderer_, tex, srcPtr, &dst, c.angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+}
+
+void SdlRenderer::DrawText(const DrawCommand& c) {
+    if (c.text.empty() || c.fontSize <= 0) return;
+    int w = 0;
+    int h = 0;
+    SDL_Texture* tex = TextTexture(c.text, c.fontSize, w, h);
+    if (!tex) return;
+    SDL_SetTextureColorMod(tex, ToByte(c.color.r), ToByte(c.color.g), ToByte(c.color.b));
+    SDL_SetTextureAlphaMod(tex, ToByte(c.color.a));
+    SDL_FRect dst{c.rect.x, c.rect.y, static_cast<float>(w), static_cast<float>(h)};
+    SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
+    if (c.underline) {
+        SDL_SetRenderDrawColor(renderer_, ToByte(c.color.r), ToByte(c.color.g), ToByte(c.color.b),
+                               ToByte(c.color.a));
+        float y = c.rect.y + static_cast<float>(h) - 2.0f;
+        SDL_RenderDrawLineF(renderer_, c.rect.x, y, c.rect.x + static_cast<float>(w), y);
+    }
+}
+
+void SdlRenderer::DrawLine(const DrawCommand& c) {
+    SDL_SetRenderDrawColor(renderer_, ToByte(c.color.r), ToByte(c.color.g), ToByte(c.color.b),
+                           ToByte(c.color.a));
+    float x0 = c.rect.x;
+    float y0 = c.rect.y;
+    float x1 = c.rect.x + c.rect.w;
+    float y1 = c.rect.y + c.rect.h;
+    int passes = std::max(1, static_cast<int>(std::lround(c.width)));
+    float len = std::hypot(x1 - x0, y1 - y0);
+    float nx = len > 0.0f ? -(y1 - y0) / len : 0.0f;
+    float ny = len > 0.0f ? (x1 - x0) / len : 1.0f;
+    for (int i = 0; i < passes; ++i) {
+        float o = static_cast<float>(i) - static_cast<float>(passes - 1) * 0.5f;
+        SDL_RenderDrawLineF(renderer_, x0 + nx * o, y0 + ny * o, x1 + nx * o, y1 + ny * o);
+    }
+}
+
+SDL_Texture* SdlRenderer::Image(const std::string& path) {
+    auto it = images_.find(path);
+    if (it != images_.end()) return it->second;
+    SDL_Texture* tex = IMG_LoadTexture(renderer_, path.c_str());
+    if (!tex) Log::Warning("SdlRenderer: cannot load image " + path + ": " + IMG_GetError());
+    images_[path] = tex;
+    return tex;
+}
+
+TTF_Font* SdlRenderer::Font(int size) {
+    auto it = fonts_.find(size);
+    if (it != fonts_.end()) return it->second;
+    TTF_Font* font = fontPath_.empty() ? nullptr : TTF_OpenFontIndex(fontPath_.c_str(), size, 0);
+    if (!fontPath_.empty() && !font)
+        Log::Warning("SdlRenderer: cannot open font " + fontPath_ + ": " + TTF_GetError());
+    fonts_[size] = font;
+    return font;
+}
+
+SDL_Texture* SdlRenderer::TextTexture(const std::string& text, int size, int& w, int& h) {
+    auto key = std::make_pair(text, size);
+    auto it = texts_.find(key);
+    if (it != texts_.end()) {
+        w = it->second.w;
+        h = it->second.h;
+        return it->second.texture;
+    }
+    TTF_Font* font = Font(size);
+    if (!font) return nullptr;
+    if (texts_.size() >= kMaxCachedTexts) {
+        for (auto& [k, entry] : texts_) {
+            if (entry.texture) SDL_DestroyTexture(entry.texture);
+        }
+        texts_.clear();
+    }
+    SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+    TextEntry entry;
+    if (surface) {
+        entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+        entry.w = surface->w;
+        entry.h = surface->h;
+        SDL_FreeSurface(surface);
+        if (entry.texture) SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+    }
+    texts_[key] = entry;
+    w = entry.w;
+    h = entry.h;
+    return entry.texture;
+}
+
+SDL_Surface* SdlRenderer::ReadPixels() const {
+    int w = 0;
+    int h = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return nullptr;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return nullptr;
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch) !=
+        0) {
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    return surface;
+}
+
+bool SdlRenderer::SavePng(const std::string& path) const {
+    SDL_Surface* surface = ReadPixels();
+    if (!surface) {
+        Log::Error(std::string("SdlRenderer: cannot read pixels: ") + SDL_GetError());
+        return false;
+    }
+    bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
+    if (!ok) Log::Error("SdlRenderer: cannot write " + path + ": " + IMG_GetError());
+    SDL_FreeSurface(surface);
+    return ok;
+}
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+#include "engine/render/Atlas.h"
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+namespace {
+
+bool ReadRect(const nlohmann::json& j, Rect& r) {
+    if (!j.is_array() || j.size() != 4) return false;
+    for (const auto& v : j) {
+        if (!v.is_number()) return false;
+    }
+    r = Rect(j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), j[3].get<float>());
+    return r.width >= 0 && r.height >= 0;
+}
+
+}  // namespace
+
+Atlas::Atlas(std::string name, std::string imagePath)
+    : name_(std::move(name)), imagePath_(std::move(imagePath)) {}
+
+std::shared_ptr<Atlas> Atlas::FromJson(std::string name, const nlohmann::json& doc,
+                                       const std::string& folder) {
+    if (!doc.is_object()) return nullptr;
+    auto sprites = doc.find("sprites");
+    if (sprites == doc.end() || !sprites->is_object()) return nullptr;
+    std::string image = doc.value("image", std::string());
+    if (!image.empty() && image.front() != '/' && !folder.empty()) image = folder + "/" + image;
+    auto atlas = std::make_shared<Atlas>(std::move(name), std::move(image));
+    for (auto& [key, value] : sprites->items()) {
+        Sprite s;
+        s.name = key;
+        if (value.is_object()) {
+            if (!ReadRect(value.value("rect", nlohmann::json()), s.rect)) continue;
+            Rect border;
+            if (ReadRect(value.value("border", nlohmann::json()), border)) {
+                s.borderLeft = border.x;
+                s.borderTop = border.y;
+                s.borderRight = border.width;
+                s.borderBottom = border.height;
+            }
+        } else if (!ReadRect(value, s.rect)) {
+            continue;
+        }
+        atlas->Add(std::move(s));
+    }
+    return atlas;
+}
+
+const Atlas::Sprite* Atlas::Find(const std::string& sprite) const {
+    auto it = sprites_.find(sprite);
+    return it == sprites_.end() ? nullptr : &it->second;
+}
+
+void Atlas::Add(Sprite sprite) {
+    std::string key = sprite.name;
+    sprites_[key] = std::move(sprite);
+}
+
+}  // namespace engine

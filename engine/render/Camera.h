@@ -1,0 +1,59 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Math.h"
+#include "engine/physics/CameraProjection.h"
+#include "engine/render/RenderTexture.h"
+
+namespace engine {
+
+// An orthographic camera looking down +z from its object's position. It draws the objects whose
+// layer is in cullingMask, in order of depth with the other cameras, onto the screen or into a
+// render texture. Screen points are pixels from the bottom left; viewport points run 0..1.
+class Camera : public Behaviour {
+public:
+    enum class ClearFlags { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4 };
+
+    float orthographicSize = 5.0f;
+    float depth = 0.0f;
+    Color backgroundColor = Color(0.19f, 0.3f, 0.47f, 1.0f);
+    ClearFlags clearFlags = ClearFlags::SolidColor;
+    int cullingMask = -1;
+
+    void SetTargetTexture(std::shared_ptr<RenderTexture> rt) { targetTexture_ = std::move(rt); }
+    const std::shared_ptr<RenderTexture>& targetTexture() const { return targetTexture_; }
+
+    // Pixel size of what it draws into (its render texture, else the screen).
+    Vector2 pixelSize() const;
+    // Width over height of its target, unless set.
+    float aspect() const;
+    void SetAspect(float a) { aspectOverride_ = a > 0 ? a : 0.0f; }
+    void ResetAspect() { aspectOverride_ = 0.0f; }
+    // Draws into its render texture now (nothing without one).
+    void Render();
+    CameraProjection projection() const;
+    bool DrawsLayer(int layer) const { return layer >= 0 && layer < 32 && (cullingMask & (1 << layer)) != 0; }
+
+    Vector3 WorldToScreenPoint(Vector3 world) const;
+    Vector3 ScreenToWorldPoint(Vector3 screen) const;
+    Vector3 WorldToViewportPoint(Vector3 world) const;
+    Vector3 ViewportToWorldPoint(Vector3 viewport) const;
+    Vector3 ScreenToViewportPoint(Vector3 screen) const;
+    Vector3 ViewportToScreenPoint(Vector3 viewport) const;
+
+    // Enabled cameras on active objects, by depth (stable).
+    static std::vector<Camera*> allCameras();
+    // The camera on an object named "MainCamera", else the first of allCameras; nullptr without any.
+    static Camera* main();
+
+    static void RegisterComponent();
+
+private:
+    std::shared_ptr<RenderTexture> targetTexture_;
+    float aspectOverride_ = 0.0f;
+};
+
+}  // namespace engine

@@ -1,0 +1,82 @@
+#include "engine/render/SceneRenderer.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawContext.h"
+#include "engine/render/Drawable.h"
+
+namespace engine {
+
+namespace {
+
+void Walk(const GameObject& go, const Camera& camera, DrawContext& ctx) {
+    if (!go.activeInHierarchy() || go.pendingDestroy()) return;
+    if (camera.DrawsLayer(go.layer())) {
+        for (Component* c : go.components()) {
+            auto* d = dynamic_cast<const Drawable*>(c);
+            if (!d) continue;
+            auto* b = dynamic_cast<const Behaviour*>(c);
+            if (b && !b->enabled()) continue;
+            d->CollectDraw(ctx);
+        }
+    }
+    for (Transform* child : go.transform()->children()) Walk(*child->gameObject(), camera, ctx);
+}
+
+}  // namespace
+
+void SceneRenderer::RenderCamera(const Camera& camera, DrawList& list, int width, int height) {
+    CameraProjection p = camera.projection();
+    DrawContext ctx(list, p, width, height);
+    for (GameObject* root : Engine::Instance().rootObjects()) Walk(*root, camera, ctx);
+    ctx.Finish();
+}
+
+void SceneRenderer::Render(DrawList& screen, int width, int height) {
+    screen.commands.clear();
+    screen.width = width;
+    screen.height = height;
+    std::vector<Camera*> cameras = Camera::allCameras();
+    for (Camera* cam : cameras) {
+        const auto& rt = cam->targetTexture();
+        if (!rt) continue;
+        DrawList& inner = rt->contents();
+        inner.commands.clear();
+        inner.width = rt->width();
+        inner.height = rt->height();
+        inner.clear = cam->backgroundColor;
+        if (cam->clearFlags == Camera::ClearFlags::SolidColor ||
+            cam->clearFlags == Camera::ClearFlags::Skybox) {
+            DrawCommand fill;
+            fill.kind = DrawCommand::Kind::Fill;
+            fill.object = DrawContext::PathOf(*cam->gameObject());
+            fill.rect = DrawRect{0, 0, static_cast<float>(rt->width()), static_cast<float>(rt->height())};
+            fill.color = cam->backgroundColor;
+            inner.commands.push_back(fill);
+        }
+        RenderCamera(*cam, inner, rt->width(), rt->height());
+        rt->MarkRendered();
+    }
+    bool first = true;
+    for (Camera* cam : cameras) {
+        if (cam->targetTexture()) continue;
+        bool clears = cam->clearFlags == Camera::ClearFlags::SolidColor ||
+                      cam->clearFlags == Camera::ClearFlags::Skybox;
+        if (first && clears) {
+            screen.clear = cam->backgroundColor;
+        } else if (clears) {
+            DrawCommand fill;
+            fill.kind = DrawCommand::Kind::Fill;
+            fill.object = DrawContext::PathOf(*cam->gameObject());
+            fill.rect = DrawRect{0, 0, static_cast<float>(width), static_cast<float>(height)};
+            fill.color = cam->backgroundColor;
+            screen.commands.push_back(fill);
+        }
+        first = false;
+        RenderCamera(*cam, screen, width, height);
+    }
+}
+
+}  // namespace engine

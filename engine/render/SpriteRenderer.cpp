@@ -1,0 +1,99 @@
+#include "engine/render/SpriteRenderer.h"
+
+#include <cmath>
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/io/Resources.h"
+#include "engine/render/Atlas.h"
+#include "engine/render/DrawContext.h"
+#include "engine/render/Material.h"
+#include "engine/render/SortingGroup.h"
+#include "engine/render/Texture2D.h"
+
+namespace engine {
+
+void SpriteRenderer::SetSprite(std::shared_ptr<Sprite> s) {
+    sprite_ = std::move(s);
+    direct_ = sprite_ != nullptr;
+    spriteName = sprite_ ? sprite_->name() : std::string();
+    loadedKey_ = atlas + "|" + spriteName;
+}
+
+void SpriteRenderer::SetSpriteName(const std::string& name) {
+    direct_ = false;
+    spriteName = name;
+}
+
+std::shared_ptr<Sprite> SpriteRenderer::sprite() const {
+    if (direct_) return sprite_;
+    std::string key = atlas + "|" + spriteName;
+    if (key == loadedKey_) return sprite_;
+    loadedKey_ = key;
+    sprite_.reset();
+    if (spriteName.empty()) return nullptr;
+    if (!atlas.empty()) {
+        if (auto a = Resources::Load<Atlas>(atlas)) sprite_ = Sprite::FromAtlas(*a, spriteName);
+    } else if (auto tex = Resources::Load<Texture2D>(spriteName)) {
+        sprite_ = std::make_shared<Sprite>(
+            spriteName, tex->path(),
+            Rect(0, 0, static_cast<float>(tex->width()), static_cast<float>(tex->height())));
+    }
+    return sprite_;
+}
+
+void SpriteRenderer::CollectDraw(DrawContext& ctx) const {
+    std::shared_ptr<Sprite> s = sprite();
+    if (!s) return;
+    Vector2 size = s->worldSize();
+    Rect local(-size.x / 2, -size.y / 2, size.x, size.y);
+    Color tint = color;
+    DrawRect src{s->rect().x, s->rect().y, s->rect().width, s->rect().height};
+    std::string image = s->image();
+    if (auto* m = GetComponent<Material>(); m && m->enabled()) {
+        tint = Color(tint.r * m->color.r, tint.g * m->color.g, tint.b * m->color.b, tint.a * m->color.a);
+        if (auto tex = m->mainTextureObject()) {
+            // The material's picture replaces the sprite's, over the same area.
+            image = tex->path();
+            src = DrawRect{0, 0, static_cast<float>(tex->width()), static_cast<float>(tex->height())};
+        }
+        // Offset and tiling within the sprite's own rectangle.
+        float ox = m->mainTextureOffset.x - std::floor(m->mainTextureOffset.x);
+        float oy = m->mainTextureOffset.y - std::floor(m->mainTextureOffset.y);
+        src.x += ox * src.w;
+        src.y += oy * src.h;
+        src.w = std::max(1.0f, src.w * std::min(1.0f, std::max(0.0f, m->mainTextureScale.x)) - ox * src.w);
+        src.h = std::max(1.0f, src.h * std::min(1.0f, std::max(0.0f, m->mainTextureScale.y)) - oy * src.h);
+    }
+    DrawCommand c;
+    c.kind = DrawCommand::Kind::Image;
+    c.sprite = s->name();
+    c.image = image;
+    c.source = src;
+    c.rect = ctx.ToPixels(*transform(), local);
+    c.color = tint;
+    c.alpha = tint.a;
+    c.depth = sortingOrder;
+    Vector3 scale = transform()->lossyScale();
+    c.flipX = flipX != (scale.x < 0);
+    c.flipY = flipY != (scale.y < 0);
+    c.angle = -transform()->eulerZ();
+    DrawContext::Key key{sortingOrder, 0, 0};
+    if (auto* g = gameObject()->GetComponentInParent<SortingGroup>())
+        key = DrawContext::Key{g->sortingOrder, sortingOrder, 0};
+    ctx.Emit(*gameObject(), std::move(c), key, nullptr);
+}
+
+void SpriteRenderer::RegisterComponent() {
+    ComponentRegistry::Instance()
+        .Register<SpriteRenderer>("SpriteRenderer")
+        .Field("atlas", &SpriteRenderer::atlas)
+        .Field("sprite", &SpriteRenderer::spriteName)
+        .Field("color", &SpriteRenderer::color)
+        .Field("sortingOrder", &SpriteRenderer::sortingOrder)
+        .Field("flipX", &SpriteRenderer::flipX)
+        .Field("flipY", &SpriteRenderer::flipY);
+}
+
+}  // namespace engine

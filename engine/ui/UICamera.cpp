@@ -1,0 +1,302 @@
+#include "engine/ui/UICamera.h"
+
+#include <vector>
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawContext.h"
+#include "engine/ui/UIEventListener.h"
+#include "engine/ui/UIEventReceiver.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIScrollView.h"
+#include "engine/ui/UIWidget.h"
+
+namespace engine {
+
+namespace {
+
+struct State {
+    Ref<GameObject> hovered;
+    Ref<GameObject> selected;
+    Ref<GameObject> pressed;
+    bool dragging = false;
+    bool draggedOut = false;
+    bool overUI = false;
+    Vector2 pressPos;
+    Vector2 lastPos;
+    float threshold = 8.0f;
+};
+
+State& S() {
+    static State* s = new State();
+    return *s;
+}
+
+struct Hit {
+    GameObject* go = nullptr;
+    DrawContext::Key key;
+    size_t seq = 0;
+};
+
+bool Above(const Hit& a, const Hit& b) {
+    if (a.key.sortingOrder != b.key.sortingOrder) return a.key.sortingOrder > b.key.sortingOrder;
+    if (a.key.panelDepth != b.key.panelDepth) return a.key.panelDepth > b.key.panelDepth;
+    if (a.key.widgetDepth != b.key.widgetDepth) return a.key.widgetDepth > b.key.widgetDepth;
+    return a.seq > b.seq;
+}
+
+void Collect(GameObject& go, const Camera& cam, int mask, const DrawContext& ctx, Vector2 px, Hit& best,
+             size_t& seq) {
+    if (!go.activeInHierarchy() || go.pendingDestroy()) return;
+    bool layerOk = cam.DrawsLayer(go.layer()) && (mask & (1 << go.layer())) != 0;
+    if (layerOk) {
+        for (UIWidget* w : go.GetComponents<UIWidget>()) {
+            ++seq;
+            if (!w->enabled() || !w->hitArea) continue;
+            DrawContext::Key key;
+            DrawRect clip;
+            bool clipped = false;
+            if (!w->PanelPlacement(ctx, key, clip, clipped)) continue;
+            if (clipped && !clip.Contains(px.x, px.y)) continue;
+            DrawRect r = ctx.ToPixels(*w->transform(), w->localRect());
+            if (!r.Contains(px.x, px.y)) continue;
+            Hit h{&go, key, seq};
+            if (!best.go || Above(h, best)) best = h;
+        }
+    }
+    for (Transform* child : go.transform()->children())
+        Collect(*child->gameObject(), cam, mask, ctx, px, best, seq);
+}
+
+template <class F>
+void Send(GameObject* go, F&& f) {
+    if (!go || !go->alive()) return;
+    for (Component* c : go->components()) {
+        if (!go->alive()) return;
+        f(c);
+    }
+}
+
+void Hover(GameObject* go, bool over) {
+    Send(go, [&](Component* c) {
+        if (auto* r = dynamic_cast<UIEventReceiver*>(c)) r->OnUIHover(over);
+        if (auto* l = dynamic_cast<UIEventListener*>(c); l && l->onHover) l->onHover(go, over);
+    });
+}
+
+void Press(GameObject* go, bool down) {
+    Send(go, [&](Component* c) {
+        if (auto* r = dynamic_cast<UIEventReceiver*>(c)) r->OnUIPress(down);
+        if (auto* l = dynamic_cast<UIEventListener*>(c); l && l->onPress) l->onPress(go, down);
+    });
+}
+
+void Select(GameObject* go, bool on) {
+    Send(go, [&](Component* c) {
+        if (auto* r = dynamic_cast<UIEventReceiver*>(c)) r->OnUISelect(on);
+        if (auto* l = dynamic_cast<UIEventListener*>(c); l && l->onSelect) l->onSelect(go, on);
+    });
+}
+
+void Click(GameObject* go) {
+    Send(go, [&](Component* c) {
+        if (auto* r = dynamic_cast<UIEventReceiver*>(c)) r->OnUIClick();
+        if (auto* l = dynamic_cast<UIEventListener*>(c); l && l->onClick) l->onClick(go);
+    });
+}
+
+// Drags also reach the scroll view the object sits in.
+UIScrollView* ScrollViewAbove(GameObject* go) {
+    if (!go || !go->alive()) return nullptr;
+    if (go->GetComponent<UIScrollView>()) return nullptr;  // it gets the event directly
+    Transform* p = go->transform()->parent();
+    return p ? p->gameObject()->GetComponentInParent<UIScrollView>() : nullptr;
+}
+
+void DragStart(GameObject* go) {
+    UIScrollView* sv = ScrollViewAbove(go);
+    Send(go, [&](Component* c) {
+        if (auto* r = dynamic_cast<UIEventReceiver*>(c)) r->OnUIDragStart();
+        if (auto* l = dynamic_cast<UIEventListener*>(c); l && l->onDragStart) l->onDragStart(go);
+    });
+    if (sv) sv->OnUIDragStart();
+}
+
+void Drag(GameObject* go, Vector2 delta) {
+    UIScrollView* sv = ScrollViewAbove(go);
+    Send(go, [&](Component* c) {
+        if (auto* r = dynamic_cast<UIEventReceiver*>(c)) r->OnUIDrag(delta);
+        if (auto* l = dynamic_cast<UIEventListener*>(c); l && l->onDrag) l->onDrag(go, delta);
+    });
+    if (sv) sv->OnUIDrag(delta);
+}
+
+void DragOut(GameObject* go) {
+    Send(go, [&](Component* c) {
+        if (auto* l = dynamic_cast<UIEventListener*>(c); l && l->onDragOut) l->onDragOut(go);
+    });
+}
+
+void DragEnd(GameObject* go) {
+    UIScrollView* sv = ScrollViewAbove(go);
+    Send(go, [&](Component* c) {
+        if (auto* r = dynamic_cast<UIEventReceiver*>(c)) r->OnUIDragEnd();
+        if (auto* l = dynamic_cast<UIEventListener*>(c); l && l->onDragEnd) l->onDragEnd(go);
+    });
+    if (sv) sv->OnUIDragEnd();
+}
+
+std::vector<UICamera*> AllUICameras() {
+    std::vector<UICamera*> found;
+    for (GameObject* root : Engine::Instance().rootObjects()) {
+        for (UICamera* c : root->GetComponentsInChildren<UICamera>()) {
+            if (c->isActiveAndEnabled() && c->GetComponent<Camera>()) found.push_back(c);
+        }
+    }
+    return found;
+}
+
+}  // namespace
+
+GameObject* UICamera::hoveredObject() {
+    return S().hovered.get();
+}
+GameObject* UICamera::selectedObject() {
+    return S().selected.get();
+}
+void UICamera::SetSelectedObject(GameObject* go) {
+    GameObject* old = S().selected.get();
+    if (old == go) return;
+    S().selected = go;
+    if (old) Select(old, false);
+    if (go) Select(go, true);
+}
+bool UICamera::isOverUI() {
+    return S().overUI;
+}
+
+GameObject* UICamera::Raycast(Vector2 screen) {
+    std::vector<UICamera*> cams = AllUICameras();
+    // Higher camera depth first: what is drawn last is hit first.
+    std::stable_sort(cams.begin(), cams.end(), [](UICamera* a, UICamera* b) {
+        return a->GetComponent<Camera>()->depth > b->GetComponent<Camera>()->depth;
+    });
+    for (UICamera* uc : cams) {
+        Camera* cam = uc->GetComponent<Camera>();
+        Vector2 size = cam->pixelSize();
+        DrawList scratch;
+        DrawContext ctx(scratch, cam->projection(), static_cast<int>(size.x), static_cast<int>(size.y));
+        Vector2 px(screen.x, size.y - screen.y);
+        Hit best;
+        size_t seq = 0;
+        for (GameObject* root : Engine::Instance().rootObjects())
+            Collect(*root, *cam, uc->eventReceiverMask, ctx, px, best, seq);
+        if (best.go) return best.go;
+    }
+    return nullptr;
+}
+
+void UICamera::Update() {
+    // The pointer is handled once a frame, by the first event camera of the scene.
+    std::vector<UICamera*> cams = AllUICameras();
+    if (cams.empty() || cams.front() != this) return;
+    S().threshold = dragThreshold;
+    ProcessFrame();
+}
+
+void UICamera::ProcessFrame() {
+    State& s = S();
+
+    Vector2 pos;
+    bool down = false, held = false, up = false;
+    if (Input::touchCount() > 0) {
+        Touch t = Input::GetTouch(0);
+        pos = t.position;
+        down = t.phase == TouchPhase::Began;
+        up = t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+        held = !up;
+    } else {
+        Vector3 m = Input::mousePosition();
+        pos = Vector2(m.x, m.y);
+        down = Input::GetMouseButtonDown(0);
+        up = Input::GetMouseButtonUp(0);
+        held = Input::GetMouseButton(0);
+    }
+    GameObject* hit = Raycast(pos);
+    s.overUI = hit != nullptr;
+
+    if (!s.pressed && !down && hit != s.hovered.get()) {
+        if (GameObject* old = s.hovered.get()) Hover(old, false);
+        s.hovered = hit;
+        if (hit) Hover(hit, true);
+    }
+    if (down) {
+        s.pressed = hit;
+        s.dragging = false;
+        s.draggedOut = false;
+        s.pressPos = s.lastPos = pos;
+        SetSelectedObject(hit);
+        if (hit) {
+            if (hit != s.hovered.get()) {
+                if (GameObject* old = s.hovered.get()) Hover(old, false);
+                s.hovered = hit;
+                Hover(hit, true);
+            }
+            Press(hit, true);
+        }
+    }
+    if (GameObject* p = s.pressed.get(); p && (held || up) && !down) {
+        Vector2 move = pos - s.pressPos;
+        if (!s.dragging && move.magnitude() > s.threshold) {
+            s.dragging = true;
+            DragStart(p);
+        }
+        if (s.dragging && !(pos == s.lastPos) && s.pressed) {
+            // Pixels to world units through the camera that owns the hit area.
+            float k = 0.0f;
+            for (UICamera* uc : AllUICameras()) {
+                Camera* cam = uc->GetComponent<Camera>();
+                if (cam->DrawsLayer(p->layer())) {
+                    k = cam->projection().unitsPerPixel();
+                    break;
+                }
+            }
+            Drag(p, (pos - s.lastPos) * k);
+        }
+        if (s.dragging && !s.draggedOut && s.pressed && hit != s.pressed.get()) {
+            s.draggedOut = true;
+            DragOut(p);
+        }
+    }
+    if (up) {
+        if (GameObject* p = s.pressed.get()) {
+            Press(p, false);
+            if (s.dragging) {
+                DragEnd(p);
+            } else if (hit == p) {
+                Click(p);
+            }
+        }
+        s.pressed.reset();
+        s.dragging = false;
+        if (hit != s.hovered.get()) {
+            if (GameObject* old = s.hovered.get()) Hover(old, false);
+            s.hovered = hit;
+            if (hit) Hover(hit, true);
+        }
+    }
+    s.lastPos = pos;
+}
+
+void UICamera::RegisterComponent() {
+    ComponentRegistry::Instance()
+        .Register<UICamera>("UICamera")
+        .Field("eventReceiverMask", &UICamera::eventReceiverMask)
+        .Field("dragThreshold", &UICamera::dragThreshold);
+}
+
+}  // namespace engine

@@ -1,0 +1,121 @@
+#include "engine/ui/UIInput.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIWidget.h"
+
+namespace engine {
+
+namespace {
+
+Ref<UIInput>& Current() {
+    static auto* current = new Ref<UIInput>();
+    return *current;
+}
+
+bool IsContinuation(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+// The first `limit` code points of `s`.
+std::string Truncate(const std::string& s, size_t limit) {
+    size_t count = 0;
+    for (size_t i = 0; i < s.size(); ++i) {
+        if (IsContinuation(s[i])) continue;
+        if (count == limit) return s.substr(0, i);
+        ++count;
+    }
+    return s;
+}
+
+}  // namespace
+
+size_t UIInput::Length(const std::string& utf8) {
+    size_t n = 0;
+    for (char c : utf8) n += IsContinuation(c) ? 0 : 1;
+    return n;
+}
+
+UILabel* UIInput::labelWidget() const {
+    Transform* t = label.empty() ? transform() : transform()->Find(label);
+    return t ? t->gameObject()->GetComponent<UILabel>() : nullptr;
+}
+
+UIInput* UIInput::current() {
+    return Current().get();
+}
+
+void UIInput::Awake() {
+    if (auto* w = GetComponent<UIWidget>()) w->hitArea = true;
+    if (UILabel* l = labelWidget(); l && defaultText.empty() && value_.empty()) defaultText = l->text;
+    Show();
+}
+
+void UIInput::SetValue(std::string v) {
+    if (singleLine) {
+        std::string flat;
+        for (char c : v) {
+            if (c != '\n' && c != '\r') flat.push_back(c);
+        }
+        v = std::move(flat);
+    }
+    if (characterLimit > 0) v = Truncate(v, static_cast<size_t>(characterLimit));
+    if (v == value_) return;
+    value_ = std::move(v);
+    Show();
+    if (onChange) onChange(value_);
+}
+
+void UIInput::Insert(const std::string& typed) {
+    SetValue(value_ + typed);
+}
+
+void UIInput::Backspace() {
+    if (value_.empty()) return;
+    size_t i = value_.size() - 1;
+    while (i > 0 && IsContinuation(value_[i])) --i;
+    SetValue(value_.substr(0, i));
+}
+
+void UIInput::Submit() {
+    if (onSubmit) onSubmit(value_);
+}
+
+void UIInput::Show() {
+    if (UILabel* l = labelWidget()) {
+        // The typed text is shown as typed, never as markup.
+        l->supportEncoding = value_.empty();
+        l->SetText(value_.empty() ? defaultText : value_);
+    }
+}
+
+void UIInput::OnUISelect(bool on) {
+    selected_ = on;
+    if (on) {
+        Current() = this;
+    } else if (Current().get() == this) {
+        Current().reset();
+    }
+}
+
+void UIInput::OnDisable() {
+    if (Current().get() == this) Current().reset();
+    selected_ = false;
+}
+
+void UIInput::RegisterComponent() {
+    ComponentRegistry::Instance()
+        .Register<UIInput>("UIInput")
+        .Field("label", &UIInput::label)
+        .Field("defaultText", &UIInput::defaultText)
+        .Field("characterLimit", &UIInput::characterLimit)
+        .Field("singleLine", &UIInput::singleLine)
+        .Field<std::string>(
+            "value", [](const UIInput& i) { return i.value(); },
+            [](UIInput& i, const std::string& v) { i.SetValue(v); });
+}
+
+}  // namespace engine

@@ -1,0 +1,182 @@
+#include "engine/ui/UILabel.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/LabelMarkup.h"
+#include "engine/ui/UIPanel.h"
+
+namespace engine {
+
+namespace {
+
+const char* const kOverflow[] = {"ShrinkContent", "ClampContent", "ResizeFreely", "ResizeHeight"};
+const char* const kAlignment[] = {"Left", "Center", "Right"};
+const char* const kEffect[] = {"None", "Shadow", "Outline"};
+
+template <class E, size_t N>
+E FromName(const char* const (&names)[N], const std::string& name, E fallback) {
+    for (size_t i = 0; i < N; ++i) {
+        if (name == names[i]) return static_cast<E>(i);
+    }
+    return fallback;
+}
+
+Color Multiply(Color a, Color b) {
+    return Color(a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a);
+}
+
+bool Intersect(const DrawRect& a, const DrawRect& b, DrawRect& out) {
+    float x0 = std::max(a.x, b.x);
+    float y0 = std::max(a.y, b.y);
+    float x1 = std::min(a.x + a.w, b.x + b.w);
+    float y1 = std::min(a.y + a.h, b.y + b.h);
+    out = DrawRect{x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+    return out.w > 0 && out.h > 0;
+}
+
+}  // namespace
+
+void UILabel::SetText(std::string value) {
+    text = std::move(value);
+    UpdateSize();
+}
+
+std::string UILabel::processedText() const {
+    return supportEncoding ? LabelMarkup::Strip(text) : text;
+}
+
+TextLayout::Result UILabel::Layout() const {
+    TextLayout::Options o;
+    o.fontSize = fontSize;
+    o.width = static_cast<float>(width);
+    o.height = static_cast<float>(height);
+    o.overflow = overflow;
+    o.alignment = alignment;
+    o.spacingY = static_cast<float>(spacingY);
+    o.maxLines = maxLineCount;
+    o.markup = supportEncoding;
+    o.color = Color(1, 1, 1, 1);
+    return TextLayout::Layout(text, o);
+}
+
+Vector2 UILabel::printedSize() const {
+    TextLayout::Result r = Layout();
+    return Vector2(r.printedWidth, r.printedHeight);
+}
+
+void UILabel::UpdateSize() {
+    if (overflow == TextLayout::Overflow::ResizeFreely) {
+        TextLayout::Result r = Layout();
+        width = std::max(1, static_cast<int>(std::ceil(r.printedWidth)));
+        height = std::max(fontSize, static_cast<int>(std::ceil(r.printedHeight)));
+    } else if (overflow == TextLayout::Overflow::ResizeHeight) {
+        TextLayout::Result r = Layout();
+        height = std::max(fontSize, static_cast<int>(std::ceil(r.printedHeight)));
+    }
+}
+
+void UILabel::MakePixelPerfect() {
+    TextLayout::Overflow keep = overflow;
+    overflow = TextLayout::Overflow::ResizeFreely;
+    UpdateSize();
+    overflow = keep;
+}
+
+void UILabel::Draw(DrawContext& ctx, const DrawContext::Key& key, const DrawRect* clip) const {
+    if (text.empty()) return;
+    TextLayout::Result r = Layout();
+    const Transform& t = *transform();
+    Rect box = localRect();
+    Vector2 origin = ctx.ToPixels(t.TransformPoint(Vector3(0, 0, 0)));
+    Vector2 unitX = ctx.ToPixels(t.TransformPoint(Vector3(1, 0, 0)));
+    float scale = std::abs(unitX.x - origin.x);
+    if (scale <= 0.0f) return;
+    float alphaMul = finalAlpha();
+    Color base = color;
+    base.a = alphaMul;
+    int pixelSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(r.fontSize) * scale)));
+
+    auto emit = [&](const TextLayout::Run& run, Vector2 offset, Color tint, const DrawRect* cut) {
+        Vector2 topLeft = ctx.ToPixels(t.TransformPoint(Vector3(box.xMin() + run.x, box.yMax() - run.y, 0)));
+        DrawCommand c;
+        c.kind = DrawCommand::Kind::Text;
+        c.text = run.text;
+        c.fontSize = pixelSize;
+        c.underline = run.underline;
+        c.rect = DrawRect{topLeft.x + offset.x * scale, topLeft.y + offset.y * scale, run.width * scale,
+                          static_cast<float>(r.fontSize) * scale};
+        c.color = tint;
+        c.alpha = alphaMul;
+        c.depth = depth;
+        ctx.Emit(*gameObject(), std::move(c), key, cut);
+    };
+
+    for (const TextLayout::Run& run : r.runs) {
+        Color runColor = Multiply(run.color, base);
+        if (effectStyle != Effect::None) {
+            Color fx = effectColor;
+            fx.a *= alphaMul;
+            Vector2 d = effectDistance;
+            if (effectStyle == Effect::Shadow) {
+                emit(run, Vector2(d.x, d.y), fx, clip);
+            } else {
+                for (Vector2 o :
+                     {Vector2(-d.x, -d.y), Vector2(d.x, -d.y), Vector2(-d.x, d.y), Vector2(d.x, d.y)}) {
+                    emit(run, o, fx, clip);
+                }
+            }
+        }
+        if (!applyGradient) {
+            emit(run, Vector2(0, 0), runColor, clip);
+            continue;
+        }
+        // Gradient: the upper half in the top colour, the lower half in the bottom colour.
+        Vector2 topLeft = ctx.ToPixels(t.TransformPoint(Vector3(box.xMin() + run.x, box.yMax() - run.y, 0)));
+        float h = static_cast<float>(r.fontSize) * scale;
+        float w = std::max(run.width * scale, 1.0f) + 2.0f * h;
+        DrawRect upper{topLeft.x - h, topLeft.y - h, w, h + h / 2};
+        DrawRect lower{topLeft.x - h, topLeft.y + h / 2, w, h * 1.5f};
+        DrawRect cut;
+        if (!clip || Intersect(*clip, upper, cut))
+            emit(run, Vector2(0, 0), Multiply(runColor, gradientTop), clip ? &cut : &upper);
+        if (!clip || Intersect(*clip, lower, cut))
+            emit(run, Vector2(0, 0), Multiply(runColor, gradientBottom), clip ? &cut : &lower);
+    }
+}
+
+void UILabel::RegisterComponent() {
+    ComponentRegistry::Instance()
+        .Register<UILabel>("UILabel")
+        .Base<UIWidget>()
+        .Field("text", &UILabel::text)
+        .Field("fontSize", &UILabel::fontSize)
+        .Field("supportEncoding", &UILabel::supportEncoding)
+        .Field("spacingY", &UILabel::spacingY)
+        .Field("maxLineCount", &UILabel::maxLineCount)
+        .Field("applyGradient", &UILabel::applyGradient)
+        .Field("gradientTop", &UILabel::gradientTop)
+        .Field("gradientBottom", &UILabel::gradientBottom)
+        .Field("effectColor", &UILabel::effectColor)
+        .Field("effectDistance", &UILabel::effectDistance)
+        .Field<std::string>(
+            "overflow", [](const UILabel& l) { return std::string(kOverflow[static_cast<int>(l.overflow)]); },
+            [](UILabel& l, const std::string& v) {
+                l.overflow = FromName(kOverflow, v, TextLayout::Overflow::ShrinkContent);
+            })
+        .Field<std::string>(
+            "alignment",
+            [](const UILabel& l) { return std::string(kAlignment[static_cast<int>(l.alignment)]); },
+            [](UILabel& l, const std::string& v) {
+                l.alignment = FromName(kAlignment, v, TextLayout::Alignment::Left);
+            })
+        .Field<std::string>(
+            "effectStyle",
+            [](const UILabel& l) { return std::string(kEffect[static_cast<int>(l.effectStyle)]); },
+            [](UILabel& l, const std::string& v) { l.effectStyle = FromName(kEffect, v, Effect::None); });
+}
+
+}  // namespace engine

@@ -1,0 +1,107 @@
+#include "engine/ui/UITexture.h"
+
+#include <algorithm>
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/io/Resources.h"
+
+namespace engine {
+
+void UITexture::SetMainTexture(std::shared_ptr<Texture2D> tex) {
+    texture_ = std::move(tex);
+    direct_ = texture_ != nullptr;
+    texture = texture_ ? texture_->name() : std::string();
+    loadedPath_ = texture;
+}
+
+std::shared_ptr<Texture2D> UITexture::mainTexture() const {
+    if (direct_) return texture_;
+    if (loadedPath_ != texture) {
+        loadedPath_ = texture;
+        texture_ = texture.empty() ? nullptr : Resources::Load<Texture2D>(texture);
+    }
+    return texture_;
+}
+
+void UITexture::ClearTexture() {
+    texture_.reset();
+    direct_ = false;
+    texture.clear();
+    loadedPath_.clear();
+    renderTexture_.reset();
+}
+
+void UITexture::MakePixelPerfect() {
+    if (renderTexture_) {
+        width = renderTexture_->width();
+        height = renderTexture_->height();
+    } else if (auto tex = mainTexture()) {
+        width = tex->width();
+        height = tex->height();
+    }
+}
+
+void UITexture::Draw(DrawContext& ctx, const DrawContext::Key& key, const DrawRect* clip) const {
+    float alpha = finalAlpha();
+    Color tint = color;
+    tint.a = alpha;
+    DrawRect rect = ctx.ToPixels(*transform(), localRect());
+    if (renderTexture_) {
+        // The render texture's own draw list, scaled into this widget and cut to it.
+        const DrawList& inner = renderTexture_->contents();
+        float sx = rect.w / static_cast<float>(renderTexture_->width());
+        float sy = rect.h / static_cast<float>(renderTexture_->height());
+        DrawRect cut = rect;
+        if (clip) {
+            float x0 = std::max(rect.x, clip->x), y0 = std::max(rect.y, clip->y);
+            float x1 = std::min(rect.x + rect.w, clip->x + clip->w),
+                  y1 = std::min(rect.y + rect.h, clip->y + clip->h);
+            cut = DrawRect{x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+        }
+        for (DrawCommand c : inner.commands) {
+            c.rect = DrawRect{rect.x + c.rect.x * sx, rect.y + c.rect.y * sy, c.rect.w * sx, c.rect.h * sy};
+            c.fontSize = std::max(1, static_cast<int>(static_cast<float>(c.fontSize) * sy));
+            c.color = Color(c.color.r * tint.r, c.color.g * tint.g, c.color.b * tint.b, c.color.a * alpha);
+            c.alpha *= alpha;
+            c.depth = depth;
+            DrawRect inner_clip = cut;
+            if (c.clipped) {
+                DrawRect ic{rect.x + c.clip.x * sx, rect.y + c.clip.y * sy, c.clip.w * sx, c.clip.h * sy};
+                float x0 = std::max(ic.x, cut.x), y0 = std::max(ic.y, cut.y);
+                float x1 = std::min(ic.x + ic.w, cut.x + cut.w), y1 = std::min(ic.y + ic.h, cut.y + cut.h);
+                inner_clip = DrawRect{x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+            }
+            ctx.Emit(*gameObject(), std::move(c), key, &inner_clip);
+        }
+        return;
+    }
+    std::shared_ptr<Texture2D> tex = mainTexture();
+    if (!tex) return;
+    DrawCommand c;
+    c.kind = DrawCommand::Kind::Image;
+    c.sprite = tex->name();
+    c.image = tex->path();
+    float w = static_cast<float>(tex->width());
+    float h = static_cast<float>(tex->height());
+    c.source =
+        DrawRect{uvRect.x * w, (1.0f - uvRect.y - uvRect.height) * h, uvRect.width * w, uvRect.height * h};
+    c.rect = rect;
+    c.color = tint;
+    c.alpha = alpha;
+    c.depth = depth;
+    c.flipX = transform()->lossyScale().x < 0;
+    c.flipY = transform()->lossyScale().y < 0;
+    ctx.Emit(*gameObject(), std::move(c), key, clip);
+}
+
+void UITexture::RegisterComponent() {
+    ComponentRegistry::Instance()
+        .Register<UITexture>("UITexture")
+        .Base<UIWidget>()
+        .Field("texture", &UITexture::texture)
+        .Field("uvRect", &UITexture::uvRect);
+}
+
+}  // namespace engine

@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/backend/sdl/OpenAlAudioDevice.h"
+#include "engine/backend/sdl/SndfileDecoder.h"
+
+namespace engine {
+namespace {
+
+// 8000 Hz mono 16-bit WAV of `frames` samples of a square wave.
+std::vector<unsigned char> Wav(uint32_t frames) {
+    uint32_t data = frames * 2;
+    std::vector<unsigned char> b = {'R', 'I', 'F', 'F'};
+    auto le32 = [&](uint32_t v) {
+        for (int i = 0; i < 4; ++i) b.push_back(static_cast<unsigned char>(v >> (8 * i)));
+    };
+    auto le16 = [&](uint16_t v) {
+        b.push_back(static_cast<unsigned char>(v));
+        b.push_back(static_cast<unsigned char>(v >> 8));
+    };
+    le32(36 + data);
+    for (char c : std::string("WAVEfmt ")) b.push_back(static_cast<unsigned char>(c));
+    le32(16);
+    le16(1);
+    le16(1);
+    le32(8000);
+    le32(16000);
+    le16(2);
+    le16(16);
+    for (char c : std::string("data")) b.push_back(static_cast<unsigned char>(c));
+    le32(data);
+    for (uint32_t i = 0; i < frames; ++i) le16((i / 20) % 2 ? 8000 : static_cast<uint16_t>(-8000));
+    return b;
+}
+
+TEST(SndfileDecoderTest, DecodesWavAndRefusesJunk) {
+    auto clip = SndfileDecoder::Decode("beep", Wav(4000));
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->Channels(), 1);
+    EXPECT_EQ(clip->SampleRate(), 8000);
+    EXPECT_EQ(clip->Frames(), 4000);
+    EXPECT_FLOAT_EQ(clip->Length(), 0.5f);
+    EXPECT_EQ(SndfileDecoder::Decode("junk", std::vector<unsigned char>(100, 7)), nullptr);
+}
+
+TEST(OpenAlAudioDeviceTest, PlaysPausesAndRecordsOnTheNullDriver) {
+    auto device = OpenAlAudioDevice::Open();
+    if (!device) GTEST_SKIP() << "no OpenAL device (ALSOFT_DRIVERS=null expected)";
+    int voice = device->CreateVoice();
+    ASSERT_NE(voice, 0);
+    auto clip = SndfileDecoder::Decode("beep", Wav(8000));
+    ASSERT_NE(clip, nullptr);
+    device->Play(voice, clip, 0.25f, 0.5f, 1.2f, true, false);
+    EXPECT_TRUE(device->IsPlaying(voice));
+    EXPECT_GE(device->Position(voice), 0.2f);
+    device->Pause(voice);
+    EXPECT_TRUE(device->IsPaused(voice));
+    device->Resume(voice);
+    EXPECT_TRUE(device->IsPlaying(voice));
+    device->Stop(voice);
+    EXPECT_FALSE(device->IsPlaying(voice));
+    ASSERT_EQ(device->Recorder().Plays().size(), 1u);
+    EXPECT_FLOAT_EQ(device->Recorder().Plays()[0].pitch, 1.2f);
+    device->DestroyVoice(voice);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/render/Atlas.h"
+#include "engine/render/CharacterDrawOrder.h"
+#include "engine/render/CharacterRig.h"
+#include "engine/render/Material.h"
+#include "engine/render/SortingGroup.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/UITexture.h"
+#include "tests/engine/ui/ViewSceneFixture.h"
+
+namespace engine::testing_view {
+namespace {
+
+class SceneRenderTest : public ViewScene {
+protected:
+    void SetUp() override {
+        ViewScene::SetUp();
+        atlas = std::make_shared<Atlas>("parts", "parts.png");
+        for (const char* n : {"head1", "hair2", "knife", "sheath"})
+            atlas->Add(Atlas::Sprite{n, Rect(0, 0, 10, 10)});
+        // The world camera draws layer 8 only; the UI camera keeps the UI.
+        camera->GetComponent<Camera>()->cullingMask = 1 << 0;
+        GameObject* cam = GameObject::Create("MainCamera");
+        cam->transform()->SetLocalPosition(Vector3(0, 0, -10));
+        world = cam->AddComponent<Camera>();
+        world->orthographicSize = 3.6f;
+        world->cullingMask = 1 << 8;
+        world->depth = -1;
+    }
+    GameObject* Part(const char* name, GameObject* under, int order) {
+        GameObject* go = GameObject::Create(name, under->transform());
+        go->SetLayer(8);
+        go->AddComponent<SpriteRenderer>()->sortingOrder = order;
+        return go;
+    }
+    std::shared_ptr<Atlas> atlas;
+    Camera* world = nullptr;
+};
+
+TEST_F(SceneRenderTest, RigSlotsAndDrawOrderOffsetSortWholeCharacters) {
+    auto makeHero = [&](const char* name, int offset) {
+        GameObject* hero = GameObject::Create(name);
+        hero->SetLayer(8);
+        Part("Head", hero, 2);
+        Part("Hair", hero, 3);
+        Part("Weapon0", hero, 1);
+        Part("WeaponLinked", hero, 0);
+        auto* rig = hero->AddComponent<CharacterRig>();
+        rig->SetHead(Sprite::FromAtlas(*atlas, "head1"));
+        rig->SetHair(Sprite::FromAtlas(*atlas, "hair2"));
+        rig->SetHairColor(Color(1, 0, 0, 1));
+        rig->EquipMelee(Sprite::FromAtlas(*atlas, "knife"), nullptr, true);
+        rig->Initialize();
+        auto* order = hero->AddComponent<CharacterDrawOrder>();
+        order->ReadOrders();
+        order->SetOffset(offset);
+        order->SetGroupOrder(offset);
+        order->Apply();
+        return hero;
+    };
+    GameObject* a = makeHero("heroA", 205);
+    makeHero("heroB", 5);
+    auto* rigA = a->GetComponent<CharacterRig>();
+    EXPECT_EQ(rigA->weaponKind(), CharacterRig::WeaponKind::Melee);
+    EXPECT_TRUE(rigA->twoHanded());
+    EXPECT_EQ(a->transform()->Find("Head")->gameObject()->GetComponent<SpriteRenderer>()->sortingOrder, 207);
+    EXPECT_EQ(a->transform()->Find("Hair")->gameObject()->GetComponent<SpriteRenderer>()->color,
+              Color(1, 0, 0, 1));
+    // Reading the orders again does not pile the offset up.
+    a->GetComponent<CharacterDrawOrder>()->ReadOrders();
+    a->GetComponent<CharacterDrawOrder>()->Apply();
+    EXPECT_EQ(a->transform()->Find("Head")->gameObject()->GetComponent<SpriteRenderer>()->sortingOrder, 207);
+
+    const DrawList& list = backend.Redraw();
+    // Empty slots draw nothing: three sprites per hero; all of B before any of A.
+    ASSERT_EQ(list.commands.size(), 6u);
+    EXPECT_EQ(list.commands[0].object, "heroB/Weapon0");
+    EXPECT_EQ(list.commands[1].object, "heroB/Head");
+    EXPECT_EQ(list.commands[2].object, "heroB/Hair");
+    EXPECT_EQ(list.commands[3].object, "heroA/Weapon0");
+    // A firearm replaces the melee weapon and its linked sprite.
+    rigA->EquipFirearm({Sprite::FromAtlas(*atlas, "sheath")}, CharacterRig::FirearmParams{"Pistol", {}},
+                       false);
+    rigA->Initialize();
+    EXPECT_EQ(rigA->weaponKind(), CharacterRig::WeaponKind::Firearm);
+    EXPECT_EQ(a->transform()->Find("Weapon0")->gameObject()->GetComponent<SpriteRenderer>()->sprite()->name(),
+              "sheath");
+}
+
+TEST_F(SceneRenderTest, RenderTextureCameraFeedsATextureWidget) {
+    GameObject* model = GameObject::Create("model");
+    model->SetLayer(9);
+    model->transform()->SetLocalPosition(Vector3(50, 0, 0));
+    auto* r = model->AddComponent<SpriteRenderer>();
+    r->SetSprite(Sprite::FromAtlas(*atlas, "head1"));
+    GameObject* rig = GameObject::Create("HeroBodyRenderUI");
+    GameObject* camObj = GameObject::Create("Camera", rig->transform());
+    camObj->transform()->SetLocalPosition(Vector3(50, 0, -10));
+    auto* portrait = camObj->AddComponent<Camera>();
+    portrait->orthographicSize = 0.1f;  // the 0.1-unit sprite fills half the height
+    portrait->cullingMask = 1 << 9;
+    auto rt = std::make_shared<RenderTexture>(100, 100);
+    portrait->SetTargetTexture(rt);
+    auto* tex = Widget<UITexture>("portrait", parent, Vector3(0, 0, 0), 200, 200);
+    tex->SetRenderTexture(rt);
+
+    const DrawList& list = backend.Redraw();
+    EXPECT_EQ(rt->renders(), 1);
+    ASSERT_EQ(rt->contents().commands.size(), 2u);  // its clear and the sprite
+    const DrawCommand& inner = rt->contents().commands[1];
+    EXPECT_NEAR(inner.rect.w, 50.0f, 0.01f);
+    // On screen the portrait lands inside the widget, scaled by 2 and cut to it.
+    const DrawCommand* shown = nullptr;
+    for (const DrawCommand& c : list.commands) {
+        if (c.object == "UIRoot_uipkg/Camera/UIParent/portrait" && c.sprite == "head1") shown = &c;
+    }
+    ASSERT_NE(shown, nullptr);
+    EXPECT_NEAR(shown->rect.w, 100.0f, 0.01f);
+    EXPECT_NEAR(shown->rect.x, 590.0f, 0.01f);
+    ASSERT_TRUE(shown->clipped);
+    EXPECT_FLOAT_EQ(shown->clip.w, 200.0f);
+    // The portrait camera draws nothing onto the screen itself.
+    EXPECT_EQ(list.FindByObject("model"), nullptr);
+}
+
+TEST_F(SceneRenderTest, MaterialTintsAndShiftsTheTextureWithWrappingOffset) {
+    auto big = std::make_shared<Atlas>("big", "big.png");
+    big->Add(Atlas::Sprite{"strip", Rect(0, 0, 100, 40)});
+    GameObject* go = GameObject::Create("overlay");
+    go->SetLayer(8);
+    go->AddComponent<SpriteRenderer>()->SetSprite(Sprite::FromAtlas(*big, "strip"));
+    go->GetComponent<SpriteRenderer>()->color = Color(1, 1, 1, 0.5f);
+    auto* m = go->AddComponent<Material>();
+    m->SetColor(Color(1, 0.5f, 0.5f, 1));
+    m->SetTextureOffset(Vector2(1.25f, 0));  // wraps to 0.25
+    const DrawList& list = backend.Redraw();
+    const DrawCommand* c = list.FindByObject("overlay");
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->color, Color(1, 0.5f, 0.5f, 0.5f));
+    EXPECT_FLOAT_EQ(c->source.x, 25.0f);
+    EXPECT_FLOAT_EQ(c->source.w, 75.0f);
+    EXPECT_FLOAT_EQ(c->rect.w, 100.0f);  // the drawn area does not move
+    m->SetEnabled(false);
+    EXPECT_FLOAT_EQ(backend.Redraw().FindByObject("overlay")->source.x, 0.0f);
+}
+
+TEST_F(SceneRenderTest, CameraConversionsRoundTrip) {
+    world->transform()->SetLocalPosition(Vector3(4, 2, -10));
+    Vector3 s = world->WorldToScreenPoint(Vector3(4, 2, 0));
+    EXPECT_FLOAT_EQ(s.x, 640.0f);
+    EXPECT_FLOAT_EQ(s.y, 360.0f);
+    Vector3 v = world->WorldToViewportPoint(Vector3(4 + 3.6f * 16.0f / 9.0f, 2 + 3.6f, 0));
+    EXPECT_NEAR(v.x, 1.0f, 1e-5f);
+    EXPECT_NEAR(v.y, 1.0f, 1e-5f);
+    Vector3 back = world->ScreenToWorldPoint(Vector3(0, 0, 10));
+    EXPECT_NEAR(back.x, 4 - 6.4f, 1e-4f);
+    EXPECT_NEAR(back.y, 2 - 3.6f, 1e-4f);
+    EXPECT_EQ(Camera::main(), world);
+}
+
+}  // namespace
+}  // namespace engine::testing_view

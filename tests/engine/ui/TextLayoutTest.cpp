@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/TextLayout.h"
+
+namespace engine {
+namespace {
+
+using Overflow = TextLayout::Overflow;
+
+TEST(TextLayoutTest, WrapsLatinAtSpacesAndCjkAnywhere) {
+    TextLayout::Options o;
+    o.fontSize = 20;  // Latin 10 wide, CJK 20 wide
+    o.width = 120;
+    o.height = 200;
+    o.overflow = Overflow::ResizeHeight;
+    auto r = TextLayout::Layout("hello world again", o);
+    ASSERT_EQ(r.lines, 2);
+    ASSERT_EQ(r.runs.size(), 2u);
+    EXPECT_EQ(r.runs[0].text, "hello world ");
+    EXPECT_EQ(r.runs[1].text, "again");
+    EXPECT_FLOAT_EQ(r.runs[1].y, 20.0f);
+
+    o.width = 100;
+    auto cjk = TextLayout::Layout("一二三四五六七", o);
+    ASSERT_EQ(cjk.lines, 2);
+    EXPECT_EQ(cjk.runs[0].text, "一二三四五");
+    EXPECT_EQ(cjk.runs[1].text, "六七");
+}
+
+TEST(TextLayoutTest, MarkupColoursSplitRunsAndKeepLabelAlpha) {
+    TextLayout::Options o;
+    o.fontSize = 20;
+    o.width = 400;
+    o.overflow = Overflow::ResizeHeight;
+    o.color = Color(1, 1, 1, 0.5f);
+    auto r = TextLayout::Layout("ab[FF0000]cd[-]e\nf", o);
+    ASSERT_EQ(r.runs.size(), 4u);
+    EXPECT_EQ(r.runs[1].text, "cd");
+    EXPECT_FLOAT_EQ(r.runs[1].x, 20.0f);
+    EXPECT_EQ(r.runs[1].color, Color(1, 0, 0, 0.5f));
+    EXPECT_EQ(r.runs[2].text, "e");
+    EXPECT_EQ(r.runs[3].text, "f");
+    EXPECT_FLOAT_EQ(r.runs[3].y, 20.0f);
+
+    o.markup = false;  // shown as written
+    auto plain = TextLayout::Layout("[FF0000]x", o);
+    ASSERT_EQ(plain.runs.size(), 1u);
+    EXPECT_EQ(plain.runs[0].text, "[FF0000]x");
+}
+
+TEST(TextLayoutTest, ShrinkClampAndAlignment) {
+    TextLayout::Options o;
+    o.fontSize = 40;
+    o.width = 100;
+    o.height = 40;
+    o.overflow = Overflow::ShrinkContent;
+    auto shrunk = TextLayout::Layout("一二三四五六七八", o);  // 160 wide at 20: two lines of 5 do not fit
+    EXPECT_LE(shrunk.printedHeight, 40.0f);
+    EXPECT_LT(shrunk.fontSize, 40);
+
+    o.overflow = Overflow::ClampContent;
+    o.fontSize = 20;
+    o.height = 30;
+    auto clamped = TextLayout::Layout("一二三四五六七", o);
+    EXPECT_EQ(clamped.lines, 1);
+
+    o.overflow = Overflow::ResizeHeight;
+    o.alignment = TextLayout::Alignment::Center;
+    auto centred = TextLayout::Layout("ab", o);
+    EXPECT_FLOAT_EQ(centred.runs[0].x, 40.0f);
+    o.alignment = TextLayout::Alignment::Right;
+    EXPECT_FLOAT_EQ(TextLayout::Layout("ab", o).runs[0].x, 80.0f);
+}
+
+}  // namespace
+}  // namespace engine
