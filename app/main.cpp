@@ -20,6 +20,7 @@
 #include "engine/io/Settings.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/ui/ViewModule.h"
+#include "ui/UIModule.h"
 
 namespace {
 
@@ -143,10 +144,11 @@ int main(int argc, char** argv) {
     engine::Engine& engine = engine::Engine::Instance();
     engine::ViewModule::Init();
     engine::Physics2D::RegisterComponents();
+    UIModule::Register();
     auto backend = MakeBackend(*options);
     engine.SetBackend(backend.get());
 
-    // The first scene: a scene file from the content folder, or an empty scene.
+    // The first scene: the game's own, or a scene file from the content folder named by --scene.
     if (options->scene) {
         const std::string path = "scenes/" + *options->scene;
         if (!engine::Resources::Exists(path, {".json"})) {
@@ -156,6 +158,8 @@ int main(int argc, char** argv) {
         }
         engine::SceneManager::RegisterLevel(*options->scene, 0, engine::SceneManager::LevelFromContent(path));
         engine::SceneManager::LoadLevelAsync(*options->scene);
+    } else {
+        engine::SceneManager::LoadLevelAsync(UIModule::kFirstScene);
     }
 
     for (int frame = 0;

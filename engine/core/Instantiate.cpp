@@ -29,10 +29,11 @@ GameObject* Engine::Impl::CopyTree(const GameObject& src, GameObject* parent, Co
             continue;
         }
         std::unique_ptr<Component> owned(made);
-        // Fields first, so the copy's Awake sees them.
-        registry.SetFields(*made, registry.GetFields(*c), src.name());
         made->enabled_ = c->enabled();
+        // The copy is dormant, so attaching runs no life-cycle hook; fields are set once the component
+        // has its object, because setters may reach for it (a bar's value redraws its sprite).
         copy->Attach(std::move(owned));
+        registry.SetFields(*made, registry.GetFields(*c), src.name());
         map.emplace(c, made);
     }
     for (Transform* child : st->children())

@@ -58,5 +58,5 @@ TEST_F(StartUpTables, TheFourShippedTablesLoadThroughTheResourceManager) {
     ASSERT_NE(dm.GetSceneConfig(93), nullptr);
     EXPECT_EQ(dm.GetSceneConfig(93)->Map_id(), 32);
     EXPECT_NE(dm.GetNameConfig(99), nullptr);
-    EXPECT_EQ(Language::GetLanguage(Language::queren), "确认");
+    EXPECT_EQ(Language::GetLanguage(Language::queren), "确定");
 }

@@ -381,5 +381,32 @@ TEST_F(InstantiateTest, ReferenceFieldsResolveByPathAndFollowTheCopy) {
     EXPECT_TRUE(capture.Contains(LogLevel::Error, "Linker.stats"));
 }
 
+
+// A field whose setter reaches for the component's own object (a bar that redraws on a new value).
+class Gauge : public MonoBehaviour {
+public:
+    float value = 0.0f;
+    std::string seenBy;
+    void SetValue(float v) {
+        value = v;
+        seenBy = gameObject()->name();
+    }
+};
+
+TEST_F(InstantiateTest, FieldSettersSeeTheirObjectWhenCopied) {
+    ComponentRegistry::Instance()
+        .Register<Gauge>("Gauge")
+        .Field<float>("value", [](const Gauge& g) { return g.value; },
+                      [](Gauge& g, float v) { g.SetValue(v); });
+    GameObject* tmpl = GameObject::CreateTemplate("Bar");
+    tmpl->AddComponent<Gauge>()->value = 0.75f;
+    GameObject* copy = Instantiate(*tmpl);
+    ASSERT_NE(copy, nullptr);
+    auto* g = copy->GetComponent<Gauge>();
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->value, 0.75f);
+    EXPECT_EQ(g->seenBy, "Bar");
+}
+
 }  // namespace
 }  // namespace engine

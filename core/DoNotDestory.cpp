@@ -1,0 +1,5 @@
+#include "core/DoNotDestory.h"
+
+void DoNotDestory::Start() {
+    engine::DontDestroyOnLoad(gameObject());
+}

@@ -1,0 +1,194 @@
+#include "core/GlobalFunction.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <vector>
+
+#include "core/GlobalVariable.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/io/Settings.h"
+
+namespace {
+
+std::vector<std::string> Split(const std::string& text, char sign) {
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    while (true) {
+        std::size_t end = text.find(sign, start);
+        parts.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    return parts;
+}
+
+bool ParseFloat(const std::string& raw, float& out) {
+    std::size_t b = raw.find_first_not_of(" \t");
+    std::size_t e = raw.find_last_not_of(" \t");
+    if (b == std::string::npos) return false;
+    std::string text = raw.substr(b, e - b + 1);
+    char* end = nullptr;
+    errno = 0;
+    float value = std::strtof(text.c_str(), &end);
+    if (end != text.c_str() + text.size() || errno == ERANGE) return false;
+    out = value;
+    return true;
+}
+
+}  // namespace
+
+void GlobalFunction::SetLayerRecurrence(engine::GameObject* obj, engine::Transform* parentTrans) {
+    if (obj == nullptr || parentTrans == nullptr) return;
+    SetLayerRecurrence(obj, parentTrans->gameObject()->layer());
+}
+
+void GlobalFunction::SetLayerRecurrence(engine::GameObject* obj, int layer) {
+    if (obj == nullptr) return;
+    obj->SetLayer(layer);
+    engine::Transform* t = obj->transform();
+    for (int i = 0; i < t->childCount(); ++i) SetLayerRecurrence(t->GetChild(i)->gameObject(), layer);
+}
+
+std::string GlobalFunction::GetResourcePath(EAssetType eType) {
+    switch (eType) {
+        case EAssetType::Txt:
+            return "ResTxt";
+        case EAssetType::UI:
+            return "ResUI/UIPKG";
+        case EAssetType::Music:
+            return "ResMusic";
+        case EAssetType::Sound:
+            return "ResSound";
+        case EAssetType::Effect:
+            return "ResEffect/EffectPKG";
+        case EAssetType::Model:
+            return "ResModel/ModelPKG";
+        case EAssetType::Animation:
+            return "ResAni";
+        case EAssetType::Scene:
+            return "ResMap/MapPKG";
+        case EAssetType::Icon:
+            return "ResIcon";
+        case EAssetType::Version:
+            return "Version";
+        case EAssetType::Texture:
+            return "ResUI/Texture";
+        case EAssetType::Movie:
+            return "ResMovie";
+        case EAssetType::Font:
+            return "Resfont";
+        case EAssetType::Atlas:
+            return "ResUI/Atlas";
+        default:
+            return "";
+    }
+}
+
+std::string GlobalFunction::GetAssetDocumentPath(EAssetType eType) {
+    switch (eType) {
+        case EAssetType::Txt:
+            return "ResTxt/";
+        case EAssetType::Lua:
+            return "ResLua/";
+        case EAssetType::UI:
+        case EAssetType::Sound:
+        case EAssetType::Effect:
+        case EAssetType::Model:
+        case EAssetType::Animation:
+        case EAssetType::Icon:
+        case EAssetType::Scene:
+        case EAssetType::Texture:
+        case EAssetType::Font:
+        case EAssetType::Atlas:
+            return "ResBundle/";
+        default:
+            return "";
+    }
+}
+
+std::string GlobalFunction::GetResourceSuffix(EAssetType eType) {
+    switch (eType) {
+        case EAssetType::Txt:
+            return ".bytes";
+        case EAssetType::Scene:
+            return ".unity3d";
+        case EAssetType::Lua:
+        case EAssetType::UI:
+        case EAssetType::Sound:
+        case EAssetType::Effect:
+        case EAssetType::Model:
+        case EAssetType::Animation:
+        case EAssetType::Icon:
+        case EAssetType::Texture:
+        case EAssetType::Font:
+        case EAssetType::Atlas:
+        case EAssetType::Other:
+            return ".assetBundle";
+        default:
+            return "";
+    }
+}
+
+void GlobalFunction::ClearChild(engine::Transform* go) {
+    if (go == nullptr) return;
+    for (int i = go->childCount() - 1; i >= 0; --i) {
+        engine::Destroy(go->GetChild(i)->gameObject());
+    }
+}
+
+float GlobalFunction::XZSqrMagnitude(engine::Vector3 a, engine::Vector3 b) {
+    float dx = a.x - b.x;
+    float dz = a.z - b.z;
+    return std::sqrt(dx * dx + dz * dz);
+}
+
+engine::Transform* GlobalFunction::FindChild(engine::Transform* trans, std::string_view name) {
+    if (trans == nullptr) return nullptr;
+    if (trans->gameObject()->name() == name) return trans;
+    for (int i = 0; i < trans->childCount(); ++i) {
+        if (engine::Transform* found = FindChild(trans->GetChild(i), name)) return found;
+    }
+    return nullptr;
+}
+
+bool GlobalFunction::TryParse(const std::string& s, engine::Color& c) {
+    c = engine::Color::white();
+    if (s.size() <= 4) return false;
+    std::string inner = s.substr(4);
+    if (inner.size() < 2 || inner.front() != '(' || inner.back() != ')') return false;
+    auto parts = Split(inner.substr(1, inner.size() - 2), ',');
+    if (parts.size() != 4) return false;
+    float v[4];
+    for (int i = 0; i < 4; ++i) {
+        if (!ParseFloat(parts[static_cast<std::size_t>(i)], v[i])) return false;
+    }
+    c = engine::Color(v[0], v[1], v[2], v[3]);
+    return true;
+}
+
+bool GlobalFunction::TryParse(const std::string& s, engine::Vector3& v) {
+    v = engine::Vector3::zero();
+    if (s.size() <= 1 || s.front() != '(' || s.back() != ')') return false;
+    auto parts = Split(s.substr(1, s.size() - 2), ',');
+    if (parts.size() != 3) return false;
+    float f[3];
+    for (int i = 0; i < 3; ++i) {
+        if (!ParseFloat(parts[static_cast<std::size_t>(i)], f[i])) return false;
+    }
+    v = engine::Vector3(f[0], f[1], f[2]);
+    return true;
+}
+
+std::string GlobalFunction::GetAppVersionName() {
+    return "1.0";
+}
+
+void GlobalFunction::InitSetting() {
+    if (engine::Settings::HasKey(GlobalVariable::key_shake)) {
+        GlobalVariable::BShake = engine::Settings::GetString(GlobalVariable::key_shake) != "0";
+    }
+    if (engine::Settings::HasKey(GlobalVariable::key_bloom)) {
+        GlobalVariable::BBloom = engine::Settings::GetString(GlobalVariable::key_bloom) != "0";
+    }
+}

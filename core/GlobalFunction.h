@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/EAssetType.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
+
+// Small scene-graph and conversion helpers, and the resource folder tables.
+class GlobalFunction {
+public:
+    // Gives obj and everything below it the layer of parentTrans's object.
+    static void SetLayerRecurrence(engine::GameObject* obj, engine::Transform* parentTrans);
+    static void SetLayerRecurrence(engine::GameObject* obj, int layer);
+
+    static std::string GetResourcePath(EAssetType eType);
+    static std::string GetAssetDocumentPath(EAssetType eType);
+    static std::string GetResourceSuffix(EAssetType eType);
+
+    // Destroys every child of go, last first.
+    static void ClearChild(engine::Transform* go);
+    // The plain distance between (a.x, a.z) and (b.x, b.z).
+    static float XZSqrMagnitude(engine::Vector3 a, engine::Vector3 b);
+    // Depth first: trans itself, then its children.
+    static engine::Transform* FindChild(engine::Transform* trans, std::string_view name);
+    // "xxxx(r,g,b,a)": four characters, then four numbers in brackets. c starts white.
+    static bool TryParse(const std::string& s, engine::Color& c);
+    // "(x,y,z)". v starts at zero.
+    static bool TryParse(const std::string& s, engine::Vector3& v);
+    static std::string GetAppVersionName();
+    // Reads the stored "shake" and "bloom" switches.
+    static void InitSetting();
+};

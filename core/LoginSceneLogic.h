@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/LogicSceneBase.h"
+
+class Timer;
+
+// The login step and its level "LoginScene" (never requested).
+class LoginSceneLogic : public LogicSceneBase {
+public:
+    void OnInit() override;
+    void OnDestroy() override { LogicSceneBase::OnDestroy(); }
+    void Active() override { LoadScene("LoginScene"); }
+    void Deactive() override {
+        OnDestroy();
+        isInit = false;
+    }
+    void Update() override {}
+
+private:
+    void OnInitTimer(Timer* timer);
+};

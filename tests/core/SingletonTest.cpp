@@ -1,0 +1,39 @@
+#include "core/Singleton.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+int gMade = 0;
+
+class CountedManager : public Singleton<CountedManager> {
+public:
+    CountedManager() { ++gMade; }
+    int value = 7;
+};
+
+}  // namespace
+
+TEST(Singleton, MadeOnFirstReadThenDirectConstructionThrowsWithItsMessage) {
+    // Nothing made before the first read.
+    EXPECT_EQ(gMade, 0);
+    try {
+        CountedManager direct;
+        FAIL() << "direct construction must throw";
+    } catch (const std::logic_error& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "You have tried to create a new singleton class where you should have instanced it. "
+                  "Replace your \"new class()\" with \"class.Instance\"");
+    }
+    // The failed direct construction brought the one instance into being.
+    EXPECT_EQ(gMade, 1);
+    CountedManager& a = CountedManager::Instance();
+    CountedManager& b = CountedManager::Instance();
+    EXPECT_EQ(&a, &b);
+    EXPECT_EQ(a.value, 7);
+    EXPECT_EQ(gMade, 1);
+    EXPECT_THROW(CountedManager(), std::logic_error);
+    EXPECT_EQ(&CountedManager::Instance(), &a);
+}

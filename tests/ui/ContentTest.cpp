@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "core/AssetManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/io/Resources.h"
+#include "engine/testing/TestDriver.h"
+#include "engine/ui/TweenAlpha.h"
+#include "engine/ui/TweenPosition.h"
+#include "engine/ui/TweenScale.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIWidget.h"
+#include "ui/UIModule.h"
+
+namespace {
+
+engine::GameObject* Layout(const std::string& name) {
+    return engine::Resources::LoadPrefab(AssetManager::StorePath(EAssetType::UI, name + "_uipkg"));
+}
+
+// Every path the code looks up, per layout; the component it needs there, if any.
+struct Lookup {
+    const char* layout;
+    const char* path;
+    bool needsLabel;
+    bool needsHitArea;
+};
+
+}  // namespace
+
+TEST(Content, LayoutsHoldEveryPathTheScreensLookUp) {
+    engine::TestDriver driver;
+    UIModule::Register();
+    const Lookup lookups[] = {
+        {"LoadingUI", "BottomAnchor/ProgressBar", false, false},
+        {"LoadingUI", "BottomAnchor/ProgressBar/Foreground", false, false},
+        {"MessageBoxUI", "infoLabel", true, false},
+        {"MessageBoxUI", "ButtonOK", false, true},
+        {"MessageBoxUI", "ButtonOK/Label", true, false},
+        {"MessageBoxUI", "ButtonConfim", false, true},
+        {"MessageBoxUI", "ButtonConfim/Label", true, false},
+        {"MessageBoxUI", "ButtonCancle", false, true},
+        {"MessageBoxUI", "ButtonCancle/Label", true, false},
+        {"PopWordUI", "word_item", true, false},
+        {"WaitLoadingUI", "bg", false, true},
+    };
+    for (const Lookup& l : lookups) {
+        engine::GameObject* layout = Layout(l.layout);
+        ASSERT_NE(layout, nullptr) << l.layout;
+        EXPECT_EQ(layout->name(), l.layout);
+        engine::Transform* t = layout->transform()->Find(l.path);
+        ASSERT_NE(t, nullptr) << l.layout << "/" << l.path;
+        if (l.needsLabel) {
+            EXPECT_NE(t->GetComponent<engine::UILabel>(), nullptr) << l.path;
+        }
+        if (l.needsHitArea) {
+            auto* widget = t->GetComponent<engine::UIWidget>();
+            ASSERT_NE(widget, nullptr) << l.path;
+            EXPECT_TRUE(widget->hitArea) << l.path;
+        }
+    }
+    engine::GameObject* word = Layout("PopWordUI")->transform()->Find("word_item")->gameObject();
+    EXPECT_NE(word->GetComponent<engine::TweenPosition>(), nullptr);
+    EXPECT_NE(word->GetComponent<engine::TweenScale>(), nullptr);
+    EXPECT_NE(word->GetComponent<engine::TweenAlpha>(), nullptr);
+}
+
+TEST(Content, ScenesHoldTheObjectsTheFrameFinds) {
+    engine::TestDriver driver;
+    UIModule::Register();
+    auto first = engine::Resources::LoadText("scenes/StartScene.json");
+    auto main = engine::Resources::LoadText("scenes/MainScene.json");
+    ASSERT_TRUE(first && main);
+    driver.BootJson(*first, "StartScene");
+    driver.BootJson(*main, "MainScene");
+    std::vector<std::string> paths = {
+        "AppMain",
+        "UIRoot_uipkg/Camera/UIParent",
+        "UIRoot_uipkg/Camera/UITips",
+        "UIRoot_uipkg/Camera/action",
+        "UIRoot_uipkg/Camera/EffectObject",
+        "UIRoot_uipkg/Camera/normalUIEffect",
+        "CameraRoot/MainCamera",
+        "MapRoot_uipkg/house",
+        "MapRoot_uipkg/heros",
+        "AudioTools/MusicSource",
+        "MainRoot/EffectRoot",
+    };
+    for (int i = 0; i < 9; ++i) paths.push_back("AudioTools/SoundSource" + std::to_string(i));
+    for (const auto& p : paths) EXPECT_NE(driver.Find(p), nullptr) << p;
+    engine::GameObject* effect = driver.Find("UIRoot_uipkg/Camera/normalUIEffect");
+    ASSERT_NE(effect, nullptr);
+    int open = 0, close = 0;
+    for (auto* tween : effect->GetComponents<engine::TweenScale>()) {
+        open += tween->tweenGroup == 0;
+        close += tween->tweenGroup == 1;
+    }
+    EXPECT_EQ(open, 1);
+    EXPECT_EQ(close, 1);
+    EXPECT_NE(effect->GetComponent<engine::TweenPosition>(), nullptr);
+}
+
+TEST(Content, NamedSoundsAreRealClips) {
+    std::vector<std::string> sounds = {"bg1_soundpkg",       "bg_login_soundpkg", "night_bg_soundpkg",
+                                       "ui_dianji_soundpkg", "cardoor_soundpkg",  "night_time_soundpkg",
+                                       "night_eff_soundpkg"};
+    for (int i = 1; i <= 3; ++i) sounds.push_back("snd_zombieDead" + std::to_string(i) + "_soundpkg");
+    for (const auto& name : sounds) {
+        auto bytes = engine::Resources::LoadBytes(AssetManager::StorePath(EAssetType::Sound, name) + ".wav");
+        ASSERT_TRUE(bytes.has_value()) << name;
+        ASSERT_GT(bytes->size(), 44u) << name;
+        EXPECT_EQ(std::string(bytes->begin(), bytes->begin() + 4), "RIFF") << name;
+        int peak = 0;
+        for (std::size_t i = 44; i + 1 < bytes->size(); i += 2) {
+            auto sample = static_cast<int16_t>((*bytes)[i] | ((*bytes)[i + 1] << 8));
+            peak = std::max(peak, std::abs(static_cast<int>(sample)));
+        }
+        EXPECT_GT(peak, 1000) << name << " is silent";
+    }
+}

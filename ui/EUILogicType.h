@@ -1,0 +1,36 @@
+#pragma once
+
+// The screens. A member's name is the name of its panel object and, with
+// "_uipkg" appended, of its layout resource.
+enum class EUILogicType {
+    LoginUI = 0,
+    LoadingUI = 1,
+    MainUI = 2,
+    MessageBoxUI = 3,
+    GMUI = 4,
+    PopWordUI = 5,
+    MapUI = 6,
+    SafeHouseDefenceUI = 7,
+    BuildChoiceUI = 8,
+    HeroBodyRenderUI = 9,
+    ChoiceTaskUI = 10,
+    SetTeamUI = 11,
+    NightUI = 12,
+    ChangeDayEffectUI = 13,
+    EventUI = 14,
+    BuildHouseUI = 15,
+    MenuUI = 16,
+    BattleUI = 17,
+    ChoiceLeaderUI = 18,
+    SelectEquipUI = 19,
+    HouseFuncUI = 20,
+    ChoiceHeroUI = 21,
+    HeroInfoUI = 22,
+    HelpUI = 23,
+    StartGameUI = 24,
+    GameOverUI = 25,
+    EndMovieUI = 26,
+    WaitLoadingUI = 27,
+    GameSetUI = 28,
+    Max = 29,
+};

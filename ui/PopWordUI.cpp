@@ -1,0 +1,61 @@
+#include "ui/PopWordUI.h"
+
+#include "engine/ui/TweenAlpha.h"
+#include "engine/ui/TweenPosition.h"
+#include "engine/ui/TweenScale.h"
+#include "engine/ui/UILabel.h"
+#include "ui/PanelManager.h"
+
+void PopWordUI::Open() {
+    if (PanelManager* manager = PanelManager::Instance()) {
+        manager->CreateTipPanel(EUILogicType::PopWordUI, nullptr);
+    }
+}
+
+void PopWordUI::Awake(UIBehaviourBase* uibase) {
+    UILogicBase::Awake(uibase);
+    itemObj.reset();
+    if (engine::Transform* item = transform->Find("word_item")) {
+        itemObj = item->gameObject();
+        itemObj->SetActive(false);
+    }
+}
+
+void PopWordUI::Destroy() {
+    itemObj.reset();
+}
+
+void PopWordUI::Pop(const std::string& info, engine::Color color) {
+    engine::GameObject* tmpl = itemObj.get();
+    if (tmpl == nullptr || !transform) {
+        Open();
+        return;
+    }
+    engine::GameObject* toast = engine::Instantiate(*tmpl, transform.get(), false);
+    toast->transform()->SetLocalPosition({0, 0, 0});
+    toast->transform()->SetLocalScale({1, 1, 1});
+    toast->SetActive(true);
+    if (auto* move = toast->GetComponent<engine::TweenPosition>()) {
+        move->from = {0, 0, 0};
+        move->to = {0, 300, 0};
+        move->ResetToBeginning();
+        move->PlayForward();
+    }
+    if (auto* grow = toast->GetComponent<engine::TweenScale>()) {
+        grow->from = {0.6f, 0.6f, 1};
+        grow->to = {1, 1, 1};
+        grow->ResetToBeginning();
+        grow->PlayForward();
+    }
+    if (auto* fade = toast->GetComponent<engine::TweenAlpha>()) {
+        fade->from = 1;
+        fade->to = 0;
+        fade->ResetToBeginning();
+        fade->PlayForward();
+    }
+    if (auto* label = toast->GetComponent<engine::UILabel>()) {
+        label->SetText(info);
+        label->color = color;
+    }
+    engine::Destroy(toast, 4.0f);
+}

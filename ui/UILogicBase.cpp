@@ -1,0 +1,22 @@
+#include "ui/UILogicBase.h"
+
+#include "ui/PanelManager.h"
+#include "ui/UIBehaviourBase.h"
+
+void UILogicBase::Awake(UIBehaviourBase* uibase) {
+    UIName = uibase->gameObject()->name();
+    mono = uibase;
+    gameObject = uibase->gameObject();
+    transform = uibase->transform();
+}
+
+void UILogicBase::Destroy() {
+    mono.reset();
+    gameObject.reset();
+    transform.reset();
+}
+
+void UILogicBase::CloseUI() {
+    if (UIBehaviourBase* behaviour = mono.get()) behaviour->UpdateAction = nullptr;
+    if (PanelManager* manager = PanelManager::Instance()) manager->ClosePanel(UIName);
+}
