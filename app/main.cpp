@@ -9,10 +9,10 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/backend/sdl/SdlBackend.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/io/DataFolder.h"
@@ -86,7 +86,8 @@ std::optional<Options> Parse(int argc, char** argv) {
                 o.frames = static_cast<int>(n);
             else
                 o.seed = n;
-        } else if (arg == "--data-dir" || arg == "--content-dir" || arg == "--scene" || arg == "--screenshot") {
+        } else if (arg == "--data-dir" || arg == "--content-dir" || arg == "--scene" ||
+                   arg == "--screenshot") {
             const char* v = value();
             if (v == nullptr || *v == '\0') {
                 if (v != nullptr) std::fprintf(stderr, "shelter: %s must not be empty\n", argv[i - 1]);

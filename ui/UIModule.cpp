@@ -9,6 +9,7 @@
 #include "tables/Language.h"
 #include "ui/HideWaitTime.h"
 #include "ui/PanelManager.h"
+#include "ui/ScreenWorldViews.h"
 #include "ui/ShowWaitTime.h"
 #include "ui/UIBehaviourBase.h"
 #include "ui/UICameraInput.h"
@@ -49,4 +50,6 @@ void UIModule::Register() {
         });
     };
     hooks.IsWidgetSelected = UICameraInput::IsWidgetSelected;
+
+    WorldViews::Set(&ScreenWorldViews::Instance());
 }

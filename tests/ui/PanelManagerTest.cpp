@@ -25,6 +25,7 @@
 #include "ui/UILogicManager.h"
 #include "ui/UIModule.h"
 #include "ui/WaitLoadingUI.h"
+#include "world/WorldViews.h"
 
 namespace {
 
@@ -338,6 +339,28 @@ TEST_F(PanelManagerTest, ToastsNeedTheirLayerAndGoAfterFourSeconds) {
     EXPECT_EQ(layer->transform()->childCount(), base + 1);
     driver.RunFor(0.2);
     EXPECT_EQ(layer->transform()->childCount(), base);
+}
+
+TEST_F(PanelManagerTest, WorldToastsReachTheToastScreenInTheirColour) {
+    PopWordUI::Instance().Pop("warm-up");  // builds the layer
+    driver.Step(2);
+    engine::GameObject* layer = driver.FindAny("UIRoot_uipkg/Camera/UITips/PopWordUI");
+    ASSERT_NE(layer, nullptr);
+    const struct {
+        PopColor color;
+        engine::Color expected;
+    } cases[] = {{PopColor::Red, engine::Color::red()},
+                 {PopColor::Green, engine::Color::green()},
+                 {PopColor::White, engine::Color::white()}};
+    for (const auto& c : cases) {
+        const int before = layer->transform()->childCount();
+        WorldViews::Get().PopWordUIPop("from the world", c.color);
+        ASSERT_EQ(layer->transform()->childCount(), before + 1);
+        auto* label = layer->transform()->GetChild(before)->gameObject()->GetComponent<engine::UILabel>();
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->text, "from the world");
+        EXPECT_EQ(label->color, c.expected);
+    }
 }
 
 TEST_F(PanelManagerTest, PanelComponentBindsReplacesAndReleasesWhatItLoaded) {

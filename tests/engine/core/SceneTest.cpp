@@ -381,7 +381,6 @@ TEST_F(InstantiateTest, ReferenceFieldsResolveByPathAndFollowTheCopy) {
     EXPECT_TRUE(capture.Contains(LogLevel::Error, "Linker.stats"));
 }
 
-
 // A field whose setter reaches for the component's own object (a bar that redraws on a new value).
 class Gauge : public MonoBehaviour {
 public:
@@ -394,10 +393,8 @@ public:
 };
 
 TEST_F(InstantiateTest, FieldSettersSeeTheirObjectWhenCopied) {
-    ComponentRegistry::Instance()
-        .Register<Gauge>("Gauge")
-        .Field<float>("value", [](const Gauge& g) { return g.value; },
-                      [](Gauge& g, float v) { g.SetValue(v); });
+    ComponentRegistry::Instance().Register<Gauge>("Gauge").Field<float>(
+        "value", [](const Gauge& g) { return g.value; }, [](Gauge& g, float v) { g.SetValue(v); });
     GameObject* tmpl = GameObject::CreateTemplate("Bar");
     tmpl->AddComponent<Gauge>()->value = 0.75f;
     GameObject* copy = Instantiate(*tmpl);

@@ -1,0 +1,16 @@
+#include "ui/ScreenWorldViews.h"
+
+#include "engine/core/Math.h"
+#include "ui/PopWordUI.h"
+
+ScreenWorldViews& ScreenWorldViews::Instance() {
+    static ScreenWorldViews* instance = new ScreenWorldViews();
+    return *instance;
+}
+
+void ScreenWorldViews::PopWordUIPop(const std::string& info, PopColor color) {
+    engine::Color c = engine::Color::white();
+    if (color == PopColor::Red) c = engine::Color::red();
+    if (color == PopColor::Green) c = engine::Color::green();
+    PopWordUI::Instance().Pop(info, c);
+}
