@@ -365,9 +365,13 @@ void Engine::SendApplicationQuit() {
 void Engine::Reset() {
     Impl& im = *impl_;
     // Mark every routine first so that none is resumed by another one ending.
-    for (auto& r : im.routines) r->stopRequested = true;
-    for (auto& r : im.routines) im.StopRoutine(r);
-    im.routines.clear();
+    // The list is taken first: destructors in the frames may start routines.
+    while (!im.routines.empty()) {
+        auto stopping = std::move(im.routines);
+        im.routines.clear();
+        for (auto& r : stopping) r->stopRequested = true;
+        for (auto& r : stopping) im.StopRoutine(r);
+    }
     im.lastRealFrame.reset();
     im.invokes.clear();
     im.pendingDestroys.clear();

@@ -39,6 +39,8 @@ struct RoutineState {
     std::vector<std::weak_ptr<RoutineState>> waiters;
     ~RoutineState();
 };
+// Lets go of what the routine's wait holds, then of its frame (if it still has one).
+void ReleaseFrame(RoutineState& st);
 }  // namespace detail
 
 struct Engine::Impl {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "engine/core/AsyncOperation.h"
 #include "engine/core/Component.h"
@@ -14,7 +15,18 @@ namespace engine {
 namespace detail {
 
 RoutineState::~RoutineState() {
-    if (handle) handle.destroy();
+    ReleaseFrame(*this);
+}
+
+void ReleaseFrame(RoutineState& st) {
+    {
+        // The stored wait first (it belongs to the co_await expression), then the frame's locals.
+        RoutineWait over = std::move(st.wait);
+        st.wait = RoutineWait{};
+    }
+    // Cleared before the frame's destructors run, so that nothing they do destroys it twice.
+    Routine::Handle frame = std::exchange(st.handle, nullptr);
+    if (frame) frame.destroy();
 }
 
 void RoutineAwaiter::Suspend(RoutineState* state, RoutineWait wait) {
@@ -122,13 +134,17 @@ RoutineHandle Engine::Impl::StartRoutine(Component* owner, Routine routine) {
 void Engine::Impl::ResumeRoutine(const std::shared_ptr<RoutineState>& st) {
     if (st->done || !st->handle) return;
     st->running = true;
-    st->wait = RoutineWait{};
-    st->handle.resume();
+    {
+        // What the wait held goes before the routine goes on, as the awaited expression would; its
+        // destructors may stop the routine.
+        RoutineWait over = std::move(st->wait);
+        st->wait = RoutineWait{};
+    }
+    if (!st->stopRequested) st->handle.resume();
     st->running = false;
     if (st->done) {
         // Stopped from inside itself: the frame can go now that it is suspended.
-        st->handle.destroy();
-        st->handle = nullptr;
+        ReleaseFrame(*st);
         return;
     }
     auto& promise = st->handle.promise();
@@ -150,17 +166,16 @@ void Engine::Impl::ResumeRoutine(const std::shared_ptr<RoutineState>& st) {
 
 void Engine::Impl::FinishRoutine(const std::shared_ptr<RoutineState>& st) {
     if (st->done) return;
-    st->done = true;
-    if (st->handle && !st->running) {
-        st->handle.destroy();
-        st->handle = nullptr;
-    }
-    auto waiters = std::move(st->waiters);
-    st->waiters.clear();
+    // `st` may name an element of a list that the destructors below change.
+    const std::shared_ptr<RoutineState> keep = st;
+    keep->done = true;
+    if (!keep->running) ReleaseFrame(*keep);
+    auto waiters = std::move(keep->waiters);
+    keep->waiters.clear();
     for (auto& w : waiters) {
         auto waiter = w.lock();
         if (!waiter || waiter->done || waiter->stopRequested || waiter->running) continue;
-        if (waiter->wait.kind != RoutineWait::Kind::Routine || waiter->wait.other != st) continue;
+        if (waiter->wait.kind != RoutineWait::Kind::Routine || waiter->wait.other != keep) continue;
         auto life = waiter->ownerLife.lock();
         if (!life || !life->alive) continue;
         ResumeRoutine(waiter);
@@ -211,7 +226,15 @@ void Engine::Impl::TickRoutines() {
                 break;
             case RoutineWait::Kind::Until:
                 if (later) {
+                    // The predicate counts as the routine running: stopping it from inside (a destroy,
+                    // a deactivation) keeps the predicate and the frame it may read until it returns.
+                    st->running = true;
                     Guard("WaitUntil", st->owner, [&] { ready = !w.condition || w.condition(); });
+                    st->running = false;
+                    if (st->stopRequested) {
+                        FinishRoutine(st);
+                        continue;
+                    }
                 }
                 break;
             case RoutineWait::Kind::Routine:

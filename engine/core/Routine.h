@@ -4,6 +4,8 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <type_traits>
+#include <utility>
 
 namespace engine {
 
@@ -25,7 +27,28 @@ struct WaitForSeconds {
 struct WaitForSecondsRealtime {
     float seconds;
 };
+
+namespace detail {
+// A callable WaitUntil copies, or a temporary with nothing to destroy (see WaitUntil).
+template <class F>
+concept SafeInCoAwait =
+    std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_cvref_t<F>>;
+template <class F>
+concept KeepablePredicate = SafeInCoAwait<F> && std::is_constructible_v<std::function<bool()>, F>;
+template <class F>
+concept TemporaryWithCaptures = !SafeInCoAwait<F>;
+}  // namespace detail
+
+// Not an aggregate on purpose: GCC 12 gives a braced aggregate (and a lambda) that is a temporary in a
+// co_await operand a second, bitwise copy in the frame and destroys both. A constructor call keeps the
+// WaitUntil itself whole, and the scheduler owns the predicate from the suspension on; a temporary lambda
+// whose captures need destroying (shared_ptr, string, handle) is refused for the same reason: name it first
+// (`auto ready = [p] { ... }; co_await WaitUntil{ready};`), as for the arguments of an awaited routine.
 struct WaitUntil {
+    template <detail::KeepablePredicate F>
+    WaitUntil(F&& f) : condition(std::forward<F>(f)) {}  // NOLINT(google-explicit-constructor)
+    template <detail::TemporaryWithCaptures F>
+    WaitUntil(F&& f) = delete;
     std::function<bool()> condition;
 };
 

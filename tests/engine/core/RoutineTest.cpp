@@ -4,7 +4,11 @@
 
 #include "engine/core/AsyncOperation.h"
 
+#include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/ComponentRegistry.h"
@@ -244,6 +248,167 @@ TEST_F(RoutineTest, ExceptionEndsTheRoutineAndIsLogged) {
     driver.Step(2);
     EXPECT_FALSE(handle.isRunning());
     EXPECT_TRUE(capture.Contains(LogLevel::Exception, "routine broke"));
+}
+
+// ---- what a wait holds when its routine goes away ----
+
+enum class WaitKind { Until, UntilTemporary, Seconds, Realtime, OtherRoutine, Async };
+enum class StopBy { Destroy, DestroyImmediate, Deactivate, StopCoroutine, StopAll };
+
+Routine Idles() {
+    for (;;) co_await NextFrame{};
+}
+
+// Waits for something that never comes while the frame and the wait both hold `token`.
+Routine WaitsHolding(WaitKind kind, std::shared_ptr<int> token, bool* cleaned, bool* resumed,
+                     AsyncOperation* op) {
+    Guard g{cleaned};
+    auto ready = [token] { return *token > 100; };
+    const int* raw = token.get();
+    switch (kind) {
+        case WaitKind::Until:
+            co_await WaitUntil{ready};
+            break;
+        case WaitKind::UntilTemporary:
+            // Trivially destructible, but larger than std::function's small buffer: lives on the heap.
+            co_await WaitUntil{[raw, cleaned, resumed] { return *raw > 100 && cleaned && resumed; }};
+            break;
+        case WaitKind::Seconds:
+            co_await WaitForSeconds{100};
+            break;
+        case WaitKind::Realtime:
+            co_await WaitForSecondsRealtime{100};
+            break;
+        case WaitKind::OtherRoutine:
+            co_await Idles();
+            break;
+        case WaitKind::Async:
+            co_await op;
+            break;
+    }
+    *resumed = true;
+}
+
+TEST_F(RoutineTest, AWaitingRoutineEndedFromOutsideLetsGoOfItsFrameAndItsWaitOnce) {
+    const WaitKind kinds[] = {WaitKind::Until,    WaitKind::UntilTemporary, WaitKind::Seconds,
+                              WaitKind::Realtime, WaitKind::OtherRoutine,   WaitKind::Async};
+    const StopBy stops[] = {StopBy::Destroy, StopBy::DestroyImmediate, StopBy::Deactivate,
+                            StopBy::StopCoroutine, StopBy::StopAll};
+    for (const WaitKind kind : kinds) {
+        for (const StopBy stop : stops) {
+            SCOPED_TRACE(testing::Message()
+                         << "wait " << static_cast<int>(kind) << ", stop " << static_cast<int>(stop));
+            AsyncOperation op;
+            auto token = std::make_shared<int>(0);
+            bool cleanedUp = false, resumed = false;
+            Host* h = GameObject::Create("waiter")->AddComponent<Host>();
+            // Kept, as a component keeps the handle of its routine.
+            const RoutineHandle handle =
+                h->StartCoroutine(WaitsHolding(kind, token, &cleanedUp, &resumed, &op));
+            driver.Step(2);
+            ASSERT_TRUE(handle.isRunning());
+            ASSERT_GT(token.use_count(), 1);
+            switch (stop) {
+                case StopBy::Destroy:
+                    Destroy(h);
+                    break;
+                case StopBy::DestroyImmediate:
+                    DestroyImmediate(h);
+                    break;
+                case StopBy::Deactivate:
+                    h->gameObject()->SetActive(false);
+                    break;
+                case StopBy::StopCoroutine:
+                    h->StopCoroutine(handle);
+                    break;
+                case StopBy::StopAll:
+                    h->StopAllCoroutines();
+                    break;
+            }
+            driver.Step();
+            EXPECT_FALSE(handle.isRunning());
+            EXPECT_TRUE(cleanedUp);
+            EXPECT_EQ(token.use_count(), 1);
+            *token = 1000;
+            op.Complete();
+            driver.Step(2);
+            EXPECT_FALSE(resumed);
+            EXPECT_EQ(token.use_count(), 1);
+        }
+    }
+}
+
+Routine UntilThenEnds(Host* h, std::shared_ptr<int> token) {
+    const int* raw = token.get();
+    co_await WaitUntil{[raw, h, least = std::int64_t{1}] { return *raw >= least && h->alive(); }};
+    h->Mark("temporary");
+    auto ready = [token] { return *token > 1; };
+    co_await WaitUntil{ready};
+    h->Mark("named");
+}
+
+TEST_F(RoutineTest, WaitUntilResumesInTheFrameItsPredicateHoldsAndLetsGoWhenItEnds) {
+    auto token = std::make_shared<int>(0);
+    const RoutineHandle handle = host->StartCoroutine(UntilThenEnds(host, token));
+    driver.Step(3);
+    *token = 1;
+    driver.Step();
+    *token = 2;
+    driver.Step(2);
+    EXPECT_EQ(host->marks, (std::vector<std::string>{"temporary", "named"}));
+    EXPECT_EQ(host->frames, (std::vector<int>{4, 5}));
+    EXPECT_FALSE(handle.isRunning());
+    EXPECT_EQ(token.use_count(), 1);
+}
+
+enum class StopInside { DestroyImmediate, Deactivate, StopAll };
+
+// The predicate ends its own routine, then still reads a local of the routine's frame.
+Routine StoppedByItsPredicate(Host* h, StopInside how, std::shared_ptr<int> token, bool* resumed) {
+    int checks = 0;
+    auto ready = [&checks, h, how, token] {
+        if (++checks == 2) {
+            if (how == StopInside::DestroyImmediate) DestroyImmediate(h);
+            if (how == StopInside::Deactivate) h->gameObject()->SetActive(false);
+            if (how == StopInside::StopAll) h->StopAllCoroutines();
+        }
+        return checks >= 2 && *token == 0;
+    };
+    co_await WaitUntil{ready};
+    *resumed = true;
+}
+
+TEST_F(RoutineTest, APredicateThatEndsItsOwnRoutineFinishesFirstAndTheRoutineDoesNotResume) {
+    for (const StopInside how : {StopInside::DestroyImmediate, StopInside::Deactivate, StopInside::StopAll}) {
+        SCOPED_TRACE(static_cast<int>(how));
+        auto token = std::make_shared<int>(0);
+        bool resumed = false;
+        Host* h = GameObject::Create("self-stopping")->AddComponent<Host>();
+        const RoutineHandle handle = h->StartCoroutine(StoppedByItsPredicate(h, how, token, &resumed));
+        driver.Step(3);
+        EXPECT_FALSE(resumed);
+        EXPECT_FALSE(handle.isRunning());
+        EXPECT_EQ(token.use_count(), 1);
+    }
+}
+
+TEST(WaitUntilTest, TakesNamedPredicatesButRefusesTemporariesWhoseCapturesNeedDestroying) {
+    auto token = std::make_shared<int>(1);
+    auto holds = [token] { return *token > 0; };
+    int n = 0;
+    auto plain = [&n] { return n == 0; };
+    std::function<bool()> stored = holds;
+    // A temporary lambda holding a shared_ptr is what GCC 12 destroys twice inside co_await.
+    static_assert(!std::is_constructible_v<WaitUntil, decltype(holds)>);
+    static_assert(!std::is_constructible_v<WaitUntil, std::function<bool()>>);
+    static_assert(std::is_constructible_v<WaitUntil, decltype(holds)&>);
+    static_assert(std::is_constructible_v<WaitUntil, decltype(plain)>);
+    static_assert(std::is_constructible_v<WaitUntil, std::function<bool()>&>);
+    static_assert(!std::is_constructible_v<WaitUntil, int>);
+    EXPECT_TRUE(WaitUntil{holds}.condition());
+    EXPECT_TRUE(WaitUntil{plain}.condition());
+    EXPECT_TRUE(WaitUntil{stored}.condition());
+    EXPECT_EQ(token.use_count(), 3);  // holds, stored; the WaitUntil copies are gone
 }
 
 // ---- delayed calls ----
