@@ -7,6 +7,23 @@
 
 namespace engine {
 
+// A picture shown only in part: the wedge swept about an origin of its rectangle, from a start
+// edge, through `amount` of a quarter, half or full turn. Angles are measured in the rectangle's own
+// frame with both sides counted as 1, so a quarter sweeps corner to corner whatever the aspect.
+struct RadialFill {
+    enum class Method { None, Radial90, Radial180, Radial360 };
+    Method method = Method::None;
+    // Radial90: the corner it turns about (0 bottom left, 1 top left, 2 top right, 3 bottom right).
+    // Radial180: the edge whose middle it turns about (0 bottom, 1 left, 2 top, 3 right).
+    // Radial360: the edge it starts from, turning about the centre (0 bottom, 1 right, 2 top, 3 left).
+    int origin = 0;
+    bool clockwise = true;  // as seen on screen
+    float amount = 1.0f;    // 0..1 of the sweep
+
+    bool active() const { return method != Method::None; }
+    bool operator==(const RadialFill&) const = default;
+};
+
 // One thing drawn: a filled rectangle, a picture, a run of text or a line.
 struct DrawCommand {
     enum class Kind { Fill, Image, Text, Line };
@@ -24,7 +41,13 @@ struct DrawCommand {
     int depth = 0;       // order key the list was sorted by
     bool flipX = false;
     bool flipY = false;
-    float angle = 0.0f;  // degrees clockwise on screen, about the rect's centre
+    // Turn: `rect` is the unturned rectangle; it is drawn turned by `angle` degrees clockwise on
+    // screen about `pivot` (screen pixels). Fill, Image and Text commands.
+    float angle = 0.0f;
+    Vector2 pivot;
+    // Image (or Fill for missing art): only the swept part is drawn; flips mirror the picture, not
+    // the sweep.
+    RadialFill radial;
     bool clipped = false;
     DrawRect clip;  // scissor rectangle when clipped
     // Line: rect.x,y to rect.x+w,y+h with `width` pixels.

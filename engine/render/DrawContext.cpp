@@ -1,6 +1,8 @@
 #include "engine/render/DrawContext.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -27,6 +29,58 @@ DrawRect DrawContext::ToPixels(const Transform& t, const Rect& local) const {
     float y0 = std::min({a.y, b.y, c.y, d.y});
     float y1 = std::max({a.y, b.y, c.y, d.y});
     return DrawRect{x0, y0, x1 - x0, y1 - y0};
+}
+
+namespace {
+// Turns `p` about `c` by `deg` degrees clockwise on a y-down screen.
+Vector2 TurnAbout(Vector2 p, Vector2 c, float deg) {
+    const double r = static_cast<double>(deg) * std::numbers::pi / 180.0;
+    const double cs = std::cos(r), sn = std::sin(r);
+    const double dx = p.x - c.x, dy = p.y - c.y;
+    return Vector2(static_cast<float>(c.x + dx * cs - dy * sn), static_cast<float>(c.y + dx * sn + dy * cs));
+}
+bool Turned(float deg) {
+    return std::fmod(deg, 360.0f) != 0.0f;
+}
+}  // namespace
+
+Vector2 DrawContext::Placement::Unturn(Vector2 px) const {
+    return Turned(angle) ? TurnAbout(px, pivot, -angle) : px;
+}
+
+Vector2 DrawContext::Placement::Turn(Vector2 px) const {
+    return Turned(angle) ? TurnAbout(px, pivot, angle) : px;
+}
+
+bool DrawContext::Placement::Contains(Vector2 px) const {
+    Vector2 p = Unturn(px);
+    return rect.Contains(p.x, p.y);
+}
+
+DrawContext::Placement DrawContext::Place(const Transform& t, const Rect& local) const {
+    Placement out;
+    out.angle = -t.eulerZ();
+    out.pivot = ToPixels(t.TransformPoint(Vector3(0, 0, 0)));
+    if (!Turned(out.angle)) {
+        out.rect = ToPixels(t, local);
+        return out;
+    }
+    Vector2 corners[4] = {
+        ToPixels(t.TransformPoint(Vector3(local.xMin(), local.yMin(), 0))),
+        ToPixels(t.TransformPoint(Vector3(local.xMax(), local.yMax(), 0))),
+        ToPixels(t.TransformPoint(Vector3(local.xMin(), local.yMax(), 0))),
+        ToPixels(t.TransformPoint(Vector3(local.xMax(), local.yMin(), 0))),
+    };
+    float x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+    for (int i = 0; i < 4; ++i) {
+        Vector2 p = out.Unturn(corners[i]);
+        x0 = i == 0 ? p.x : std::min(x0, p.x);
+        x1 = i == 0 ? p.x : std::max(x1, p.x);
+        y0 = i == 0 ? p.y : std::min(y0, p.y);
+        y1 = i == 0 ? p.y : std::max(y1, p.y);
+    }
+    out.rect = DrawRect{x0, y0, x1 - x0, y1 - y0};
+    return out;
 }
 
 std::string DrawContext::PathOf(const GameObject& go) {

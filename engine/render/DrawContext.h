@@ -28,6 +28,20 @@ public:
     Vector2 ToPixels(Vector3 world) const;
     // Axis-aligned pixel box of a local rectangle of `t` (corners through the transform).
     DrawRect ToPixels(const Transform& t, const Rect& local) const;
+    // Where a local rectangle of `t` lands once turned: the unturned pixel rectangle, the clockwise
+    // screen angle (the object's world rotation) and the pixel point it turns about (the object's
+    // origin). Unturned, `rect` equals the axis-aligned box above.
+    struct Placement {
+        DrawRect rect;
+        float angle = 0.0f;
+        Vector2 pivot;
+        // The pixel point turned back into the unturned frame of `rect`.
+        Vector2 Unturn(Vector2 px) const;
+        // The unturned point turned onto the screen.
+        Vector2 Turn(Vector2 px) const;
+        bool Contains(Vector2 px) const;
+    };
+    Placement Place(const Transform& t, const Rect& local) const;
     int width() const { return width_; }
     int height() const { return height_; }
     const CameraProjection& projection() const { return projection_; }

@@ -71,14 +71,16 @@ void SpriteRenderer::CollectDraw(DrawContext& ctx) const {
     c.sprite = s->name();
     c.image = image;
     c.source = src;
-    c.rect = ctx.ToPixels(*transform(), local);
+    DrawContext::Placement at = ctx.Place(*transform(), local);
+    c.rect = at.rect;
+    c.angle = at.angle;
+    c.pivot = at.pivot;
     c.color = tint;
     c.alpha = tint.a;
     c.depth = sortingOrder;
     Vector3 scale = transform()->lossyScale();
     c.flipX = flipX != (scale.x < 0);
     c.flipY = flipY != (scale.y < 0);
-    c.angle = -transform()->eulerZ();
     DrawContext::Key key{sortingOrder, 0, 0};
     if (auto* g = gameObject()->GetComponentInParent<SortingGroup>())
         key = DrawContext::Key{g->sortingOrder, sortingOrder, 0};

@@ -62,8 +62,8 @@ void Collect(GameObject& go, const Camera& cam, int mask, const DrawContext& ctx
             bool clipped = false;
             if (!w->PanelPlacement(ctx, key, clip, clipped)) continue;
             if (clipped && !clip.Contains(px.x, px.y)) continue;
-            DrawRect r = ctx.ToPixels(*w->transform(), w->localRect());
-            if (!r.Contains(px.x, px.y)) continue;
+            // The same turned rectangle the widget is drawn in.
+            if (!ctx.Place(*w->transform(), w->localRect()).Contains(px)) continue;
             Hit h{&go, key, seq};
             if (!best.go || Above(h, best)) best = h;
         }

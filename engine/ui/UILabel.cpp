@@ -93,22 +93,30 @@ void UILabel::Draw(DrawContext& ctx, const DrawContext::Key& key, const DrawRect
     Rect box = localRect();
     Vector2 origin = ctx.ToPixels(t.TransformPoint(Vector3(0, 0, 0)));
     Vector2 unitX = ctx.ToPixels(t.TransformPoint(Vector3(1, 0, 0)));
-    float scale = std::abs(unitX.x - origin.x);
+    float scale = (unitX - origin).magnitude();
     if (scale <= 0.0f) return;
     float alphaMul = finalAlpha();
     Color base = color;
     base.a = alphaMul;
     int pixelSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(r.fontSize) * scale)));
 
+    // A run's box in the label's own units (top left at the run's place).
+    auto runLocal = [&](const TextLayout::Run& run) {
+        float h = static_cast<float>(r.fontSize);
+        return Rect(box.xMin() + run.x, box.yMax() - run.y - h, run.width, h);
+    };
     auto emit = [&](const TextLayout::Run& run, Vector2 offset, Color tint, const DrawRect* cut) {
-        Vector2 topLeft = ctx.ToPixels(t.TransformPoint(Vector3(box.xMin() + run.x, box.yMax() - run.y, 0)));
+        DrawContext::Placement at = ctx.Place(t, runLocal(run));
         DrawCommand c;
         c.kind = DrawCommand::Kind::Text;
         c.text = run.text;
         c.fontSize = pixelSize;
         c.underline = run.underline;
-        c.rect = DrawRect{topLeft.x + offset.x * scale, topLeft.y + offset.y * scale, run.width * scale,
+        // The effect offset moves the copy along the label's own axes.
+        c.rect = DrawRect{at.rect.x + offset.x * scale, at.rect.y + offset.y * scale, run.width * scale,
                           static_cast<float>(r.fontSize) * scale};
+        c.angle = at.angle;
+        c.pivot = at.pivot;
         c.color = tint;
         c.alpha = alphaMul;
         c.depth = depth;
@@ -134,12 +142,13 @@ void UILabel::Draw(DrawContext& ctx, const DrawContext::Key& key, const DrawRect
             emit(run, Vector2(0, 0), runColor, clip);
             continue;
         }
-        // Gradient: the upper half in the top colour, the lower half in the bottom colour.
-        Vector2 topLeft = ctx.ToPixels(t.TransformPoint(Vector3(box.xMin() + run.x, box.yMax() - run.y, 0)));
+        // Gradient: the upper half in the top colour, the lower half in the bottom colour. The
+        // halves are screen scissors, so a turned label splits across its screen box.
+        DrawRect bb = ctx.ToPixels(t, runLocal(run));
         float h = static_cast<float>(r.fontSize) * scale;
-        float w = std::max(run.width * scale, 1.0f) + 2.0f * h;
-        DrawRect upper{topLeft.x - h, topLeft.y - h, w, h + h / 2};
-        DrawRect lower{topLeft.x - h, topLeft.y + h / 2, w, h * 1.5f};
+        float w = std::max(bb.w, 1.0f) + 2.0f * h;
+        DrawRect upper{bb.x - h, bb.y - h, w, h + bb.h / 2};
+        DrawRect lower{bb.x - h, bb.y + bb.h / 2, w, h + bb.h / 2};
         DrawRect cut;
         if (!clip || Intersect(*clip, upper, cut))
             emit(run, Vector2(0, 0), Multiply(runColor, gradientTop), clip ? &cut : &upper);

@@ -34,6 +34,11 @@ void UIProgressBar::ForceUpdate() {
     bool horizontal =
         fillDirection == FillDirection::LeftToRight || fillDirection == FillDirection::RightToLeft;
     if (auto* s = dynamic_cast<UISprite*>(w); s && s->type == UISprite::Type::Filled) {
+        if (s->radialFill()) {
+            // A radial sprite keeps its own sweep; only the amount follows the value.
+            s->SetFillAmount(value_);
+            return;
+        }
         s->fillDirection =
             horizontal ? UISprite::FillDirection::Horizontal : UISprite::FillDirection::Vertical;
         s->invert =

@@ -11,7 +11,7 @@ namespace engine {
 
 namespace {
 const char* const kType[] = {"Simple", "Sliced", "Filled"};
-const char* const kFill[] = {"Horizontal", "Vertical"};
+const char* const kFill[] = {"Horizontal", "Vertical", "Radial90", "Radial180", "Radial360"};
 const char* const kFlip[] = {"Nothing", "Horizontally", "Vertically", "Both"};
 
 template <class E, size_t N>
@@ -48,6 +48,11 @@ void UISprite::SetFillAmount(float v) {
     fillAmount = std::clamp(v, 0.0f, 1.0f);
 }
 
+bool UISprite::radialFill() const {
+    return fillDirection == FillDirection::Radial90 || fillDirection == FillDirection::Radial180 ||
+           fillDirection == FillDirection::Radial360;
+}
+
 void UISprite::MakePixelPerfect() {
     if (const Atlas::Sprite* s = GetSprite()) {
         width = static_cast<int>(s->rect.width);
@@ -66,19 +71,22 @@ void UISprite::Draw(DrawContext& ctx, const DrawContext::Key& key, const DrawRec
     bool flipX = (flip == Flip::Horizontally || flip == Flip::Both) != (scale.x < 0);
     bool flipY = (flip == Flip::Vertically || flip == Flip::Both) != (scale.y < 0);
 
-    auto emit = [&](const Rect& local, DrawRect source) {
+    auto emit = [&](const Rect& local, DrawRect source, RadialFill radial = {}) {
         DrawCommand c;
         c.kind = DrawCommand::Kind::Image;
         c.sprite = spriteName;
         c.image = a ? a->ImagePath() : std::string();
         c.source = source;
-        c.rect = ctx.ToPixels(*transform(), local);
+        DrawContext::Placement at = ctx.Place(*transform(), local);
+        c.rect = at.rect;
+        c.angle = at.angle;
+        c.pivot = at.pivot;
+        c.radial = radial;
         c.color = tint;
         c.alpha = alpha;
         c.depth = depth;
         c.flipX = flipX;
         c.flipY = flipY;
-        c.angle = -transform()->eulerZ();
         ctx.Emit(*gameObject(), std::move(c), key, clip);
     };
 
@@ -91,6 +99,17 @@ void UISprite::Draw(DrawContext& ctx, const DrawContext::Key& key, const DrawRec
     if (type == Type::Filled) {
         float f = std::clamp(fillAmount, 0.0f, 1.0f);
         if (f <= 0.0f) return;
+        if (radialFill()) {
+            RadialFill r;
+            r.method = fillDirection == FillDirection::Radial90    ? RadialFill::Method::Radial90
+                       : fillDirection == FillDirection::Radial180 ? RadialFill::Method::Radial180
+                                                                   : RadialFill::Method::Radial360;
+            r.origin = ((fillOrigin % 4) + 4) % 4;
+            r.clockwise = !invert;
+            r.amount = f;
+            emit(box, src, r);
+            return;
+        }
         Rect part = box;
         DrawRect cut = src;
         if (fillDirection == FillDirection::Horizontal) {
@@ -138,6 +157,7 @@ void UISprite::RegisterComponent() {
         .Field("spriteName", &UISprite::spriteName)
         .Field("fillAmount", &UISprite::fillAmount)
         .Field("invert", &UISprite::invert)
+        .Field("fillOrigin", &UISprite::fillOrigin)
         .Field<std::string>(
             "spriteType", [](const UISprite& s) { return std::string(kType[static_cast<int>(s.type)]); },
             [](UISprite& s, const std::string& v) { s.type = FromName(kType, v, Type::Simple); })

@@ -9,11 +9,11 @@
 namespace engine {
 
 // A sprite of an atlas, drawn simple (stretched), sliced (nine-slice by its border) or filled
-// (cut to fillAmount along fillDirection).
+// (cut to fillAmount along fillDirection: straight across, or swept radially about fillOrigin).
 class UISprite : public UIWidget {
 public:
     enum class Type { Simple, Sliced, Filled };
-    enum class FillDirection { Horizontal, Vertical };
+    enum class FillDirection { Horizontal, Vertical, Radial90, Radial180, Radial360 };
     enum class Flip { Nothing, Horizontally, Vertically, Both };
 
     std::string atlas;  // content path of the atlas
@@ -21,7 +21,9 @@ public:
     Type type = Type::Simple;
     FillDirection fillDirection = FillDirection::Horizontal;
     float fillAmount = 1.0f;
-    bool invert = false;  // fill from the other end
+    bool invert = false;  // fill from the other end; radial fills turn counter-clockwise
+    // Radial fills: the corner, edge or start edge of RadialFill::origin.
+    int fillOrigin = 0;
     Flip flip = Flip::Nothing;
 
     // Uses an atlas object directly (instead of loading `atlas` by path).
@@ -29,6 +31,7 @@ public:
     std::shared_ptr<Atlas> GetAtlas() const;
     const Atlas::Sprite* GetSprite() const;
     void SetFillAmount(float v);
+    bool radialFill() const;
 
     void MakePixelPerfect() override;
     void Draw(DrawContext& ctx, const DrawContext::Key& key, const DrawRect* clip) const override;

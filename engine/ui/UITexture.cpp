@@ -47,13 +47,15 @@ void UITexture::Draw(DrawContext& ctx, const DrawContext::Key& key, const DrawRe
     float alpha = finalAlpha();
     Color tint = color;
     tint.a = alpha;
-    DrawRect rect = ctx.ToPixels(*transform(), localRect());
+    DrawContext::Placement at = ctx.Place(*transform(), localRect());
+    DrawRect rect = at.rect;
     if (renderTexture_) {
-        // The render texture's own draw list, scaled into this widget and cut to it.
+        // The render texture's own draw list, scaled into this widget and cut to it. Turned, each
+        // command turns with the widget, and the cut is the turned widget's screen box.
         const DrawList& inner = renderTexture_->contents();
         float sx = rect.w / static_cast<float>(renderTexture_->width());
         float sy = rect.h / static_cast<float>(renderTexture_->height());
-        DrawRect cut = rect;
+        DrawRect cut = at.angle == 0.0f ? rect : ctx.ToPixels(*transform(), localRect());
         if (clip) {
             float x0 = std::max(rect.x, clip->x), y0 = std::max(rect.y, clip->y);
             float x1 = std::min(rect.x + rect.w, clip->x + clip->w),
@@ -62,6 +64,18 @@ void UITexture::Draw(DrawContext& ctx, const DrawContext::Key& key, const DrawRe
         }
         for (DrawCommand c : inner.commands) {
             c.rect = DrawRect{rect.x + c.rect.x * sx, rect.y + c.rect.y * sy, c.rect.w * sx, c.rect.h * sy};
+            if (at.angle != 0.0f) {
+                // Its own turn about its own pivot, then the widget's about the widget's pivot.
+                Vector2 own = c.angle != 0.0f ? Vector2(rect.x + c.pivot.x * sx, rect.y + c.pivot.y * sy)
+                                              : Vector2(c.rect.CenterX(), c.rect.CenterY());
+                Vector2 moved = at.Turn(own);
+                c.rect.x += moved.x - own.x;
+                c.rect.y += moved.y - own.y;
+                c.pivot = moved;
+                c.angle += at.angle;
+            } else if (c.angle != 0.0f) {
+                c.pivot = Vector2(rect.x + c.pivot.x * sx, rect.y + c.pivot.y * sy);
+            }
             c.fontSize = std::max(1, static_cast<int>(static_cast<float>(c.fontSize) * sy));
             c.color = Color(c.color.r * tint.r, c.color.g * tint.g, c.color.b * tint.b, c.color.a * alpha);
             c.alpha *= alpha;
@@ -88,6 +102,8 @@ void UITexture::Draw(DrawContext& ctx, const DrawContext::Key& key, const DrawRe
     c.source =
         DrawRect{uvRect.x * w, (1.0f - uvRect.y - uvRect.height) * h, uvRect.width * w, uvRect.height * h};
     c.rect = rect;
+    c.angle = at.angle;
+    c.pivot = at.pivot;
     c.color = tint;
     c.alpha = alpha;
     c.depth = depth;

@@ -6,9 +6,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/backend/sdl/FontLocator.h"
 #include "engine/core/Log.h"
+#include "engine/render/RadialFillShape.h"
 
 namespace engine {
 
@@ -23,6 +25,25 @@ SDL_FRect ToFRect(const DrawRect& r) {
 }
 
 constexpr size_t kMaxCachedTexts = 1024;
+
+bool IsTurned(const DrawCommand& c) {
+    return std::fmod(c.angle, 360.0f) != 0.0f;
+}
+
+// A point of the unturned rectangle, turned about the command's pivot as it lands on screen.
+SDL_FPoint Turn(const DrawCommand& c, float x, float y) {
+    if (!IsTurned(c)) return SDL_FPoint{x, y};
+    const double r = static_cast<double>(c.angle) * 3.14159265358979323846 / 180.0;
+    const double cs = std::cos(r), sn = std::sin(r);
+    const double dx = x - c.pivot.x, dy = y - c.pivot.y;
+    return SDL_FPoint{static_cast<float>(c.pivot.x + dx * cs - dy * sn),
+                      static_cast<float>(c.pivot.y + dx * sn + dy * cs)};
+}
+
+// The pivot relative to a destination rectangle, as SDL_RenderCopyEx wants it.
+SDL_FPoint Center(const DrawCommand& c, float x, float y) {
+    return SDL_FPoint{c.pivot.x - x, c.pivot.y - y};
+}
 
 }  // namespace
 
@@ -81,8 +102,61 @@ void SdlRenderer::DrawFill(const DrawCommand& c) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, ToByte(c.color.r), ToByte(c.color.g), ToByte(c.color.b),
                            ToByte(c.color.a));
+    if (IsTurned(c) || c.radial.active()) {
+        DrawGeometry(c, nullptr);
+        return;
+    }
     SDL_FRect r = ToFRect(c.rect);
     SDL_RenderFillRectF(renderer_, &r);
+}
+
+void SdlRenderer::DrawGeometry(const DrawCommand& c, SDL_Texture* tex) {
+    // Points as fractions of the rectangle (y down) in fan order.
+    std::vector<Vector2> fan;
+    if (c.radial.active()) {
+        fan = RadialFillShape::Fan(c.radial);
+        if (fan.size() < 3) return;
+    } else {
+        fan = {Vector2(0, 0), Vector2(1, 0), Vector2(1, 1), Vector2(0, 1)};
+    }
+    float u0 = 0, v0 = 0, uw = 1, vh = 1;
+    if (tex) {
+        int tw = 0, th = 0;
+        SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+        if (tw > 0 && th > 0 && c.source.w > 0.0f && c.source.h > 0.0f) {
+            u0 = c.source.x / static_cast<float>(tw);
+            v0 = c.source.y / static_cast<float>(th);
+            uw = c.source.w / static_cast<float>(tw);
+            vh = c.source.h / static_cast<float>(th);
+        }
+        // The tint rides on the vertices.
+        SDL_SetTextureColorMod(tex, 255, 255, 255);
+        SDL_SetTextureAlphaMod(tex, 255);
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    }
+    SDL_Color tint{ToByte(c.color.r), ToByte(c.color.g), ToByte(c.color.b), ToByte(c.color.a)};
+    std::vector<SDL_Vertex> verts;
+    verts.reserve(fan.size());
+    for (Vector2 f : fan) {
+        SDL_Vertex v;
+        v.position = Turn(c, c.rect.x + f.x * c.rect.w, c.rect.y + f.y * c.rect.h);
+        v.color = tint;
+        float fu = c.flipX ? 1.0f - f.x : f.x;
+        float fv = c.flipY ? 1.0f - f.y : f.y;
+        v.tex_coord = SDL_FPoint{u0 + fu * uw, v0 + fv * vh};
+        verts.push_back(v);
+    }
+    std::vector<int> indices;
+    for (size_t i = 1; i + 1 < fan.size(); ++i) {
+        indices.push_back(0);
+        indices.push_back(static_cast<int>(i));
+        indices.push_back(static_cast<int>(i + 1));
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    if (SDL_RenderGeometry(renderer_, tex, verts.data(), static_cast<int>(verts.size()), indices.data(),
+                           static_cast<int>(indices.size())) != 0) {
+        Log::Warning(std::string("SdlRenderer: cannot draw geometry: ") + SDL_GetError());
+    }
 }
 
 void SdlRenderer::DrawImage(const DrawCommand& c) {
@@ -92,15 +166,20 @@ void SdlRenderer::DrawImage(const DrawCommand& c) {
         DrawFill(c);
         return;
     }
+    if (c.radial.active()) {
+        DrawGeometry(c, tex);
+        return;
+    }
     SDL_SetTextureColorMod(tex, ToByte(c.color.r), ToByte(c.color.g), ToByte(c.color.b));
     SDL_SetTextureAlphaMod(tex, ToByte(c.color.a));
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     SDL_FRect dst = ToFRect(c.rect);
+    SDL_FPoint center = Center(c, dst.x, dst.y);
     SDL_Rect src{static_cast<int>(c.source.x), static_cast<int>(c.source.y), static_cast<int>(c.source.w),
                  static_cast<int>(c.source.h)};
     const SDL_Rect* srcPtr = (c.source.w > 0.0f && c.source.h > 0.0f) ? &src : nullptr;
     int flip = (c.flipX ? SDL_FLIP_HORIZONTAL : 0) | (c.flipY ? SDL_FLIP_VERTICAL : 0);
-    SDL_RenderCopyExF(renderer_, tex, srcPtr, &dst, c.angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+    SDL_RenderCopyExF(renderer_, tex, srcPtr, &dst, c.angle, &center, static_cast<SDL_RendererFlip>(flip));
 }
 
 void SdlRenderer::DrawText(const DrawCommand& c) {
@@ -112,12 +191,19 @@ void SdlRenderer::DrawText(const DrawCommand& c) {
     SDL_SetTextureColorMod(tex, ToByte(c.color.r), ToByte(c.color.g), ToByte(c.color.b));
     SDL_SetTextureAlphaMod(tex, ToByte(c.color.a));
     SDL_FRect dst{c.rect.x, c.rect.y, static_cast<float>(w), static_cast<float>(h)};
-    SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
+    if (IsTurned(c)) {
+        SDL_FPoint center = Center(c, dst.x, dst.y);
+        SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, c.angle, &center, SDL_FLIP_NONE);
+    } else {
+        SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
+    }
     if (c.underline) {
         SDL_SetRenderDrawColor(renderer_, ToByte(c.color.r), ToByte(c.color.g), ToByte(c.color.b),
                                ToByte(c.color.a));
         float y = c.rect.y + static_cast<float>(h) - 2.0f;
-        SDL_RenderDrawLineF(renderer_, c.rect.x, y, c.rect.x + static_cast<float>(w), y);
+        SDL_FPoint a = Turn(c, c.rect.x, y);
+        SDL_FPoint b = Turn(c, c.rect.x + static_cast<float>(w), y);
+        SDL_RenderDrawLineF(renderer_, a.x, a.y, b.x, b.y);
     }
 }
 

@@ -39,6 +39,8 @@ private:
     void DrawImage(const DrawCommand& c);
     void DrawText(const DrawCommand& c);
     void DrawLine(const DrawCommand& c);
+    // Turned rectangles and radial fills as triangles; `tex` may be null (plain colour).
+    void DrawGeometry(const DrawCommand& c, SDL_Texture* tex);
     TTF_Font* Font(int size);
     SDL_Texture* TextTexture(const std::string& text, int size, int& w, int& h);
 

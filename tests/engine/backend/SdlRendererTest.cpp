@@ -8,6 +8,7 @@
 #include "engine/backend/sdl/FontLocator.h"
 #include "engine/backend/sdl/SdlRenderer.h"
 #include "engine/render/DrawList.h"
+#include "engine/testing/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -114,6 +115,82 @@ TEST_F(SdlRendererTest, DrawsChineseAndLatinTextWithTheLocatedFont) {
     SDL_FreeSurface(s);
     EXPECT_GT(lit, 60);
     EXPECT_EQ(outside, 0);
+}
+
+// A white picture written to a temporary folder.
+std::string WhitePng(const TempFolder& dir) {
+    std::string path = (dir.path() / "white.png").string();
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!s) return {};
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 255, 255, 255));
+    bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+    SDL_FreeSurface(s);
+    return ok ? path : std::string();
+}
+
+TEST_F(SdlRendererTest, TurnedBarsLandOffTheirUnturnedRectangles) {
+    TempFolder dir;
+    std::string png = WhitePng(dir);
+    ASSERT_FALSE(png.empty());
+    sdl_ = std::make_unique<SdlRenderer>(renderer_);
+    DrawList list;
+    list.clear = {0, 0, 0, 1};
+    DrawCommand fill;  // a thin bar turned upright about its centre
+    fill.kind = DrawCommand::Kind::Fill;
+    fill.rect = {30, 43, 100, 4};
+    fill.color = {1, 0, 0, 1};
+    fill.angle = 90;
+    fill.pivot = {80, 45};
+    list.commands.push_back(fill);
+    DrawCommand image;  // a thin picture turned about its left end, hanging down from it
+    image.kind = DrawCommand::Kind::Image;
+    image.image = png;
+    image.rect = {10, 10, 60, 4};
+    image.color = {0, 1, 0, 1};
+    image.angle = 90;
+    image.pivot = {10, 12};
+    list.commands.push_back(image);
+    sdl_->Render(list);
+
+    SDL_Surface* s = sdl_->ReadPixels();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(Pixel(s, 80, 20).r, 255);  // above the unturned bar
+    EXPECT_EQ(Pixel(s, 80, 70).r, 255);
+    EXPECT_EQ(Pixel(s, 40, 45).r, 0);  // inside the unturned bar, now empty
+    EXPECT_EQ(Pixel(s, 10, 50).g, 255);
+    EXPECT_EQ(Pixel(s, 50, 12).g, 0);
+    SDL_FreeSurface(s);
+}
+
+TEST_F(SdlRendererTest, HalfRadialFillDrawsOnlyTheSweptHalf) {
+    TempFolder dir;
+    std::string png = WhitePng(dir);
+    ASSERT_FALSE(png.empty());
+    sdl_ = std::make_unique<SdlRenderer>(renderer_);
+    // A picture and, for missing art, a plain area: swept clockwise from the top by half a turn.
+    for (DrawCommand::Kind kind : {DrawCommand::Kind::Image, DrawCommand::Kind::Fill}) {
+        SCOPED_TRACE(kind == DrawCommand::Kind::Image ? "image" : "fill");
+        DrawList list;
+        list.clear = {0, 0, 0, 1};
+        DrawCommand c;
+        c.kind = kind;
+        c.image = kind == DrawCommand::Kind::Image ? png : std::string();
+        c.rect = {40, 5, 80, 80};
+        c.color = {1, 1, 0, 1};
+        c.radial = RadialFill{RadialFill::Method::Radial360, 2, true, 0.5f};
+        list.commands.push_back(c);
+        sdl_->Render(list);
+        SDL_Surface* s = sdl_->ReadPixels();
+        ASSERT_NE(s, nullptr);
+        SDL_Color filled = Pixel(s, 100, 45);
+        EXPECT_EQ(filled.r, 255);
+        EXPECT_EQ(filled.g, 255);
+        EXPECT_EQ(Pixel(s, 110, 10).r, 255);  // the top-right corner is swept
+        EXPECT_EQ(Pixel(s, 60, 45).r, 0);     // the left half is not
+        EXPECT_EQ(Pixel(s, 50, 80).r, 0);
+        EXPECT_EQ(Pixel(s, 130, 45).r, 0);  // nor anything outside the rectangle
+        SDL_FreeSurface(s);
+    }
 }
 
 TEST(FontLocatorTest, FindsTheCjkFamily) {
