@@ -4,6 +4,7 @@
 
 #include "tables/DepthGuard.h"
 #include "tables/ProtocolError.h"
+#include "tables/RecordFields.h"
 
 using namespace Communication;
 
@@ -123,305 +124,84 @@ std::string BuffConfig::ToString() const {
 void BuffConfig::Read(CompactReader& iprot) {
     DepthGuard<CompactReader> guard(iprot);
     bool isset_id = false;
-    iprot.ReadStructBegin();
-    for (;;) {
-        FieldHeader field = iprot.ReadFieldBegin();
-        if (field.type == ThriftType::Stop) break;
+    ReadStruct(iprot, [&](const FieldHeader& field) {
         switch (field.id) {
             case 1:
-                if (field.type == ThriftType::I32) {
-                    _id = iprot.ReadI32();
-                    isset_id = true;
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _id, isset_id);
             case 2:
-                if (field.type == ThriftType::String) {
-                    SetName(iprot.ReadString());
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _name, isset.name);
             case 3:
-                if (field.type == ThriftType::String) {
-                    SetIcon(iprot.ReadString());
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _icon, isset.icon);
             case 4:
-                if (field.type == ThriftType::I32) {
-                    SetPriority(iprot.ReadI32());
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _priority, isset.priority);
             case 5:
-                if (field.type == ThriftType::I32) {
-                    SetTime(iprot.ReadI32());
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _time, isset.time);
             case 6:
-                if (field.type == ThriftType::I32) {
-                    SetTick_time(iprot.ReadI32());
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _tick_time, isset.tick_time);
             case 7:
-                if (field.type == ThriftType::I32) {
-                    SetBuff_type(iprot.ReadI32());
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _buff_type, isset.buff_type);
             case 8:
-                if (field.type == ThriftType::I32) {
-                    SetBuffer_target_type(iprot.ReadI32());
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _buffer_target_type, isset.buffer_target_type);
             case 12:
-                if (field.type == ThriftType::String) {
-                    SetEffect_res(iprot.ReadString());
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _effect_res, isset.effect_res);
             case 18:
-                if (field.type == ThriftType::List) {
-                    _attribute_id.emplace();
-                    isset.attribute_id = true;
-                    ListHeader list = iprot.ReadListBegin();
-                    for (int32_t i = 0; i < list.count; ++i) _attribute_id->push_back(iprot.ReadI32());
-                    iprot.ReadListEnd();
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _attribute_id, isset.attribute_id);
             case 19:
-                if (field.type == ThriftType::List) {
-                    _attribute.emplace();
-                    isset.attribute = true;
-                    ListHeader list = iprot.ReadListBegin();
-                    for (int32_t i = 0; i < list.count; ++i) _attribute->push_back(iprot.ReadI32());
-                    iprot.ReadListEnd();
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _attribute, isset.attribute);
             case 20:
-                if (field.type == ThriftType::List) {
-                    _attribute_pct.emplace();
-                    isset.attribute_pct = true;
-                    ListHeader list = iprot.ReadListBegin();
-                    for (int32_t i = 0; i < list.count; ++i) _attribute_pct->push_back(iprot.ReadI32());
-                    iprot.ReadListEnd();
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _attribute_pct, isset.attribute_pct);
             case 21:
-                if (field.type == ThriftType::I32) {
-                    SetModel_scale(iprot.ReadI32());
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _model_scale, isset.model_scale);
             case 22:
-                if (field.type == ThriftType::I32) {
-                    SetLimit_id(iprot.ReadI32());
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _limit_id, isset.limit_id);
             case 23:
-                if (field.type == ThriftType::I32) {
-                    SetTarget_rate(iprot.ReadI32());
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _target_rate, isset.target_rate);
             case 24:
-                if (field.type == ThriftType::I32) {
-                    SetValue1(iprot.ReadI32());
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _value1, isset.value1);
             case 25:
-                if (field.type == ThriftType::I32) {
-                    SetValue2(iprot.ReadI32());
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _value2, isset.value2);
             case 26:
-                if (field.type == ThriftType::String) {
-                    SetValue3(iprot.ReadString());
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _value3, isset.value3);
             case 27:
-                if (field.type == ThriftType::I32) {
-                    SetLimit_add_id(iprot.ReadI32());
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _limit_add_id, isset.limit_add_id);
             case 28:
-                if (field.type == ThriftType::I32) {
-                    SetTime_cd(iprot.ReadI32());
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _time_cd, isset.time_cd);
             case 29:
-                if (field.type == ThriftType::I32) {
-                    SetCheck_type(iprot.ReadI32());
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _check_type, isset.check_type);
             case 30:
-                if (field.type == ThriftType::String) {
-                    SetDesc(iprot.ReadString());
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _desc, isset.desc);
             default:
-                iprot.Skip(field.type);
-                break;
+                return iprot.Skip(field.type);
         }
-        iprot.ReadFieldEnd();
-    }
-    iprot.ReadStructEnd();
+    });
     if (!isset_id) throw ProtocolError(ProtocolError::InvalidData, "");
 }
 
 void BuffConfig::Write(CompactWriter& oprot) const {
     DepthGuard<CompactWriter> guard(oprot);
     oprot.WriteStructBegin("BuffConfig");
-    oprot.WriteFieldBegin("id", ThriftType::I32, 1);
-    oprot.WriteI32(_id);
-    oprot.WriteFieldEnd();
-    if (isset.name && _name.has_value()) {
-        oprot.WriteFieldBegin("name", ThriftType::String, 2);
-        oprot.WriteString((*_name));
-        oprot.WriteFieldEnd();
-    }
-    if (isset.icon && _icon.has_value()) {
-        oprot.WriteFieldBegin("icon", ThriftType::String, 3);
-        oprot.WriteString((*_icon));
-        oprot.WriteFieldEnd();
-    }
-    if (isset.priority) {
-        oprot.WriteFieldBegin("priority", ThriftType::I32, 4);
-        oprot.WriteI32(_priority);
-        oprot.WriteFieldEnd();
-    }
-    if (isset.time) {
-        oprot.WriteFieldBegin("time", ThriftType::I32, 5);
-        oprot.WriteI32(_time);
-        oprot.WriteFieldEnd();
-    }
-    if (isset.tick_time) {
-        oprot.WriteFieldBegin("tick_time", ThriftType::I32, 6);
-        oprot.WriteI32(_tick_time);
-        oprot.WriteFieldEnd();
-    }
-    if (isset.buff_type) {
-        oprot.WriteFieldBegin("buff_type", ThriftType::I32, 7);
-        oprot.WriteI32(_buff_type);
-        oprot.WriteFieldEnd();
-    }
-    if (isset.buffer_target_type) {
-        oprot.WriteFieldBegin("buffer_target_type", ThriftType::I32, 8);
-        oprot.WriteI32(_buffer_target_type);
-        oprot.WriteFieldEnd();
-    }
-    if (isset.effect_res && _effect_res.has_value()) {
-        oprot.WriteFieldBegin("effect_res", ThriftType::String, 12);
-        oprot.WriteString((*_effect_res));
-        oprot.WriteFieldEnd();
-    }
-    if (isset.attribute_id && _attribute_id.has_value()) {
-        oprot.WriteFieldBegin("attribute_id", ThriftType::List, 18);
-        oprot.WriteListBegin(ThriftType::I32, static_cast<int32_t>((*_attribute_id).size()));
-        for (const auto& element : (*_attribute_id)) oprot.WriteI32(element);
-        oprot.WriteListEnd();
-        oprot.WriteFieldEnd();
-    }
-    if (isset.attribute && _attribute.has_value()) {
-        oprot.WriteFieldBegin("attribute", ThriftType::List, 19);
-        oprot.WriteListBegin(ThriftType::I32, static_cast<int32_t>((*_attribute).size()));
-        for (const auto& element : (*_attribute)) oprot.WriteI32(element);
-        oprot.WriteListEnd();
-        oprot.WriteFieldEnd();
-    }
-    if (isset.attribute_pct && _attribute_pct.has_value()) {
-        oprot.WriteFieldBegin("attribute_pct", ThriftType::List, 20);
-        oprot.WriteListBegin(ThriftType::I32, static_cast<int32_t>((*_attribute_pct).size()));
-        for (const auto& element : (*_attribute_pct)) oprot.WriteI32(element);
-        oprot.WriteListEnd();
-        oprot.WriteFieldEnd();
-    }
-    if (isset.model_scale) {
-        oprot.WriteFieldBegin("model_scale", ThriftType::I32, 21);
-        oprot.WriteI32(_model_scale);
-        oprot.WriteFieldEnd();
-    }
-    if (isset.limit_id) {
-        oprot.WriteFieldBegin("limit_id", ThriftType::I32, 22);
-        oprot.WriteI32(_limit_id);
-        oprot.WriteFieldEnd();
-    }
-    if (isset.target_rate) {
-        oprot.WriteFieldBegin("target_rate", ThriftType::I32, 23);
-        oprot.WriteI32(_target_rate);
-        oprot.WriteFieldEnd();
-    }
-    if (isset.value1) {
-        oprot.WriteFieldBegin("value1", ThriftType::I32, 24);
-        oprot.WriteI32(_value1);
-        oprot.WriteFieldEnd();
-    }
-    if (isset.value2) {
-        oprot.WriteFieldBegin("value2", ThriftType::I32, 25);
-        oprot.WriteI32(_value2);
-        oprot.WriteFieldEnd();
-    }
-    if (isset.value3 && _value3.has_value()) {
-        oprot.WriteFieldBegin("value3", ThriftType::String, 26);
-        oprot.WriteString((*_value3));
-        oprot.WriteFieldEnd();
-    }
-    if (isset.limit_add_id) {
-        oprot.WriteFieldBegin("limit_add_id", ThriftType::I32, 27);
-        oprot.WriteI32(_limit_add_id);
-        oprot.WriteFieldEnd();
-    }
-    if (isset.time_cd) {
-        oprot.WriteFieldBegin("time_cd", ThriftType::I32, 28);
-        oprot.WriteI32(_time_cd);
-        oprot.WriteFieldEnd();
-    }
-    if (isset.check_type) {
-        oprot.WriteFieldBegin("check_type", ThriftType::I32, 29);
-        oprot.WriteI32(_check_type);
-        oprot.WriteFieldEnd();
-    }
-    if (isset.desc && _desc.has_value()) {
-        oprot.WriteFieldBegin("desc", ThriftType::String, 30);
-        oprot.WriteString((*_desc));
-        oprot.WriteFieldEnd();
-    }
+    WriteField(oprot, "id", 1, _id);
+    WriteField(oprot, "name", 2, _name, isset.name);
+    WriteField(oprot, "icon", 3, _icon, isset.icon);
+    WriteField(oprot, "priority", 4, _priority, isset.priority);
+    WriteField(oprot, "time", 5, _time, isset.time);
+    WriteField(oprot, "tick_time", 6, _tick_time, isset.tick_time);
+    WriteField(oprot, "buff_type", 7, _buff_type, isset.buff_type);
+    WriteField(oprot, "buffer_target_type", 8, _buffer_target_type, isset.buffer_target_type);
+    WriteField(oprot, "effect_res", 12, _effect_res, isset.effect_res);
+    WriteField(oprot, "attribute_id", 18, _attribute_id, isset.attribute_id);
+    WriteField(oprot, "attribute", 19, _attribute, isset.attribute);
+    WriteField(oprot, "attribute_pct", 20, _attribute_pct, isset.attribute_pct);
+    WriteField(oprot, "model_scale", 21, _model_scale, isset.model_scale);
+    WriteField(oprot, "limit_id", 22, _limit_id, isset.limit_id);
+    WriteField(oprot, "target_rate", 23, _target_rate, isset.target_rate);
+    WriteField(oprot, "value1", 24, _value1, isset.value1);
+    WriteField(oprot, "value2", 25, _value2, isset.value2);
+    WriteField(oprot, "value3", 26, _value3, isset.value3);
+    WriteField(oprot, "limit_add_id", 27, _limit_add_id, isset.limit_add_id);
+    WriteField(oprot, "time_cd", 28, _time_cd, isset.time_cd);
+    WriteField(oprot, "check_type", 29, _check_type, isset.check_type);
+    WriteField(oprot, "desc", 30, _desc, isset.desc);
     oprot.WriteFieldStop();
     oprot.WriteStructEnd();
 }

@@ -4,6 +4,7 @@
 
 #include "tables/DepthGuard.h"
 #include "tables/ProtocolError.h"
+#include "tables/RecordFields.h"
 
 using namespace Communication;
 
@@ -28,65 +29,27 @@ std::string ConstConfig::ToString() const {
 void ConstConfig::Read(CompactReader& iprot) {
     DepthGuard<CompactReader> guard(iprot);
     bool isset_id = false;
-    iprot.ReadStructBegin();
-    for (;;) {
-        FieldHeader field = iprot.ReadFieldBegin();
-        if (field.type == ThriftType::Stop) break;
+    ReadStruct(iprot, [&](const FieldHeader& field) {
         switch (field.id) {
             case 1:
-                if (field.type == ThriftType::I32) {
-                    _id = iprot.ReadI32();
-                    isset_id = true;
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _id, isset_id);
             case 2:
-                if (field.type == ThriftType::I32) {
-                    SetValue(iprot.ReadI32());
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _value, isset.value);
             case 3:
-                if (field.type == ThriftType::List) {
-                    _values.emplace();
-                    isset.values = true;
-                    ListHeader list = iprot.ReadListBegin();
-                    for (int32_t i = 0; i < list.count; ++i) _values->push_back(iprot.ReadI32());
-                    iprot.ReadListEnd();
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _values, isset.values);
             default:
-                iprot.Skip(field.type);
-                break;
+                return iprot.Skip(field.type);
         }
-        iprot.ReadFieldEnd();
-    }
-    iprot.ReadStructEnd();
+    });
     if (!isset_id) throw ProtocolError(ProtocolError::InvalidData, "");
 }
 
 void ConstConfig::Write(CompactWriter& oprot) const {
     DepthGuard<CompactWriter> guard(oprot);
     oprot.WriteStructBegin("ConstConfig");
-    oprot.WriteFieldBegin("id", ThriftType::I32, 1);
-    oprot.WriteI32(_id);
-    oprot.WriteFieldEnd();
-    if (isset.value) {
-        oprot.WriteFieldBegin("value", ThriftType::I32, 2);
-        oprot.WriteI32(_value);
-        oprot.WriteFieldEnd();
-    }
-    if (isset.values && _values.has_value()) {
-        oprot.WriteFieldBegin("values", ThriftType::List, 3);
-        oprot.WriteListBegin(ThriftType::I32, static_cast<int32_t>((*_values).size()));
-        for (const auto& element : (*_values)) oprot.WriteI32(element);
-        oprot.WriteListEnd();
-        oprot.WriteFieldEnd();
-    }
+    WriteField(oprot, "id", 1, _id);
+    WriteField(oprot, "value", 2, _value, isset.value);
+    WriteField(oprot, "values", 3, _values, isset.values);
     oprot.WriteFieldStop();
     oprot.WriteStructEnd();
 }

@@ -4,6 +4,7 @@
 
 #include "tables/DepthGuard.h"
 #include "tables/ProtocolError.h"
+#include "tables/RecordFields.h"
 
 using namespace Communication;
 
@@ -58,179 +59,45 @@ std::string FuncConfig::ToString() const {
 void FuncConfig::Read(CompactReader& iprot) {
     DepthGuard<CompactReader> guard(iprot);
     bool isset_id = false;
-    iprot.ReadStructBegin();
-    for (;;) {
-        FieldHeader field = iprot.ReadFieldBegin();
-        if (field.type == ThriftType::Stop) break;
+    ReadStruct(iprot, [&](const FieldHeader& field) {
         switch (field.id) {
             case 1:
-                if (field.type == ThriftType::I32) {
-                    _id = iprot.ReadI32();
-                    isset_id = true;
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _id, isset_id);
             case 2:
-                if (field.type == ThriftType::List) {
-                    _func_id.emplace();
-                    isset.func_id = true;
-                    ListHeader list = iprot.ReadListBegin();
-                    for (int32_t i = 0; i < list.count; ++i) _func_id->push_back(iprot.ReadI32());
-                    iprot.ReadListEnd();
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _func_id, isset.func_id);
             case 3:
-                if (field.type == ThriftType::List) {
-                    _target.emplace();
-                    isset.target = true;
-                    ListHeader list = iprot.ReadListBegin();
-                    for (int32_t i = 0; i < list.count; ++i) _target->push_back(iprot.ReadI32());
-                    iprot.ReadListEnd();
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _target, isset.target);
             case 4:
-                if (field.type == ThriftType::List) {
-                    _op.emplace();
-                    isset.op = true;
-                    ListHeader list = iprot.ReadListBegin();
-                    for (int32_t i = 0; i < list.count; ++i) _op->push_back(iprot.ReadI32());
-                    iprot.ReadListEnd();
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _op, isset.op);
             case 5:
-                if (field.type == ThriftType::List) {
-                    _param1.emplace();
-                    isset.param1 = true;
-                    ListHeader list = iprot.ReadListBegin();
-                    for (int32_t i = 0; i < list.count; ++i) _param1->push_back(iprot.ReadI32());
-                    iprot.ReadListEnd();
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _param1, isset.param1);
             case 6:
-                if (field.type == ThriftType::List) {
-                    _param2.emplace();
-                    isset.param2 = true;
-                    ListHeader list = iprot.ReadListBegin();
-                    for (int32_t i = 0; i < list.count; ++i) _param2->push_back(iprot.ReadI32());
-                    iprot.ReadListEnd();
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _param2, isset.param2);
             case 7:
-                if (field.type == ThriftType::List) {
-                    _param3.emplace();
-                    isset.param3 = true;
-                    ListHeader list = iprot.ReadListBegin();
-                    for (int32_t i = 0; i < list.count; ++i) _param3->push_back(iprot.ReadI32());
-                    iprot.ReadListEnd();
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _param3, isset.param3);
             case 8:
-                if (field.type == ThriftType::List) {
-                    _param4.emplace();
-                    isset.param4 = true;
-                    ListHeader list = iprot.ReadListBegin();
-                    for (int32_t i = 0; i < list.count; ++i) _param4->push_back(iprot.ReadI32());
-                    iprot.ReadListEnd();
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _param4, isset.param4);
             case 9:
-                if (field.type == ThriftType::List) {
-                    _param5.emplace();
-                    isset.param5 = true;
-                    ListHeader list = iprot.ReadListBegin();
-                    for (int32_t i = 0; i < list.count; ++i) _param5->push_back(iprot.ReadString());
-                    iprot.ReadListEnd();
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _param5, isset.param5);
             default:
-                iprot.Skip(field.type);
-                break;
+                return iprot.Skip(field.type);
         }
-        iprot.ReadFieldEnd();
-    }
-    iprot.ReadStructEnd();
+    });
     if (!isset_id) throw ProtocolError(ProtocolError::InvalidData, "");
 }
 
 void FuncConfig::Write(CompactWriter& oprot) const {
     DepthGuard<CompactWriter> guard(oprot);
     oprot.WriteStructBegin("FuncConfig");
-    oprot.WriteFieldBegin("id", ThriftType::I32, 1);
-    oprot.WriteI32(_id);
-    oprot.WriteFieldEnd();
-    if (isset.func_id && _func_id.has_value()) {
-        oprot.WriteFieldBegin("func_id", ThriftType::List, 2);
-        oprot.WriteListBegin(ThriftType::I32, static_cast<int32_t>((*_func_id).size()));
-        for (const auto& element : (*_func_id)) oprot.WriteI32(element);
-        oprot.WriteListEnd();
-        oprot.WriteFieldEnd();
-    }
-    if (isset.target && _target.has_value()) {
-        oprot.WriteFieldBegin("target", ThriftType::List, 3);
-        oprot.WriteListBegin(ThriftType::I32, static_cast<int32_t>((*_target).size()));
-        for (const auto& element : (*_target)) oprot.WriteI32(element);
-        oprot.WriteListEnd();
-        oprot.WriteFieldEnd();
-    }
-    if (isset.op && _op.has_value()) {
-        oprot.WriteFieldBegin("op", ThriftType::List, 4);
-        oprot.WriteListBegin(ThriftType::I32, static_cast<int32_t>((*_op).size()));
-        for (const auto& element : (*_op)) oprot.WriteI32(element);
-        oprot.WriteListEnd();
-        oprot.WriteFieldEnd();
-    }
-    if (isset.param1 && _param1.has_value()) {
-        oprot.WriteFieldBegin("param1", ThriftType::List, 5);
-        oprot.WriteListBegin(ThriftType::I32, static_cast<int32_t>((*_param1).size()));
-        for (const auto& element : (*_param1)) oprot.WriteI32(element);
-        oprot.WriteListEnd();
-        oprot.WriteFieldEnd();
-    }
-    if (isset.param2 && _param2.has_value()) {
-        oprot.WriteFieldBegin("param2", ThriftType::List, 6);
-        oprot.WriteListBegin(ThriftType::I32, static_cast<int32_t>((*_param2).size()));
-        for (const auto& element : (*_param2)) oprot.WriteI32(element);
-        oprot.WriteListEnd();
-        oprot.WriteFieldEnd();
-    }
-    if (isset.param3 && _param3.has_value()) {
-        oprot.WriteFieldBegin("param3", ThriftType::List, 7);
-        oprot.WriteListBegin(ThriftType::I32, static_cast<int32_t>((*_param3).size()));
-        for (const auto& element : (*_param3)) oprot.WriteI32(element);
-        oprot.WriteListEnd();
-        oprot.WriteFieldEnd();
-    }
-    if (isset.param4 && _param4.has_value()) {
-        oprot.WriteFieldBegin("param4", ThriftType::List, 8);
-        oprot.WriteListBegin(ThriftType::I32, static_cast<int32_t>((*_param4).size()));
-        for (const auto& element : (*_param4)) oprot.WriteI32(element);
-        oprot.WriteListEnd();
-        oprot.WriteFieldEnd();
-    }
-    if (isset.param5 && _param5.has_value()) {
-        oprot.WriteFieldBegin("param5", ThriftType::List, 9);
-        oprot.WriteListBegin(ThriftType::String, static_cast<int32_t>((*_param5).size()));
-        for (const auto& element : (*_param5)) oprot.WriteString(element);
-        oprot.WriteListEnd();
-        oprot.WriteFieldEnd();
-    }
+    WriteField(oprot, "id", 1, _id);
+    WriteField(oprot, "func_id", 2, _func_id, isset.func_id);
+    WriteField(oprot, "target", 3, _target, isset.target);
+    WriteField(oprot, "op", 4, _op, isset.op);
+    WriteField(oprot, "param1", 5, _param1, isset.param1);
+    WriteField(oprot, "param2", 6, _param2, isset.param2);
+    WriteField(oprot, "param3", 7, _param3, isset.param3);
+    WriteField(oprot, "param4", 8, _param4, isset.param4);
+    WriteField(oprot, "param5", 9, _param5, isset.param5);
     oprot.WriteFieldStop();
     oprot.WriteStructEnd();
 }

@@ -4,6 +4,7 @@
 
 #include "tables/DepthGuard.h"
 #include "tables/ProtocolError.h"
+#include "tables/RecordFields.h"
 
 using namespace Communication;
 
@@ -82,130 +83,40 @@ void HeroConfig::Read(CompactReader& iprot) {
     DepthGuard<CompactReader> guard(iprot);
     bool isset_id = false;
     bool isset_model = false;
-    iprot.ReadStructBegin();
-    for (;;) {
-        FieldHeader field = iprot.ReadFieldBegin();
-        if (field.type == ThriftType::Stop) break;
+    ReadStruct(iprot, [&](const FieldHeader& field) {
         switch (field.id) {
             case 1:
-                if (field.type == ThriftType::I32) {
-                    _id = iprot.ReadI32();
-                    isset_id = true;
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _id, isset_id);
             case 2:
-                if (field.type == ThriftType::String) {
-                    SetName(iprot.ReadString());
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _name, isset.name);
             case 3:
-                if (field.type == ThriftType::String) {
-                    _model = iprot.ReadString();
-                    isset_model = true;
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _model, isset_model);
             case 4:
-                if (field.type == ThriftType::I32) {
-                    SetQuality(iprot.ReadI32());
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _quality, isset.quality);
             case 5:
-                if (field.type == ThriftType::List) {
-                    _att_value.emplace();
-                    isset.att_value = true;
-                    ListHeader list = iprot.ReadListBegin();
-                    for (int32_t i = 0; i < list.count; ++i) _att_value->push_back(iprot.ReadI32());
-                    iprot.ReadListEnd();
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _att_value, isset.att_value);
             case 6:
-                if (field.type == ThriftType::String) {
-                    SetIcon(iprot.ReadString());
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _icon, isset.icon);
             case 7:
-                if (field.type == ThriftType::String) {
-                    SetDesc(iprot.ReadString());
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _desc, isset.desc);
             case 8:
-                if (field.type == ThriftType::List) {
-                    _skill_list.emplace();
-                    isset.skill_list = true;
-                    ListHeader list = iprot.ReadListBegin();
-                    for (int32_t i = 0; i < list.count; ++i) _skill_list->push_back(iprot.ReadI32());
-                    iprot.ReadListEnd();
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _skill_list, isset.skill_list);
             case 9:
-                if (field.type == ThriftType::I32) {
-                    SetType(iprot.ReadI32());
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _type, isset.type);
             case 10:
-                if (field.type == ThriftType::List) {
-                    _buff_list.emplace();
-                    isset.buff_list = true;
-                    ListHeader list = iprot.ReadListBegin();
-                    for (int32_t i = 0; i < list.count; ++i) _buff_list->push_back(iprot.ReadI32());
-                    iprot.ReadListEnd();
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _buff_list, isset.buff_list);
             case 11:
-                if (field.type == ThriftType::I32) {
-                    SetLevel(iprot.ReadI32());
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _level, isset.level);
             case 12:
-                if (field.type == ThriftType::I32) {
-                    SetExp(iprot.ReadI32());
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _exp, isset.exp);
             case 13:
-                if (field.type == ThriftType::I32) {
-                    SetGold(iprot.ReadI32());
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _gold, isset.gold);
             case 14:
-                if (field.type == ThriftType::I32) {
-                    SetSub_type(iprot.ReadI32());
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _sub_type, isset.sub_type);
             default:
-                iprot.Skip(field.type);
-                break;
+                return iprot.Skip(field.type);
         }
-        iprot.ReadFieldEnd();
-    }
-    iprot.ReadStructEnd();
+    });
     if (!isset_id) throw ProtocolError(ProtocolError::InvalidData, "");
     if (!isset_model) throw ProtocolError(ProtocolError::InvalidData, "");
 }
@@ -213,78 +124,20 @@ void HeroConfig::Read(CompactReader& iprot) {
 void HeroConfig::Write(CompactWriter& oprot) const {
     DepthGuard<CompactWriter> guard(oprot);
     oprot.WriteStructBegin("HeroConfig");
-    oprot.WriteFieldBegin("id", ThriftType::I32, 1);
-    oprot.WriteI32(_id);
-    oprot.WriteFieldEnd();
-    if (isset.name && _name.has_value()) {
-        oprot.WriteFieldBegin("name", ThriftType::String, 2);
-        oprot.WriteString((*_name));
-        oprot.WriteFieldEnd();
-    }
-    oprot.WriteFieldBegin("model", ThriftType::String, 3);
-    oprot.WriteString(_model);
-    oprot.WriteFieldEnd();
-    if (isset.quality) {
-        oprot.WriteFieldBegin("quality", ThriftType::I32, 4);
-        oprot.WriteI32(_quality);
-        oprot.WriteFieldEnd();
-    }
-    if (isset.att_value && _att_value.has_value()) {
-        oprot.WriteFieldBegin("att_value", ThriftType::List, 5);
-        oprot.WriteListBegin(ThriftType::I32, static_cast<int32_t>((*_att_value).size()));
-        for (const auto& element : (*_att_value)) oprot.WriteI32(element);
-        oprot.WriteListEnd();
-        oprot.WriteFieldEnd();
-    }
-    if (isset.icon && _icon.has_value()) {
-        oprot.WriteFieldBegin("icon", ThriftType::String, 6);
-        oprot.WriteString((*_icon));
-        oprot.WriteFieldEnd();
-    }
-    if (isset.desc && _desc.has_value()) {
-        oprot.WriteFieldBegin("desc", ThriftType::String, 7);
-        oprot.WriteString((*_desc));
-        oprot.WriteFieldEnd();
-    }
-    if (isset.skill_list && _skill_list.has_value()) {
-        oprot.WriteFieldBegin("skill_list", ThriftType::List, 8);
-        oprot.WriteListBegin(ThriftType::I32, static_cast<int32_t>((*_skill_list).size()));
-        for (const auto& element : (*_skill_list)) oprot.WriteI32(element);
-        oprot.WriteListEnd();
-        oprot.WriteFieldEnd();
-    }
-    if (isset.type) {
-        oprot.WriteFieldBegin("type", ThriftType::I32, 9);
-        oprot.WriteI32(_type);
-        oprot.WriteFieldEnd();
-    }
-    if (isset.buff_list && _buff_list.has_value()) {
-        oprot.WriteFieldBegin("buff_list", ThriftType::List, 10);
-        oprot.WriteListBegin(ThriftType::I32, static_cast<int32_t>((*_buff_list).size()));
-        for (const auto& element : (*_buff_list)) oprot.WriteI32(element);
-        oprot.WriteListEnd();
-        oprot.WriteFieldEnd();
-    }
-    if (isset.level) {
-        oprot.WriteFieldBegin("level", ThriftType::I32, 11);
-        oprot.WriteI32(_level);
-        oprot.WriteFieldEnd();
-    }
-    if (isset.exp) {
-        oprot.WriteFieldBegin("exp", ThriftType::I32, 12);
-        oprot.WriteI32(_exp);
-        oprot.WriteFieldEnd();
-    }
-    if (isset.gold) {
-        oprot.WriteFieldBegin("gold", ThriftType::I32, 13);
-        oprot.WriteI32(_gold);
-        oprot.WriteFieldEnd();
-    }
-    if (isset.sub_type) {
-        oprot.WriteFieldBegin("sub_type", ThriftType::I32, 14);
-        oprot.WriteI32(_sub_type);
-        oprot.WriteFieldEnd();
-    }
+    WriteField(oprot, "id", 1, _id);
+    WriteField(oprot, "name", 2, _name, isset.name);
+    WriteField(oprot, "model", 3, _model);
+    WriteField(oprot, "quality", 4, _quality, isset.quality);
+    WriteField(oprot, "att_value", 5, _att_value, isset.att_value);
+    WriteField(oprot, "icon", 6, _icon, isset.icon);
+    WriteField(oprot, "desc", 7, _desc, isset.desc);
+    WriteField(oprot, "skill_list", 8, _skill_list, isset.skill_list);
+    WriteField(oprot, "type", 9, _type, isset.type);
+    WriteField(oprot, "buff_list", 10, _buff_list, isset.buff_list);
+    WriteField(oprot, "level", 11, _level, isset.level);
+    WriteField(oprot, "exp", 12, _exp, isset.exp);
+    WriteField(oprot, "gold", 13, _gold, isset.gold);
+    WriteField(oprot, "sub_type", 14, _sub_type, isset.sub_type);
     oprot.WriteFieldStop();
     oprot.WriteStructEnd();
 }

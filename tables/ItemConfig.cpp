@@ -4,6 +4,7 @@
 
 #include "tables/DepthGuard.h"
 #include "tables/ProtocolError.h"
+#include "tables/RecordFields.h"
 
 using namespace Communication;
 
@@ -105,215 +106,62 @@ std::string ItemConfig::ToString() const {
 
 void ItemConfig::Read(CompactReader& iprot) {
     DepthGuard<CompactReader> guard(iprot);
-    iprot.ReadStructBegin();
-    for (;;) {
-        FieldHeader field = iprot.ReadFieldBegin();
-        if (field.type == ThriftType::Stop) break;
+    ReadStruct(iprot, [&](const FieldHeader& field) {
         switch (field.id) {
             case 1:
-                if (field.type == ThriftType::I32) {
-                    SetId(iprot.ReadI32());
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _id, isset.id);
             case 2:
-                if (field.type == ThriftType::String) {
-                    SetName(iprot.ReadString());
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _name, isset.name);
             case 3:
-                if (field.type == ThriftType::String) {
-                    SetIcon(iprot.ReadString());
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _icon, isset.icon);
             case 4:
-                if (field.type == ThriftType::String) {
-                    SetDesc(iprot.ReadString());
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _desc, isset.desc);
             case 5:
-                if (field.type == ThriftType::I32) {
-                    SetType(iprot.ReadI32());
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _type, isset.type);
             case 6:
-                if (field.type == ThriftType::I32) {
-                    SetSub_type(iprot.ReadI32());
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _sub_type, isset.sub_type);
             case 7:
-                if (field.type == ThriftType::I32) {
-                    SetQuality(iprot.ReadI32());
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _quality, isset.quality);
             case 8:
-                if (field.type == ThriftType::I32) {
-                    SetLevel(iprot.ReadI32());
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _level, isset.level);
             case 9:
-                if (field.type == ThriftType::String) {
-                    SetRes_str(iprot.ReadString());
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _res_str, isset.res_str);
             case 10:
-                if (field.type == ThriftType::List) {
-                    _att_type.emplace();
-                    isset.att_type = true;
-                    ListHeader list = iprot.ReadListBegin();
-                    for (int32_t i = 0; i < list.count; ++i) _att_type->push_back(iprot.ReadI32());
-                    iprot.ReadListEnd();
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _att_type, isset.att_type);
             case 11:
-                if (field.type == ThriftType::List) {
-                    _att_value.emplace();
-                    isset.att_value = true;
-                    ListHeader list = iprot.ReadListBegin();
-                    for (int32_t i = 0; i < list.count; ++i) _att_value->push_back(iprot.ReadI32());
-                    iprot.ReadListEnd();
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _att_value, isset.att_value);
             case 12:
-                if (field.type == ThriftType::String) {
-                    SetName_hk(iprot.ReadString());
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _name_hk, isset.name_hk);
             case 13:
-                if (field.type == ThriftType::String) {
-                    SetName_en(iprot.ReadString());
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _name_en, isset.name_en);
             case 14:
-                if (field.type == ThriftType::String) {
-                    SetDesc_hk(iprot.ReadString());
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _desc_hk, isset.desc_hk);
             case 15:
-                if (field.type == ThriftType::String) {
-                    SetDesc_en(iprot.ReadString());
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _desc_en, isset.desc_en);
             default:
-                iprot.Skip(field.type);
-                break;
+                return iprot.Skip(field.type);
         }
-        iprot.ReadFieldEnd();
-    }
-    iprot.ReadStructEnd();
+    });
 }
 
 void ItemConfig::Write(CompactWriter& oprot) const {
     DepthGuard<CompactWriter> guard(oprot);
     oprot.WriteStructBegin("ItemConfig");
-    if (isset.id) {
-        oprot.WriteFieldBegin("id", ThriftType::I32, 1);
-        oprot.WriteI32(_id);
-        oprot.WriteFieldEnd();
-    }
-    if (isset.name && _name.has_value()) {
-        oprot.WriteFieldBegin("name", ThriftType::String, 2);
-        oprot.WriteString((*_name));
-        oprot.WriteFieldEnd();
-    }
-    if (isset.icon && _icon.has_value()) {
-        oprot.WriteFieldBegin("icon", ThriftType::String, 3);
-        oprot.WriteString((*_icon));
-        oprot.WriteFieldEnd();
-    }
-    if (isset.desc && _desc.has_value()) {
-        oprot.WriteFieldBegin("desc", ThriftType::String, 4);
-        oprot.WriteString((*_desc));
-        oprot.WriteFieldEnd();
-    }
-    if (isset.type) {
-        oprot.WriteFieldBegin("type", ThriftType::I32, 5);
-        oprot.WriteI32(_type);
-        oprot.WriteFieldEnd();
-    }
-    if (isset.sub_type) {
-        oprot.WriteFieldBegin("sub_type", ThriftType::I32, 6);
-        oprot.WriteI32(_sub_type);
-        oprot.WriteFieldEnd();
-    }
-    if (isset.quality) {
-        oprot.WriteFieldBegin("quality", ThriftType::I32, 7);
-        oprot.WriteI32(_quality);
-        oprot.WriteFieldEnd();
-    }
-    if (isset.level) {
-        oprot.WriteFieldBegin("level", ThriftType::I32, 8);
-        oprot.WriteI32(_level);
-        oprot.WriteFieldEnd();
-    }
-    if (isset.res_str && _res_str.has_value()) {
-        oprot.WriteFieldBegin("res_str", ThriftType::String, 9);
-        oprot.WriteString((*_res_str));
-        oprot.WriteFieldEnd();
-    }
-    if (isset.att_type && _att_type.has_value()) {
-        oprot.WriteFieldBegin("att_type", ThriftType::List, 10);
-        oprot.WriteListBegin(ThriftType::I32, static_cast<int32_t>((*_att_type).size()));
-        for (const auto& element : (*_att_type)) oprot.WriteI32(element);
-        oprot.WriteListEnd();
-        oprot.WriteFieldEnd();
-    }
-    if (isset.att_value && _att_value.has_value()) {
-        oprot.WriteFieldBegin("att_value", ThriftType::List, 11);
-        oprot.WriteListBegin(ThriftType::I32, static_cast<int32_t>((*_att_value).size()));
-        for (const auto& element : (*_att_value)) oprot.WriteI32(element);
-        oprot.WriteListEnd();
-        oprot.WriteFieldEnd();
-    }
-    if (isset.name_hk && _name_hk.has_value()) {
-        oprot.WriteFieldBegin("name_hk", ThriftType::String, 12);
-        oprot.WriteString((*_name_hk));
-        oprot.WriteFieldEnd();
-    }
-    if (isset.name_en && _name_en.has_value()) {
-        oprot.WriteFieldBegin("name_en", ThriftType::String, 13);
-        oprot.WriteString((*_name_en));
-        oprot.WriteFieldEnd();
-    }
-    if (isset.desc_hk && _desc_hk.has_value()) {
-        oprot.WriteFieldBegin("desc_hk", ThriftType::String, 14);
-        oprot.WriteString((*_desc_hk));
-        oprot.WriteFieldEnd();
-    }
-    if (isset.desc_en && _desc_en.has_value()) {
-        oprot.WriteFieldBegin("desc_en", ThriftType::String, 15);
-        oprot.WriteString((*_desc_en));
-        oprot.WriteFieldEnd();
-    }
+    WriteField(oprot, "id", 1, _id, isset.id);
+    WriteField(oprot, "name", 2, _name, isset.name);
+    WriteField(oprot, "icon", 3, _icon, isset.icon);
+    WriteField(oprot, "desc", 4, _desc, isset.desc);
+    WriteField(oprot, "type", 5, _type, isset.type);
+    WriteField(oprot, "sub_type", 6, _sub_type, isset.sub_type);
+    WriteField(oprot, "quality", 7, _quality, isset.quality);
+    WriteField(oprot, "level", 8, _level, isset.level);
+    WriteField(oprot, "res_str", 9, _res_str, isset.res_str);
+    WriteField(oprot, "att_type", 10, _att_type, isset.att_type);
+    WriteField(oprot, "att_value", 11, _att_value, isset.att_value);
+    WriteField(oprot, "name_hk", 12, _name_hk, isset.name_hk);
+    WriteField(oprot, "name_en", 13, _name_en, isset.name_en);
+    WriteField(oprot, "desc_hk", 14, _desc_hk, isset.desc_hk);
+    WriteField(oprot, "desc_en", 15, _desc_en, isset.desc_en);
     oprot.WriteFieldStop();
     oprot.WriteStructEnd();
 }

@@ -4,6 +4,7 @@
 
 #include "tables/DepthGuard.h"
 #include "tables/ProtocolError.h"
+#include "tables/RecordFields.h"
 
 using namespace Communication;
 
@@ -33,71 +34,30 @@ std::string LanguageConfig::ToString() const {
 void LanguageConfig::Read(CompactReader& iprot) {
     DepthGuard<CompactReader> guard(iprot);
     bool isset_id = false;
-    iprot.ReadStructBegin();
-    for (;;) {
-        FieldHeader field = iprot.ReadFieldBegin();
-        if (field.type == ThriftType::Stop) break;
+    ReadStruct(iprot, [&](const FieldHeader& field) {
         switch (field.id) {
             case 1:
-                if (field.type == ThriftType::I32) {
-                    _id = iprot.ReadI32();
-                    isset_id = true;
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _id, isset_id);
             case 2:
-                if (field.type == ThriftType::String) {
-                    SetCn(iprot.ReadString());
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _cn, isset.cn);
             case 3:
-                if (field.type == ThriftType::String) {
-                    SetEn(iprot.ReadString());
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _en, isset.en);
             case 4:
-                if (field.type == ThriftType::String) {
-                    SetCn_hk(iprot.ReadString());
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _cn_hk, isset.cn_hk);
             default:
-                iprot.Skip(field.type);
-                break;
+                return iprot.Skip(field.type);
         }
-        iprot.ReadFieldEnd();
-    }
-    iprot.ReadStructEnd();
+    });
     if (!isset_id) throw ProtocolError(ProtocolError::InvalidData, "");
 }
 
 void LanguageConfig::Write(CompactWriter& oprot) const {
     DepthGuard<CompactWriter> guard(oprot);
     oprot.WriteStructBegin("LanguageConfig");
-    oprot.WriteFieldBegin("id", ThriftType::I32, 1);
-    oprot.WriteI32(_id);
-    oprot.WriteFieldEnd();
-    if (isset.cn && _cn.has_value()) {
-        oprot.WriteFieldBegin("cn", ThriftType::String, 2);
-        oprot.WriteString((*_cn));
-        oprot.WriteFieldEnd();
-    }
-    if (isset.en && _en.has_value()) {
-        oprot.WriteFieldBegin("en", ThriftType::String, 3);
-        oprot.WriteString((*_en));
-        oprot.WriteFieldEnd();
-    }
-    if (isset.cn_hk && _cn_hk.has_value()) {
-        oprot.WriteFieldBegin("cn_hk", ThriftType::String, 4);
-        oprot.WriteString((*_cn_hk));
-        oprot.WriteFieldEnd();
-    }
+    WriteField(oprot, "id", 1, _id);
+    WriteField(oprot, "cn", 2, _cn, isset.cn);
+    WriteField(oprot, "en", 3, _en, isset.en);
+    WriteField(oprot, "cn_hk", 4, _cn_hk, isset.cn_hk);
     oprot.WriteFieldStop();
     oprot.WriteStructEnd();
 }

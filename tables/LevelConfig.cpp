@@ -4,6 +4,7 @@
 
 #include "tables/DepthGuard.h"
 #include "tables/ProtocolError.h"
+#include "tables/RecordFields.h"
 
 using namespace Communication;
 
@@ -23,47 +24,24 @@ std::string LevelConfig::ToString() const {
 void LevelConfig::Read(CompactReader& iprot) {
     DepthGuard<CompactReader> guard(iprot);
     bool isset_id = false;
-    iprot.ReadStructBegin();
-    for (;;) {
-        FieldHeader field = iprot.ReadFieldBegin();
-        if (field.type == ThriftType::Stop) break;
+    ReadStruct(iprot, [&](const FieldHeader& field) {
         switch (field.id) {
             case 1:
-                if (field.type == ThriftType::I32) {
-                    _id = iprot.ReadI32();
-                    isset_id = true;
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _id, isset_id);
             case 2:
-                if (field.type == ThriftType::I32) {
-                    SetExp(iprot.ReadI32());
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _exp, isset.exp);
             default:
-                iprot.Skip(field.type);
-                break;
+                return iprot.Skip(field.type);
         }
-        iprot.ReadFieldEnd();
-    }
-    iprot.ReadStructEnd();
+    });
     if (!isset_id) throw ProtocolError(ProtocolError::InvalidData, "");
 }
 
 void LevelConfig::Write(CompactWriter& oprot) const {
     DepthGuard<CompactWriter> guard(oprot);
     oprot.WriteStructBegin("LevelConfig");
-    oprot.WriteFieldBegin("id", ThriftType::I32, 1);
-    oprot.WriteI32(_id);
-    oprot.WriteFieldEnd();
-    if (isset.exp) {
-        oprot.WriteFieldBegin("exp", ThriftType::I32, 2);
-        oprot.WriteI32(_exp);
-        oprot.WriteFieldEnd();
-    }
+    WriteField(oprot, "id", 1, _id);
+    WriteField(oprot, "exp", 2, _exp, isset.exp);
     oprot.WriteFieldStop();
     oprot.WriteStructEnd();
 }

@@ -4,6 +4,7 @@
 
 #include "tables/DepthGuard.h"
 #include "tables/ProtocolError.h"
+#include "tables/RecordFields.h"
 
 using namespace Communication;
 
@@ -69,173 +70,44 @@ std::string LootConfig::ToString() const {
 
 void LootConfig::Read(CompactReader& iprot) {
     DepthGuard<CompactReader> guard(iprot);
-    iprot.ReadStructBegin();
-    for (;;) {
-        FieldHeader field = iprot.ReadFieldBegin();
-        if (field.type == ThriftType::Stop) break;
+    ReadStruct(iprot, [&](const FieldHeader& field) {
         switch (field.id) {
             case 1:
-                if (field.type == ThriftType::I32) {
-                    SetId(iprot.ReadI32());
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _id, isset.id);
             case 2:
-                if (field.type == ThriftType::I32) {
-                    SetLoot_type(iprot.ReadI32());
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _loot_type, isset.loot_type);
             case 3:
-                if (field.type == ThriftType::List) {
-                    _rate.emplace();
-                    isset.rate = true;
-                    ListHeader list = iprot.ReadListBegin();
-                    for (int32_t i = 0; i < list.count; ++i) _rate->push_back(iprot.ReadI32());
-                    iprot.ReadListEnd();
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _rate, isset.rate);
             case 4:
-                if (field.type == ThriftType::List) {
-                    _reward_type.emplace();
-                    isset.reward_type = true;
-                    ListHeader list = iprot.ReadListBegin();
-                    for (int32_t i = 0; i < list.count; ++i) _reward_type->push_back(iprot.ReadI32());
-                    iprot.ReadListEnd();
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _reward_type, isset.reward_type);
             case 5:
-                if (field.type == ThriftType::List) {
-                    _value1.emplace();
-                    isset.value1 = true;
-                    ListHeader list = iprot.ReadListBegin();
-                    for (int32_t i = 0; i < list.count; ++i) _value1->push_back(iprot.ReadI32());
-                    iprot.ReadListEnd();
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _value1, isset.value1);
             case 6:
-                if (field.type == ThriftType::List) {
-                    _value2.emplace();
-                    isset.value2 = true;
-                    ListHeader list = iprot.ReadListBegin();
-                    for (int32_t i = 0; i < list.count; ++i) _value2->push_back(iprot.ReadI32());
-                    iprot.ReadListEnd();
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _value2, isset.value2);
             case 7:
-                if (field.type == ThriftType::List) {
-                    _max_value1.emplace();
-                    isset.max_value1 = true;
-                    ListHeader list = iprot.ReadListBegin();
-                    for (int32_t i = 0; i < list.count; ++i) _max_value1->push_back(iprot.ReadI32());
-                    iprot.ReadListEnd();
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _max_value1, isset.max_value1);
             case 8:
-                if (field.type == ThriftType::List) {
-                    _count.emplace();
-                    isset.count = true;
-                    ListHeader list = iprot.ReadListBegin();
-                    for (int32_t i = 0; i < list.count; ++i) _count->push_back(iprot.ReadI32());
-                    iprot.ReadListEnd();
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _count, isset.count);
             case 9:
-                if (field.type == ThriftType::List) {
-                    _show.emplace();
-                    isset.show = true;
-                    ListHeader list = iprot.ReadListBegin();
-                    for (int32_t i = 0; i < list.count; ++i) _show->push_back(iprot.ReadI32());
-                    iprot.ReadListEnd();
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _show, isset.show);
             default:
-                iprot.Skip(field.type);
-                break;
+                return iprot.Skip(field.type);
         }
-        iprot.ReadFieldEnd();
-    }
-    iprot.ReadStructEnd();
+    });
 }
 
 void LootConfig::Write(CompactWriter& oprot) const {
     DepthGuard<CompactWriter> guard(oprot);
     oprot.WriteStructBegin("LootConfig");
-    if (isset.id) {
-        oprot.WriteFieldBegin("id", ThriftType::I32, 1);
-        oprot.WriteI32(_id);
-        oprot.WriteFieldEnd();
-    }
-    if (isset.loot_type) {
-        oprot.WriteFieldBegin("loot_type", ThriftType::I32, 2);
-        oprot.WriteI32(_loot_type);
-        oprot.WriteFieldEnd();
-    }
-    if (isset.rate && _rate.has_value()) {
-        oprot.WriteFieldBegin("rate", ThriftType::List, 3);
-        oprot.WriteListBegin(ThriftType::I32, static_cast<int32_t>((*_rate).size()));
-        for (const auto& element : (*_rate)) oprot.WriteI32(element);
-        oprot.WriteListEnd();
-        oprot.WriteFieldEnd();
-    }
-    if (isset.reward_type && _reward_type.has_value()) {
-        oprot.WriteFieldBegin("reward_type", ThriftType::List, 4);
-        oprot.WriteListBegin(ThriftType::I32, static_cast<int32_t>((*_reward_type).size()));
-        for (const auto& element : (*_reward_type)) oprot.WriteI32(element);
-        oprot.WriteListEnd();
-        oprot.WriteFieldEnd();
-    }
-    if (isset.value1 && _value1.has_value()) {
-        oprot.WriteFieldBegin("value1", ThriftType::List, 5);
-        oprot.WriteListBegin(ThriftType::I32, static_cast<int32_t>((*_value1).size()));
-        for (const auto& element : (*_value1)) oprot.WriteI32(element);
-        oprot.WriteListEnd();
-        oprot.WriteFieldEnd();
-    }
-    if (isset.value2 && _value2.has_value()) {
-        oprot.WriteFieldBegin("value2", ThriftType::List, 6);
-        oprot.WriteListBegin(ThriftType::I32, static_cast<int32_t>((*_value2).size()));
-        for (const auto& element : (*_value2)) oprot.WriteI32(element);
-        oprot.WriteListEnd();
-        oprot.WriteFieldEnd();
-    }
-    if (isset.max_value1 && _max_value1.has_value()) {
-        oprot.WriteFieldBegin("max_value1", ThriftType::List, 7);
-        oprot.WriteListBegin(ThriftType::I32, static_cast<int32_t>((*_max_value1).size()));
-        for (const auto& element : (*_max_value1)) oprot.WriteI32(element);
-        oprot.WriteListEnd();
-        oprot.WriteFieldEnd();
-    }
-    if (isset.count && _count.has_value()) {
-        oprot.WriteFieldBegin("count", ThriftType::List, 8);
-        oprot.WriteListBegin(ThriftType::I32, static_cast<int32_t>((*_count).size()));
-        for (const auto& element : (*_count)) oprot.WriteI32(element);
-        oprot.WriteListEnd();
-        oprot.WriteFieldEnd();
-    }
-    if (isset.show && _show.has_value()) {
-        oprot.WriteFieldBegin("show", ThriftType::List, 9);
-        oprot.WriteListBegin(ThriftType::I32, static_cast<int32_t>((*_show).size()));
-        for (const auto& element : (*_show)) oprot.WriteI32(element);
-        oprot.WriteListEnd();
-        oprot.WriteFieldEnd();
-    }
+    WriteField(oprot, "id", 1, _id, isset.id);
+    WriteField(oprot, "loot_type", 2, _loot_type, isset.loot_type);
+    WriteField(oprot, "rate", 3, _rate, isset.rate);
+    WriteField(oprot, "reward_type", 4, _reward_type, isset.reward_type);
+    WriteField(oprot, "value1", 5, _value1, isset.value1);
+    WriteField(oprot, "value2", 6, _value2, isset.value2);
+    WriteField(oprot, "max_value1", 7, _max_value1, isset.max_value1);
+    WriteField(oprot, "count", 8, _count, isset.count);
+    WriteField(oprot, "show", 9, _show, isset.show);
     oprot.WriteFieldStop();
     oprot.WriteStructEnd();
 }

@@ -4,6 +4,7 @@
 
 #include "tables/DepthGuard.h"
 #include "tables/ProtocolError.h"
+#include "tables/RecordFields.h"
 
 using namespace Communication;
 
@@ -53,137 +54,42 @@ std::string MapConfig::ToString() const {
 void MapConfig::Read(CompactReader& iprot) {
     DepthGuard<CompactReader> guard(iprot);
     bool isset_id = false;
-    iprot.ReadStructBegin();
-    for (;;) {
-        FieldHeader field = iprot.ReadFieldBegin();
-        if (field.type == ThriftType::Stop) break;
+    ReadStruct(iprot, [&](const FieldHeader& field) {
         switch (field.id) {
             case 1:
-                if (field.type == ThriftType::I32) {
-                    _id = iprot.ReadI32();
-                    isset_id = true;
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _id, isset_id);
             case 2:
-                if (field.type == ThriftType::String) {
-                    SetName(iprot.ReadString());
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _name, isset.name);
             case 3:
-                if (field.type == ThriftType::String) {
-                    SetRes_loc(iprot.ReadString());
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _res_loc, isset.res_loc);
             case 4:
-                if (field.type == ThriftType::List) {
-                    _monster_id.emplace();
-                    isset.monster_id = true;
-                    ListHeader list = iprot.ReadListBegin();
-                    for (int32_t i = 0; i < list.count; ++i) _monster_id->push_back(iprot.ReadI32());
-                    iprot.ReadListEnd();
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _monster_id, isset.monster_id);
             case 5:
-                if (field.type == ThriftType::List) {
-                    _item1_id.emplace();
-                    isset.item1_id = true;
-                    ListHeader list = iprot.ReadListBegin();
-                    for (int32_t i = 0; i < list.count; ++i) _item1_id->push_back(iprot.ReadI32());
-                    iprot.ReadListEnd();
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _item1_id, isset.item1_id);
             case 6:
-                if (field.type == ThriftType::List) {
-                    _item2_id.emplace();
-                    isset.item2_id = true;
-                    ListHeader list = iprot.ReadListBegin();
-                    for (int32_t i = 0; i < list.count; ++i) _item2_id->push_back(iprot.ReadI32());
-                    iprot.ReadListEnd();
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _item2_id, isset.item2_id);
             case 7:
-                if (field.type == ThriftType::I32) {
-                    SetWidth(iprot.ReadI32());
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _width, isset.width);
             case 8:
-                if (field.type == ThriftType::I32) {
-                    SetHeight(iprot.ReadI32());
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _height, isset.height);
             default:
-                iprot.Skip(field.type);
-                break;
+                return iprot.Skip(field.type);
         }
-        iprot.ReadFieldEnd();
-    }
-    iprot.ReadStructEnd();
+    });
     if (!isset_id) throw ProtocolError(ProtocolError::InvalidData, "");
 }
 
 void MapConfig::Write(CompactWriter& oprot) const {
     DepthGuard<CompactWriter> guard(oprot);
     oprot.WriteStructBegin("MapConfig");
-    oprot.WriteFieldBegin("id", ThriftType::I32, 1);
-    oprot.WriteI32(_id);
-    oprot.WriteFieldEnd();
-    if (isset.name && _name.has_value()) {
-        oprot.WriteFieldBegin("name", ThriftType::String, 2);
-        oprot.WriteString((*_name));
-        oprot.WriteFieldEnd();
-    }
-    if (isset.res_loc && _res_loc.has_value()) {
-        oprot.WriteFieldBegin("res_loc", ThriftType::String, 3);
-        oprot.WriteString((*_res_loc));
-        oprot.WriteFieldEnd();
-    }
-    if (isset.monster_id && _monster_id.has_value()) {
-        oprot.WriteFieldBegin("monster_id", ThriftType::List, 4);
-        oprot.WriteListBegin(ThriftType::I32, static_cast<int32_t>((*_monster_id).size()));
-        for (const auto& element : (*_monster_id)) oprot.WriteI32(element);
-        oprot.WriteListEnd();
-        oprot.WriteFieldEnd();
-    }
-    if (isset.item1_id && _item1_id.has_value()) {
-        oprot.WriteFieldBegin("item1_id", ThriftType::List, 5);
-        oprot.WriteListBegin(ThriftType::I32, static_cast<int32_t>((*_item1_id).size()));
-        for (const auto& element : (*_item1_id)) oprot.WriteI32(element);
-        oprot.WriteListEnd();
-        oprot.WriteFieldEnd();
-    }
-    if (isset.item2_id && _item2_id.has_value()) {
-        oprot.WriteFieldBegin("item2_id", ThriftType::List, 6);
-        oprot.WriteListBegin(ThriftType::I32, static_cast<int32_t>((*_item2_id).size()));
-        for (const auto& element : (*_item2_id)) oprot.WriteI32(element);
-        oprot.WriteListEnd();
-        oprot.WriteFieldEnd();
-    }
-    if (isset.width) {
-        oprot.WriteFieldBegin("width", ThriftType::I32, 7);
-        oprot.WriteI32(_width);
-        oprot.WriteFieldEnd();
-    }
-    if (isset.height) {
-        oprot.WriteFieldBegin("height", ThriftType::I32, 8);
-        oprot.WriteI32(_height);
-        oprot.WriteFieldEnd();
-    }
+    WriteField(oprot, "id", 1, _id);
+    WriteField(oprot, "name", 2, _name, isset.name);
+    WriteField(oprot, "res_loc", 3, _res_loc, isset.res_loc);
+    WriteField(oprot, "monster_id", 4, _monster_id, isset.monster_id);
+    WriteField(oprot, "item1_id", 5, _item1_id, isset.item1_id);
+    WriteField(oprot, "item2_id", 6, _item2_id, isset.item2_id);
+    WriteField(oprot, "width", 7, _width, isset.width);
+    WriteField(oprot, "height", 8, _height, isset.height);
     oprot.WriteFieldStop();
     oprot.WriteStructEnd();
 }

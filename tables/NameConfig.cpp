@@ -4,6 +4,7 @@
 
 #include "tables/DepthGuard.h"
 #include "tables/ProtocolError.h"
+#include "tables/RecordFields.h"
 
 using namespace Communication;
 
@@ -57,107 +58,38 @@ std::string NameConfig::ToString() const {
 
 void NameConfig::Read(CompactReader& iprot) {
     DepthGuard<CompactReader> guard(iprot);
-    iprot.ReadStructBegin();
-    for (;;) {
-        FieldHeader field = iprot.ReadFieldBegin();
-        if (field.type == ThriftType::Stop) break;
+    ReadStruct(iprot, [&](const FieldHeader& field) {
         switch (field.id) {
             case 1:
-                if (field.type == ThriftType::I32) {
-                    SetId(iprot.ReadI32());
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _id, isset.id);
             case 2:
-                if (field.type == ThriftType::String) {
-                    SetName1_en(iprot.ReadString());
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _name1_en, isset.name1_en);
             case 3:
-                if (field.type == ThriftType::String) {
-                    SetName2_en(iprot.ReadString());
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _name2_en, isset.name2_en);
             case 4:
-                if (field.type == ThriftType::String) {
-                    SetName1_zh(iprot.ReadString());
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _name1_zh, isset.name1_zh);
             case 5:
-                if (field.type == ThriftType::String) {
-                    SetName2_zh(iprot.ReadString());
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _name2_zh, isset.name2_zh);
             case 6:
-                if (field.type == ThriftType::String) {
-                    SetName1_hk(iprot.ReadString());
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _name1_hk, isset.name1_hk);
             case 7:
-                if (field.type == ThriftType::String) {
-                    SetName2_hk(iprot.ReadString());
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _name2_hk, isset.name2_hk);
             default:
-                iprot.Skip(field.type);
-                break;
+                return iprot.Skip(field.type);
         }
-        iprot.ReadFieldEnd();
-    }
-    iprot.ReadStructEnd();
+    });
 }
 
 void NameConfig::Write(CompactWriter& oprot) const {
     DepthGuard<CompactWriter> guard(oprot);
     oprot.WriteStructBegin("NameConfig");
-    if (isset.id) {
-        oprot.WriteFieldBegin("id", ThriftType::I32, 1);
-        oprot.WriteI32(_id);
-        oprot.WriteFieldEnd();
-    }
-    if (isset.name1_en && _name1_en.has_value()) {
-        oprot.WriteFieldBegin("name1_en", ThriftType::String, 2);
-        oprot.WriteString((*_name1_en));
-        oprot.WriteFieldEnd();
-    }
-    if (isset.name2_en && _name2_en.has_value()) {
-        oprot.WriteFieldBegin("name2_en", ThriftType::String, 3);
-        oprot.WriteString((*_name2_en));
-        oprot.WriteFieldEnd();
-    }
-    if (isset.name1_zh && _name1_zh.has_value()) {
-        oprot.WriteFieldBegin("name1_zh", ThriftType::String, 4);
-        oprot.WriteString((*_name1_zh));
-        oprot.WriteFieldEnd();
-    }
-    if (isset.name2_zh && _name2_zh.has_value()) {
-        oprot.WriteFieldBegin("name2_zh", ThriftType::String, 5);
-        oprot.WriteString((*_name2_zh));
-        oprot.WriteFieldEnd();
-    }
-    if (isset.name1_hk && _name1_hk.has_value()) {
-        oprot.WriteFieldBegin("name1_hk", ThriftType::String, 6);
-        oprot.WriteString((*_name1_hk));
-        oprot.WriteFieldEnd();
-    }
-    if (isset.name2_hk && _name2_hk.has_value()) {
-        oprot.WriteFieldBegin("name2_hk", ThriftType::String, 7);
-        oprot.WriteString((*_name2_hk));
-        oprot.WriteFieldEnd();
-    }
+    WriteField(oprot, "id", 1, _id, isset.id);
+    WriteField(oprot, "name1_en", 2, _name1_en, isset.name1_en);
+    WriteField(oprot, "name2_en", 3, _name2_en, isset.name2_en);
+    WriteField(oprot, "name1_zh", 4, _name1_zh, isset.name1_zh);
+    WriteField(oprot, "name2_zh", 5, _name2_zh, isset.name2_zh);
+    WriteField(oprot, "name1_hk", 6, _name1_hk, isset.name1_hk);
+    WriteField(oprot, "name2_hk", 7, _name2_hk, isset.name2_hk);
     oprot.WriteFieldStop();
     oprot.WriteStructEnd();
 }

@@ -4,6 +4,7 @@
 
 #include "tables/DepthGuard.h"
 #include "tables/ProtocolError.h"
+#include "tables/RecordFields.h"
 
 using namespace Communication;
 
@@ -105,203 +106,62 @@ std::string SceneConfig::ToString() const {
 
 void SceneConfig::Read(CompactReader& iprot) {
     DepthGuard<CompactReader> guard(iprot);
-    iprot.ReadStructBegin();
-    for (;;) {
-        FieldHeader field = iprot.ReadFieldBegin();
-        if (field.type == ThriftType::Stop) break;
+    ReadStruct(iprot, [&](const FieldHeader& field) {
         switch (field.id) {
             case 1:
-                if (field.type == ThriftType::I32) {
-                    SetId(iprot.ReadI32());
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _id, isset.id);
             case 2:
-                if (field.type == ThriftType::String) {
-                    SetName(iprot.ReadString());
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _name, isset.name);
             case 3:
-                if (field.type == ThriftType::I32) {
-                    SetMap_id(iprot.ReadI32());
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _map_id, isset.map_id);
             case 4:
-                if (field.type == ThriftType::I32) {
-                    SetType(iprot.ReadI32());
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _type, isset.type);
             case 5:
-                if (field.type == ThriftType::I32) {
-                    SetMin_weapon(iprot.ReadI32());
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _min_weapon, isset.min_weapon);
             case 6:
-                if (field.type == ThriftType::I32) {
-                    SetMax_weapon(iprot.ReadI32());
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _max_weapon, isset.max_weapon);
             case 7:
-                if (field.type == ThriftType::I32) {
-                    SetMin_people(iprot.ReadI32());
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _min_people, isset.min_people);
             case 8:
-                if (field.type == ThriftType::I32) {
-                    SetMax_people(iprot.ReadI32());
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _max_people, isset.max_people);
             case 9:
-                if (field.type == ThriftType::I32) {
-                    SetMin_food(iprot.ReadI32());
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _min_food, isset.min_food);
             case 10:
-                if (field.type == ThriftType::I32) {
-                    SetMax_food(iprot.ReadI32());
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _max_food, isset.max_food);
             case 11:
-                if (field.type == ThriftType::I32) {
-                    SetMin_metal(iprot.ReadI32());
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _min_metal, isset.min_metal);
             case 12:
-                if (field.type == ThriftType::I32) {
-                    SetMax_metal(iprot.ReadI32());
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _max_metal, isset.max_metal);
             case 13:
-                if (field.type == ThriftType::String) {
-                    SetName_hk(iprot.ReadString());
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _name_hk, isset.name_hk);
             case 14:
-                if (field.type == ThriftType::String) {
-                    SetName_en(iprot.ReadString());
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _name_en, isset.name_en);
             case 15:
-                if (field.type == ThriftType::I32) {
-                    SetDanger(iprot.ReadI32());
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _danger, isset.danger);
             default:
-                iprot.Skip(field.type);
-                break;
+                return iprot.Skip(field.type);
         }
-        iprot.ReadFieldEnd();
-    }
-    iprot.ReadStructEnd();
+    });
 }
 
 void SceneConfig::Write(CompactWriter& oprot) const {
     DepthGuard<CompactWriter> guard(oprot);
     oprot.WriteStructBegin("SceneConfig");
-    if (isset.id) {
-        oprot.WriteFieldBegin("id", ThriftType::I32, 1);
-        oprot.WriteI32(_id);
-        oprot.WriteFieldEnd();
-    }
-    if (isset.name && _name.has_value()) {
-        oprot.WriteFieldBegin("name", ThriftType::String, 2);
-        oprot.WriteString((*_name));
-        oprot.WriteFieldEnd();
-    }
-    if (isset.map_id) {
-        oprot.WriteFieldBegin("map_id", ThriftType::I32, 3);
-        oprot.WriteI32(_map_id);
-        oprot.WriteFieldEnd();
-    }
-    if (isset.type) {
-        oprot.WriteFieldBegin("type", ThriftType::I32, 4);
-        oprot.WriteI32(_type);
-        oprot.WriteFieldEnd();
-    }
-    if (isset.min_weapon) {
-        oprot.WriteFieldBegin("min_weapon", ThriftType::I32, 5);
-        oprot.WriteI32(_min_weapon);
-        oprot.WriteFieldEnd();
-    }
-    if (isset.max_weapon) {
-        oprot.WriteFieldBegin("max_weapon", ThriftType::I32, 6);
-        oprot.WriteI32(_max_weapon);
-        oprot.WriteFieldEnd();
-    }
-    if (isset.min_people) {
-        oprot.WriteFieldBegin("min_people", ThriftType::I32, 7);
-        oprot.WriteI32(_min_people);
-        oprot.WriteFieldEnd();
-    }
-    if (isset.max_people) {
-        oprot.WriteFieldBegin("max_people", ThriftType::I32, 8);
-        oprot.WriteI32(_max_people);
-        oprot.WriteFieldEnd();
-    }
-    if (isset.min_food) {
-        oprot.WriteFieldBegin("min_food", ThriftType::I32, 9);
-        oprot.WriteI32(_min_food);
-        oprot.WriteFieldEnd();
-    }
-    if (isset.max_food) {
-        oprot.WriteFieldBegin("max_food", ThriftType::I32, 10);
-        oprot.WriteI32(_max_food);
-        oprot.WriteFieldEnd();
-    }
-    if (isset.min_metal) {
-        oprot.WriteFieldBegin("min_metal", ThriftType::I32, 11);
-        oprot.WriteI32(_min_metal);
-        oprot.WriteFieldEnd();
-    }
-    if (isset.max_metal) {
-        oprot.WriteFieldBegin("max_metal", ThriftType::I32, 12);
-        oprot.WriteI32(_max_metal);
-        oprot.WriteFieldEnd();
-    }
-    if (isset.name_hk && _name_hk.has_value()) {
-        oprot.WriteFieldBegin("name_hk", ThriftType::String, 13);
-        oprot.WriteString((*_name_hk));
-        oprot.WriteFieldEnd();
-    }
-    if (isset.name_en && _name_en.has_value()) {
-        oprot.WriteFieldBegin("name_en", ThriftType::String, 14);
-        oprot.WriteString((*_name_en));
-        oprot.WriteFieldEnd();
-    }
-    if (isset.danger) {
-        oprot.WriteFieldBegin("danger", ThriftType::I32, 15);
-        oprot.WriteI32(_danger);
-        oprot.WriteFieldEnd();
-    }
+    WriteField(oprot, "id", 1, _id, isset.id);
+    WriteField(oprot, "name", 2, _name, isset.name);
+    WriteField(oprot, "map_id", 3, _map_id, isset.map_id);
+    WriteField(oprot, "type", 4, _type, isset.type);
+    WriteField(oprot, "min_weapon", 5, _min_weapon, isset.min_weapon);
+    WriteField(oprot, "max_weapon", 6, _max_weapon, isset.max_weapon);
+    WriteField(oprot, "min_people", 7, _min_people, isset.min_people);
+    WriteField(oprot, "max_people", 8, _max_people, isset.max_people);
+    WriteField(oprot, "min_food", 9, _min_food, isset.min_food);
+    WriteField(oprot, "max_food", 10, _max_food, isset.max_food);
+    WriteField(oprot, "min_metal", 11, _min_metal, isset.min_metal);
+    WriteField(oprot, "max_metal", 12, _max_metal, isset.max_metal);
+    WriteField(oprot, "name_hk", 13, _name_hk, isset.name_hk);
+    WriteField(oprot, "name_en", 14, _name_en, isset.name_en);
+    WriteField(oprot, "danger", 15, _danger, isset.danger);
     oprot.WriteFieldStop();
     oprot.WriteStructEnd();
 }

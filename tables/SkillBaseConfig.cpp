@@ -4,6 +4,7 @@
 
 #include "tables/DepthGuard.h"
 #include "tables/ProtocolError.h"
+#include "tables/RecordFields.h"
 
 using namespace Communication;
 
@@ -51,238 +52,70 @@ std::string SkillBaseConfig::ToString() const {
 }
 
 void SkillBaseConfig::Read(CompactReader& iprot) {
-    iprot.ReadStructBegin();
-    for (;;) {
-        FieldHeader field = iprot.ReadFieldBegin();
-        if (field.type == ThriftType::Stop) break;
+    ReadStruct(iprot, [&](const FieldHeader& field) {
         switch (field.id) {
             case 10:
-                if (field.type == ThriftType::I32) {
-                    SetId(iprot.ReadI32());
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _id, isset.id);
             case 20:
-                if (field.type == ThriftType::I32) {
-                    SetNameMessageId(iprot.ReadI32());
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _nameMessageId, isset.nameMessageId);
             case 30:
-                if (field.type == ThriftType::I32) {
-                    SetHeroId(iprot.ReadI32());
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _heroId, isset.heroId);
             case 50:
-                if (field.type == ThriftType::I32) {
-                    SetDescMessageId(iprot.ReadI32());
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _descMessageId, isset.descMessageId);
             case 60:
-                if (field.type == ThriftType::String) {
-                    SetSkillIcon(iprot.ReadString());
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _skillIcon, isset.skillIcon);
             case 70:
-                if (field.type == ThriftType::String) {
-                    SetAnimation(iprot.ReadString());
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _animation, isset.animation);
             case 80:
-                if (field.type == ThriftType::Byte) {
-                    SetPriority(iprot.ReadByte());
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _priority, isset.priority);
             case 90:
-                if (field.type == ThriftType::Byte) {
-                    SetSkillType(iprot.ReadByte());
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _skillType, isset.skillType);
             case 91:
-                if (field.type == ThriftType::Byte) {
-                    SetUseType(iprot.ReadByte());
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _useType, isset.useType);
             case 100:
-                if (field.type == ThriftType::I32) {
-                    SetAtkRange(iprot.ReadI32());
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _atkRange, isset.atkRange);
             case 110:
-                if (field.type == ThriftType::Byte) {
-                    SetSkillFlag(iprot.ReadByte());
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _skillFlag, isset.skillFlag);
             case 120:
-                if (field.type == ThriftType::Byte) {
-                    SetCastType(iprot.ReadByte());
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _castType, isset.castType);
             case 170:
-                if (field.type == ThriftType::Byte) {
-                    SetEffectType(iprot.ReadByte());
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _effectType, isset.effectType);
             case 180:
-                if (field.type == ThriftType::Bool) {
-                    SetMoveCancel(iprot.ReadBool());
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _moveCancel, isset.moveCancel);
             case 190:
-                if (field.type == ThriftType::Bool) {
-                    SetVertigoCancel(iprot.ReadBool());
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _vertigoCancel, isset.vertigoCancel);
             case 200:
-                if (field.type == ThriftType::Bool) {
-                    SetSilentCancel(iprot.ReadBool());
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _silentCancel, isset.silentCancel);
             case 210:
-                if (field.type == ThriftType::Bool) {
-                    SetSheepCancel(iprot.ReadBool());
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _sheepCancel, isset.sheepCancel);
             case 220:
-                if (field.type == ThriftType::Byte) {
-                    SetAttackAim(iprot.ReadByte());
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _attackAim, isset.attackAim);
             default:
-                iprot.Skip(field.type);
-                break;
+                return iprot.Skip(field.type);
         }
-        iprot.ReadFieldEnd();
-    }
-    iprot.ReadStructEnd();
+    });
 }
 
 void SkillBaseConfig::Write(CompactWriter& oprot) const {
     oprot.WriteStructBegin("SkillBaseConfig");
-    if (isset.id) {
-        oprot.WriteFieldBegin("id", ThriftType::I32, 10);
-        oprot.WriteI32(_id);
-        oprot.WriteFieldEnd();
-    }
-    if (isset.nameMessageId) {
-        oprot.WriteFieldBegin("nameMessageId", ThriftType::I32, 20);
-        oprot.WriteI32(_nameMessageId);
-        oprot.WriteFieldEnd();
-    }
-    if (isset.heroId) {
-        oprot.WriteFieldBegin("heroId", ThriftType::I32, 30);
-        oprot.WriteI32(_heroId);
-        oprot.WriteFieldEnd();
-    }
-    if (isset.descMessageId) {
-        oprot.WriteFieldBegin("descMessageId", ThriftType::I32, 50);
-        oprot.WriteI32(_descMessageId);
-        oprot.WriteFieldEnd();
-    }
-    if (isset.skillIcon && _skillIcon.has_value()) {
-        oprot.WriteFieldBegin("skillIcon", ThriftType::String, 60);
-        oprot.WriteString((*_skillIcon));
-        oprot.WriteFieldEnd();
-    }
-    if (isset.animation && _animation.has_value()) {
-        oprot.WriteFieldBegin("animation", ThriftType::String, 70);
-        oprot.WriteString((*_animation));
-        oprot.WriteFieldEnd();
-    }
-    if (isset.priority) {
-        oprot.WriteFieldBegin("priority", ThriftType::Byte, 80);
-        oprot.WriteByte(_priority);
-        oprot.WriteFieldEnd();
-    }
-    if (isset.skillType) {
-        oprot.WriteFieldBegin("skillType", ThriftType::Byte, 90);
-        oprot.WriteByte(_skillType);
-        oprot.WriteFieldEnd();
-    }
-    if (isset.useType) {
-        oprot.WriteFieldBegin("useType", ThriftType::Byte, 91);
-        oprot.WriteByte(_useType);
-        oprot.WriteFieldEnd();
-    }
-    if (isset.atkRange) {
-        oprot.WriteFieldBegin("atkRange", ThriftType::I32, 100);
-        oprot.WriteI32(_atkRange);
-        oprot.WriteFieldEnd();
-    }
-    if (isset.skillFlag) {
-        oprot.WriteFieldBegin("skillFlag", ThriftType::Byte, 110);
-        oprot.WriteByte(_skillFlag);
-        oprot.WriteFieldEnd();
-    }
-    if (isset.castType) {
-        oprot.WriteFieldBegin("castType", ThriftType::Byte, 120);
-        oprot.WriteByte(_castType);
-        oprot.WriteFieldEnd();
-    }
-    if (isset.effectType) {
-        oprot.WriteFieldBegin("effectType", ThriftType::Byte, 170);
-        oprot.WriteByte(_effectType);
-        oprot.WriteFieldEnd();
-    }
-    if (isset.moveCancel) {
-        oprot.WriteFieldBegin("moveCancel", ThriftType::Bool, 180);
-        oprot.WriteBool(_moveCancel);
-        oprot.WriteFieldEnd();
-    }
-    if (isset.vertigoCancel) {
-        oprot.WriteFieldBegin("vertigoCancel", ThriftType::Bool, 190);
-        oprot.WriteBool(_vertigoCancel);
-        oprot.WriteFieldEnd();
-    }
-    if (isset.silentCancel) {
-        oprot.WriteFieldBegin("silentCancel", ThriftType::Bool, 200);
-        oprot.WriteBool(_silentCancel);
-        oprot.WriteFieldEnd();
-    }
-    if (isset.sheepCancel) {
-        oprot.WriteFieldBegin("sheepCancel", ThriftType::Bool, 210);
-        oprot.WriteBool(_sheepCancel);
-        oprot.WriteFieldEnd();
-    }
-    if (isset.attackAim) {
-        oprot.WriteFieldBegin("attackAim", ThriftType::Byte, 220);
-        oprot.WriteByte(_attackAim);
-        oprot.WriteFieldEnd();
-    }
+    WriteField(oprot, "id", 10, _id, isset.id);
+    WriteField(oprot, "nameMessageId", 20, _nameMessageId, isset.nameMessageId);
+    WriteField(oprot, "heroId", 30, _heroId, isset.heroId);
+    WriteField(oprot, "descMessageId", 50, _descMessageId, isset.descMessageId);
+    WriteField(oprot, "skillIcon", 60, _skillIcon, isset.skillIcon);
+    WriteField(oprot, "animation", 70, _animation, isset.animation);
+    WriteField(oprot, "priority", 80, _priority, isset.priority);
+    WriteField(oprot, "skillType", 90, _skillType, isset.skillType);
+    WriteField(oprot, "useType", 91, _useType, isset.useType);
+    WriteField(oprot, "atkRange", 100, _atkRange, isset.atkRange);
+    WriteField(oprot, "skillFlag", 110, _skillFlag, isset.skillFlag);
+    WriteField(oprot, "castType", 120, _castType, isset.castType);
+    WriteField(oprot, "effectType", 170, _effectType, isset.effectType);
+    WriteField(oprot, "moveCancel", 180, _moveCancel, isset.moveCancel);
+    WriteField(oprot, "vertigoCancel", 190, _vertigoCancel, isset.vertigoCancel);
+    WriteField(oprot, "silentCancel", 200, _silentCancel, isset.silentCancel);
+    WriteField(oprot, "sheepCancel", 210, _sheepCancel, isset.sheepCancel);
+    WriteField(oprot, "attackAim", 220, _attackAim, isset.attackAim);
     oprot.WriteFieldStop();
     oprot.WriteStructEnd();
 }

@@ -4,6 +4,7 @@
 
 #include "tables/DepthGuard.h"
 #include "tables/ProtocolError.h"
+#include "tables/RecordFields.h"
 
 using namespace Communication;
 
@@ -178,473 +179,117 @@ std::string SkillConfig::ToString() const {
 void SkillConfig::Read(CompactReader& iprot) {
     DepthGuard<CompactReader> guard(iprot);
     bool isset_id = false;
-    iprot.ReadStructBegin();
-    for (;;) {
-        FieldHeader field = iprot.ReadFieldBegin();
-        if (field.type == ThriftType::Stop) break;
+    ReadStruct(iprot, [&](const FieldHeader& field) {
         switch (field.id) {
             case 1:
-                if (field.type == ThriftType::I32) {
-                    _id = iprot.ReadI32();
-                    isset_id = true;
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _id, isset_id);
             case 2:
-                if (field.type == ThriftType::I32) {
-                    SetSkillbaseid(iprot.ReadI32());
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _skillbaseid, isset.skillbaseid);
             case 3:
-                if (field.type == ThriftType::String) {
-                    SetName(iprot.ReadString());
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _name, isset.name);
             case 4:
-                if (field.type == ThriftType::String) {
-                    SetDescribe(iprot.ReadString());
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _describe, isset.describe);
             case 5:
-                if (field.type == ThriftType::String) {
-                    SetIcon(iprot.ReadString());
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _icon, isset.icon);
             case 6:
-                if (field.type == ThriftType::I32) {
-                    SetLevel(iprot.ReadI32());
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _level, isset.level);
             case 7:
-                if (field.type == ThriftType::I32) {
-                    SetCd(iprot.ReadI32());
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _cd, isset.cd);
             case 8:
-                if (field.type == ThriftType::I32) {
-                    SetBreak_type(iprot.ReadI32());
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _break_type, isset.break_type);
             case 9:
-                if (field.type == ThriftType::I32) {
-                    SetCast_type(iprot.ReadI32());
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _cast_type, isset.cast_type);
             case 10:
-                if (field.type == ThriftType::I32) {
-                    SetCast_target_type(iprot.ReadI32());
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _cast_target_type, isset.cast_target_type);
             case 11:
-                if (field.type == ThriftType::I32) {
-                    SetCast_range_type(iprot.ReadI32());
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _cast_range_type, isset.cast_range_type);
             case 12:
-                if (field.type == ThriftType::I32) {
-                    SetCast_range_target_type(iprot.ReadI32());
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _cast_range_target_type, isset.cast_range_target_type);
             case 13:
-                if (field.type == ThriftType::I32) {
-                    SetCast_parameter1(iprot.ReadI32());
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _cast_parameter1, isset.cast_parameter1);
             case 14:
-                if (field.type == ThriftType::I32) {
-                    SetCast_parameter2(iprot.ReadI32());
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _cast_parameter2, isset.cast_parameter2);
             case 15:
-                if (field.type == ThriftType::I32) {
-                    SetPriority(iprot.ReadI32());
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _priority, isset.priority);
             case 16:
-                if (field.type == ThriftType::I32) {
-                    SetAtk_range(iprot.ReadI32());
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _atk_range, isset.atk_range);
             case 17:
-                if (field.type == ThriftType::I32) {
-                    SetHero_quality(iprot.ReadI32());
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _hero_quality, isset.hero_quality);
             case 18:
-                if (field.type == ThriftType::I32) {
-                    SetLimit_id(iprot.ReadI32());
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _limit_id, isset.limit_id);
             case 19:
-                if (field.type == ThriftType::List) {
-                    _skill_type_list.emplace();
-                    isset.skill_type_list = true;
-                    ListHeader list = iprot.ReadListBegin();
-                    for (int32_t i = 0; i < list.count; ++i) _skill_type_list->push_back(iprot.ReadI32());
-                    iprot.ReadListEnd();
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _skill_type_list, isset.skill_type_list);
             case 20:
-                if (field.type == ThriftType::List) {
-                    _skill_rate_list.emplace();
-                    isset.skill_rate_list = true;
-                    ListHeader list = iprot.ReadListBegin();
-                    for (int32_t i = 0; i < list.count; ++i) _skill_rate_list->push_back(iprot.ReadI32());
-                    iprot.ReadListEnd();
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _skill_rate_list, isset.skill_rate_list);
             case 21:
-                if (field.type == ThriftType::List) {
-                    _skill_faction.emplace();
-                    isset.skill_faction = true;
-                    ListHeader list = iprot.ReadListBegin();
-                    for (int32_t i = 0; i < list.count; ++i) _skill_faction->push_back(iprot.ReadI32());
-                    iprot.ReadListEnd();
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _skill_faction, isset.skill_faction);
             case 22:
-                if (field.type == ThriftType::List) {
-                    _skill_value1.emplace();
-                    isset.skill_value1 = true;
-                    ListHeader list = iprot.ReadListBegin();
-                    for (int32_t i = 0; i < list.count; ++i) _skill_value1->push_back(iprot.ReadI32());
-                    iprot.ReadListEnd();
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _skill_value1, isset.skill_value1);
             case 23:
-                if (field.type == ThriftType::List) {
-                    _skill_value2.emplace();
-                    isset.skill_value2 = true;
-                    ListHeader list = iprot.ReadListBegin();
-                    for (int32_t i = 0; i < list.count; ++i) _skill_value2->push_back(iprot.ReadI32());
-                    iprot.ReadListEnd();
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _skill_value2, isset.skill_value2);
             case 24:
-                if (field.type == ThriftType::List) {
-                    _skill_value3.emplace();
-                    isset.skill_value3 = true;
-                    ListHeader list = iprot.ReadListBegin();
-                    for (int32_t i = 0; i < list.count; ++i) _skill_value3->push_back(iprot.ReadI32());
-                    iprot.ReadListEnd();
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _skill_value3, isset.skill_value3);
             case 25:
-                if (field.type == ThriftType::List) {
-                    _target_limit_id.emplace();
-                    isset.target_limit_id = true;
-                    ListHeader list = iprot.ReadListBegin();
-                    for (int32_t i = 0; i < list.count; ++i) _target_limit_id->push_back(iprot.ReadI32());
-                    iprot.ReadListEnd();
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _target_limit_id, isset.target_limit_id);
             case 26:
-                if (field.type == ThriftType::List) {
-                    _target_func_id.emplace();
-                    isset.target_func_id = true;
-                    ListHeader list = iprot.ReadListBegin();
-                    for (int32_t i = 0; i < list.count; ++i) _target_func_id->push_back(iprot.ReadI32());
-                    iprot.ReadListEnd();
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _target_func_id, isset.target_func_id);
             case 27:
-                if (field.type == ThriftType::List) {
-                    _skill_type_limit_id.emplace();
-                    isset.skill_type_limit_id = true;
-                    ListHeader list = iprot.ReadListBegin();
-                    for (int32_t i = 0; i < list.count; ++i) _skill_type_limit_id->push_back(iprot.ReadI32());
-                    iprot.ReadListEnd();
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _skill_type_limit_id, isset.skill_type_limit_id);
             case 28:
-                if (field.type == ThriftType::String) {
-                    SetSkill_hit_effect(iprot.ReadString());
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _skill_hit_effect, isset.skill_hit_effect);
             case 29:
-                if (field.type == ThriftType::I32) {
-                    SetSkill_hit_pos_type(iprot.ReadI32());
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _skill_hit_pos_type, isset.skill_hit_pos_type);
             case 30:
-                if (field.type == ThriftType::I32) {
-                    SetMove_break(iprot.ReadI32());
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _move_break, isset.move_break);
             case 31:
-                if (field.type == ThriftType::I32) {
-                    SetHit_must(iprot.ReadI32());
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _hit_must, isset.hit_must);
             case 32:
-                if (field.type == ThriftType::I32) {
-                    SetCrit_must(iprot.ReadI32());
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _crit_must, isset.crit_must);
             case 33:
-                if (field.type == ThriftType::I32) {
-                    SetAdd_limit(iprot.ReadI32());
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _add_limit, isset.add_limit);
             default:
-                iprot.Skip(field.type);
-                break;
+                return iprot.Skip(field.type);
         }
-        iprot.ReadFieldEnd();
-    }
-    iprot.ReadStructEnd();
+    });
     if (!isset_id) throw ProtocolError(ProtocolError::InvalidData, "");
 }
 
 void SkillConfig::Write(CompactWriter& oprot) const {
     DepthGuard<CompactWriter> guard(oprot);
     oprot.WriteStructBegin("SkillConfig");
-    oprot.WriteFieldBegin("id", ThriftType::I32, 1);
-    oprot.WriteI32(_id);
-    oprot.WriteFieldEnd();
-    if (isset.skillbaseid) {
-        oprot.WriteFieldBegin("skillbaseid", ThriftType::I32, 2);
-        oprot.WriteI32(_skillbaseid);
-        oprot.WriteFieldEnd();
-    }
-    if (isset.name && _name.has_value()) {
-        oprot.WriteFieldBegin("name", ThriftType::String, 3);
-        oprot.WriteString((*_name));
-        oprot.WriteFieldEnd();
-    }
-    if (isset.describe && _describe.has_value()) {
-        oprot.WriteFieldBegin("describe", ThriftType::String, 4);
-        oprot.WriteString((*_describe));
-        oprot.WriteFieldEnd();
-    }
-    if (isset.icon && _icon.has_value()) {
-        oprot.WriteFieldBegin("icon", ThriftType::String, 5);
-        oprot.WriteString((*_icon));
-        oprot.WriteFieldEnd();
-    }
-    if (isset.level) {
-        oprot.WriteFieldBegin("level", ThriftType::I32, 6);
-        oprot.WriteI32(_level);
-        oprot.WriteFieldEnd();
-    }
-    if (isset.cd) {
-        oprot.WriteFieldBegin("cd", ThriftType::I32, 7);
-        oprot.WriteI32(_cd);
-        oprot.WriteFieldEnd();
-    }
-    if (isset.break_type) {
-        oprot.WriteFieldBegin("break_type", ThriftType::I32, 8);
-        oprot.WriteI32(_break_type);
-        oprot.WriteFieldEnd();
-    }
-    if (isset.cast_type) {
-        oprot.WriteFieldBegin("cast_type", ThriftType::I32, 9);
-        oprot.WriteI32(_cast_type);
-        oprot.WriteFieldEnd();
-    }
-    if (isset.cast_target_type) {
-        oprot.WriteFieldBegin("cast_target_type", ThriftType::I32, 10);
-        oprot.WriteI32(_cast_target_type);
-        oprot.WriteFieldEnd();
-    }
-    if (isset.cast_range_type) {
-        oprot.WriteFieldBegin("cast_range_type", ThriftType::I32, 11);
-        oprot.WriteI32(_cast_range_type);
-        oprot.WriteFieldEnd();
-    }
-    if (isset.cast_range_target_type) {
-        oprot.WriteFieldBegin("cast_range_target_type", ThriftType::I32, 12);
-        oprot.WriteI32(_cast_range_target_type);
-        oprot.WriteFieldEnd();
-    }
-    if (isset.cast_parameter1) {
-        oprot.WriteFieldBegin("cast_parameter1", ThriftType::I32, 13);
-        oprot.WriteI32(_cast_parameter1);
-        oprot.WriteFieldEnd();
-    }
-    if (isset.cast_parameter2) {
-        oprot.WriteFieldBegin("cast_parameter2", ThriftType::I32, 14);
-        oprot.WriteI32(_cast_parameter2);
-        oprot.WriteFieldEnd();
-    }
-    if (isset.priority) {
-        oprot.WriteFieldBegin("priority", ThriftType::I32, 15);
-        oprot.WriteI32(_priority);
-        oprot.WriteFieldEnd();
-    }
-    if (isset.atk_range) {
-        oprot.WriteFieldBegin("atk_range", ThriftType::I32, 16);
-        oprot.WriteI32(_atk_range);
-        oprot.WriteFieldEnd();
-    }
-    if (isset.hero_quality) {
-        oprot.WriteFieldBegin("hero_quality", ThriftType::I32, 17);
-        oprot.WriteI32(_hero_quality);
-        oprot.WriteFieldEnd();
-    }
-    if (isset.limit_id) {
-        oprot.WriteFieldBegin("limit_id", ThriftType::I32, 18);
-        oprot.WriteI32(_limit_id);
-        oprot.WriteFieldEnd();
-    }
-    if (isset.skill_type_list && _skill_type_list.has_value()) {
-        oprot.WriteFieldBegin("skill_type_list", ThriftType::List, 19);
-        oprot.WriteListBegin(ThriftType::I32, static_cast<int32_t>((*_skill_type_list).size()));
-        for (const auto& element : (*_skill_type_list)) oprot.WriteI32(element);
-        oprot.WriteListEnd();
-        oprot.WriteFieldEnd();
-    }
-    if (isset.skill_rate_list && _skill_rate_list.has_value()) {
-        oprot.WriteFieldBegin("skill_rate_list", ThriftType::List, 20);
-        oprot.WriteListBegin(ThriftType::I32, static_cast<int32_t>((*_skill_rate_list).size()));
-        for (const auto& element : (*_skill_rate_list)) oprot.WriteI32(element);
-        oprot.WriteListEnd();
-        oprot.WriteFieldEnd();
-    }
-    if (isset.skill_faction && _skill_faction.has_value()) {
-        oprot.WriteFieldBegin("skill_faction", ThriftType::List, 21);
-        oprot.WriteListBegin(ThriftType::I32, static_cast<int32_t>((*_skill_faction).size()));
-        for (const auto& element : (*_skill_faction)) oprot.WriteI32(element);
-        oprot.WriteListEnd();
-        oprot.WriteFieldEnd();
-    }
-    if (isset.skill_value1 && _skill_value1.has_value()) {
-        oprot.WriteFieldBegin("skill_value1", ThriftType::List, 22);
-        oprot.WriteListBegin(ThriftType::I32, static_cast<int32_t>((*_skill_value1).size()));
-        for (const auto& element : (*_skill_value1)) oprot.WriteI32(element);
-        oprot.WriteListEnd();
-        oprot.WriteFieldEnd();
-    }
-    if (isset.skill_value2 && _skill_value2.has_value()) {
-        oprot.WriteFieldBegin("skill_value2", ThriftType::List, 23);
-        oprot.WriteListBegin(ThriftType::I32, static_cast<int32_t>((*_skill_value2).size()));
-        for (const auto& element : (*_skill_value2)) oprot.WriteI32(element);
-        oprot.WriteListEnd();
-        oprot.WriteFieldEnd();
-    }
-    if (isset.skill_value3 && _skill_value3.has_value()) {
-        oprot.WriteFieldBegin("skill_value3", ThriftType::List, 24);
-        oprot.WriteListBegin(ThriftType::I32, static_cast<int32_t>((*_skill_value3).size()));
-        for (const auto& element : (*_skill_value3)) oprot.WriteI32(element);
-        oprot.WriteListEnd();
-        oprot.WriteFieldEnd();
-    }
-    if (isset.target_limit_id && _target_limit_id.has_value()) {
-        oprot.WriteFieldBegin("target_limit_id", ThriftType::List, 25);
-        oprot.WriteListBegin(ThriftType::I32, static_cast<int32_t>((*_target_limit_id).size()));
-        for (const auto& element : (*_target_limit_id)) oprot.WriteI32(element);
-        oprot.WriteListEnd();
-        oprot.WriteFieldEnd();
-    }
-    if (isset.target_func_id && _target_func_id.has_value()) {
-        oprot.WriteFieldBegin("target_func_id", ThriftType::List, 26);
-        oprot.WriteListBegin(ThriftType::I32, static_cast<int32_t>((*_target_func_id).size()));
-        for (const auto& element : (*_target_func_id)) oprot.WriteI32(element);
-        oprot.WriteListEnd();
-        oprot.WriteFieldEnd();
-    }
-    if (isset.skill_type_limit_id && _skill_type_limit_id.has_value()) {
-        oprot.WriteFieldBegin("skill_type_limit_id", ThriftType::List, 27);
-        oprot.WriteListBegin(ThriftType::I32, static_cast<int32_t>((*_skill_type_limit_id).size()));
-        for (const auto& element : (*_skill_type_limit_id)) oprot.WriteI32(element);
-        oprot.WriteListEnd();
-        oprot.WriteFieldEnd();
-    }
-    if (isset.skill_hit_effect && _skill_hit_effect.has_value()) {
-        oprot.WriteFieldBegin("skill_hit_effect", ThriftType::String, 28);
-        oprot.WriteString((*_skill_hit_effect));
-        oprot.WriteFieldEnd();
-    }
-    if (isset.skill_hit_pos_type) {
-        oprot.WriteFieldBegin("skill_hit_pos_type", ThriftType::I32, 29);
-        oprot.WriteI32(_skill_hit_pos_type);
-        oprot.WriteFieldEnd();
-    }
-    if (isset.move_break) {
-        oprot.WriteFieldBegin("move_break", ThriftType::I32, 30);
-        oprot.WriteI32(_move_break);
-        oprot.WriteFieldEnd();
-    }
-    if (isset.hit_must) {
-        oprot.WriteFieldBegin("hit_must", ThriftType::I32, 31);
-        oprot.WriteI32(_hit_must);
-        oprot.WriteFieldEnd();
-    }
-    if (isset.crit_must) {
-        oprot.WriteFieldBegin("crit_must", ThriftType::I32, 32);
-        oprot.WriteI32(_crit_must);
-        oprot.WriteFieldEnd();
-    }
-    if (isset.add_limit) {
-        oprot.WriteFieldBegin("add_limit", ThriftType::I32, 33);
-        oprot.WriteI32(_add_limit);
-        oprot.WriteFieldEnd();
-    }
+    WriteField(oprot, "id", 1, _id);
+    WriteField(oprot, "skillbaseid", 2, _skillbaseid, isset.skillbaseid);
+    WriteField(oprot, "name", 3, _name, isset.name);
+    WriteField(oprot, "describe", 4, _describe, isset.describe);
+    WriteField(oprot, "icon", 5, _icon, isset.icon);
+    WriteField(oprot, "level", 6, _level, isset.level);
+    WriteField(oprot, "cd", 7, _cd, isset.cd);
+    WriteField(oprot, "break_type", 8, _break_type, isset.break_type);
+    WriteField(oprot, "cast_type", 9, _cast_type, isset.cast_type);
+    WriteField(oprot, "cast_target_type", 10, _cast_target_type, isset.cast_target_type);
+    WriteField(oprot, "cast_range_type", 11, _cast_range_type, isset.cast_range_type);
+    WriteField(oprot, "cast_range_target_type", 12, _cast_range_target_type, isset.cast_range_target_type);
+    WriteField(oprot, "cast_parameter1", 13, _cast_parameter1, isset.cast_parameter1);
+    WriteField(oprot, "cast_parameter2", 14, _cast_parameter2, isset.cast_parameter2);
+    WriteField(oprot, "priority", 15, _priority, isset.priority);
+    WriteField(oprot, "atk_range", 16, _atk_range, isset.atk_range);
+    WriteField(oprot, "hero_quality", 17, _hero_quality, isset.hero_quality);
+    WriteField(oprot, "limit_id", 18, _limit_id, isset.limit_id);
+    WriteField(oprot, "skill_type_list", 19, _skill_type_list, isset.skill_type_list);
+    WriteField(oprot, "skill_rate_list", 20, _skill_rate_list, isset.skill_rate_list);
+    WriteField(oprot, "skill_faction", 21, _skill_faction, isset.skill_faction);
+    WriteField(oprot, "skill_value1", 22, _skill_value1, isset.skill_value1);
+    WriteField(oprot, "skill_value2", 23, _skill_value2, isset.skill_value2);
+    WriteField(oprot, "skill_value3", 24, _skill_value3, isset.skill_value3);
+    WriteField(oprot, "target_limit_id", 25, _target_limit_id, isset.target_limit_id);
+    WriteField(oprot, "target_func_id", 26, _target_func_id, isset.target_func_id);
+    WriteField(oprot, "skill_type_limit_id", 27, _skill_type_limit_id, isset.skill_type_limit_id);
+    WriteField(oprot, "skill_hit_effect", 28, _skill_hit_effect, isset.skill_hit_effect);
+    WriteField(oprot, "skill_hit_pos_type", 29, _skill_hit_pos_type, isset.skill_hit_pos_type);
+    WriteField(oprot, "move_break", 30, _move_break, isset.move_break);
+    WriteField(oprot, "hit_must", 31, _hit_must, isset.hit_must);
+    WriteField(oprot, "crit_must", 32, _crit_must, isset.crit_must);
+    WriteField(oprot, "add_limit", 33, _add_limit, isset.add_limit);
     oprot.WriteFieldStop();
     oprot.WriteStructEnd();
 }

@@ -4,6 +4,7 @@
 
 #include "tables/DepthGuard.h"
 #include "tables/ProtocolError.h"
+#include "tables/RecordFields.h"
 
 using namespace Communication;
 
@@ -63,149 +64,41 @@ std::string WeaponSuitConfig::ToString() const {
 
 void WeaponSuitConfig::Read(CompactReader& iprot) {
     DepthGuard<CompactReader> guard(iprot);
-    iprot.ReadStructBegin();
-    for (;;) {
-        FieldHeader field = iprot.ReadFieldBegin();
-        if (field.type == ThriftType::Stop) break;
+    ReadStruct(iprot, [&](const FieldHeader& field) {
         switch (field.id) {
             case 1:
-                if (field.type == ThriftType::I32) {
-                    SetId(iprot.ReadI32());
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _id, isset.id);
             case 2:
-                if (field.type == ThriftType::I32) {
-                    SetNameid(iprot.ReadI32());
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _nameid, isset.nameid);
             case 3:
-                if (field.type == ThriftType::I32) {
-                    SetDecid(iprot.ReadI32());
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _decid, isset.decid);
             case 4:
-                if (field.type == ThriftType::List) {
-                    _weapon_id.emplace();
-                    isset.weapon_id = true;
-                    ListHeader list = iprot.ReadListBegin();
-                    for (int32_t i = 0; i < list.count; ++i) _weapon_id->push_back(iprot.ReadI32());
-                    iprot.ReadListEnd();
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _weapon_id, isset.weapon_id);
             case 5:
-                if (field.type == ThriftType::List) {
-                    _need_num.emplace();
-                    isset.need_num = true;
-                    ListHeader list = iprot.ReadListBegin();
-                    for (int32_t i = 0; i < list.count; ++i) _need_num->push_back(iprot.ReadI32());
-                    iprot.ReadListEnd();
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _need_num, isset.need_num);
             case 7:
-                if (field.type == ThriftType::List) {
-                    _up_type.emplace();
-                    isset.up_type = true;
-                    ListHeader list = iprot.ReadListBegin();
-                    for (int32_t i = 0; i < list.count; ++i) _up_type->push_back(iprot.ReadI32());
-                    iprot.ReadListEnd();
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _up_type, isset.up_type);
             case 8:
-                if (field.type == ThriftType::List) {
-                    _up_value.emplace();
-                    isset.up_value = true;
-                    ListHeader list = iprot.ReadListBegin();
-                    for (int32_t i = 0; i < list.count; ++i) _up_value->push_back(iprot.ReadI32());
-                    iprot.ReadListEnd();
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _up_value, isset.up_value);
             case 9:
-                if (field.type == ThriftType::List) {
-                    _up_value_pct.emplace();
-                    isset.up_value_pct = true;
-                    ListHeader list = iprot.ReadListBegin();
-                    for (int32_t i = 0; i < list.count; ++i) _up_value_pct->push_back(iprot.ReadI32());
-                    iprot.ReadListEnd();
-                } else {
-                    iprot.Skip(field.type);
-                }
-                break;
+                return ReadField(iprot, field, _up_value_pct, isset.up_value_pct);
             default:
-                iprot.Skip(field.type);
-                break;
+                return iprot.Skip(field.type);
         }
-        iprot.ReadFieldEnd();
-    }
-    iprot.ReadStructEnd();
+    });
 }
 
 void WeaponSuitConfig::Write(CompactWriter& oprot) const {
     DepthGuard<CompactWriter> guard(oprot);
     oprot.WriteStructBegin("WeaponSuitConfig");
-    if (isset.id) {
-        oprot.WriteFieldBegin("id", ThriftType::I32, 1);
-        oprot.WriteI32(_id);
-        oprot.WriteFieldEnd();
-    }
-    if (isset.nameid) {
-        oprot.WriteFieldBegin("nameid", ThriftType::I32, 2);
-        oprot.WriteI32(_nameid);
-        oprot.WriteFieldEnd();
-    }
-    if (isset.decid) {
-        oprot.WriteFieldBegin("decid", ThriftType::I32, 3);
-        oprot.WriteI32(_decid);
-        oprot.WriteFieldEnd();
-    }
-    if (isset.weapon_id && _weapon_id.has_value()) {
-        oprot.WriteFieldBegin("weapon_id", ThriftType::List, 4);
-        oprot.WriteListBegin(ThriftType::I32, static_cast<int32_t>((*_weapon_id).size()));
-        for (const auto& element : (*_weapon_id)) oprot.WriteI32(element);
-        oprot.WriteListEnd();
-        oprot.WriteFieldEnd();
-    }
-    if (isset.need_num && _need_num.has_value()) {
-        oprot.WriteFieldBegin("need_num", ThriftType::List, 5);
-        oprot.WriteListBegin(ThriftType::I32, static_cast<int32_t>((*_need_num).size()));
-        for (const auto& element : (*_need_num)) oprot.WriteI32(element);
-        oprot.WriteListEnd();
-        oprot.WriteFieldEnd();
-    }
-    if (isset.up_type && _up_type.has_value()) {
-        oprot.WriteFieldBegin("up_type", ThriftType::List, 7);
-        oprot.WriteListBegin(ThriftType::I32, static_cast<int32_t>((*_up_type).size()));
-        for (const auto& element : (*_up_type)) oprot.WriteI32(element);
-        oprot.WriteListEnd();
-        oprot.WriteFieldEnd();
-    }
-    if (isset.up_value && _up_value.has_value()) {
-        oprot.WriteFieldBegin("up_value", ThriftType::List, 8);
-        oprot.WriteListBegin(ThriftType::I32, static_cast<int32_t>((*_up_value).size()));
-        for (const auto& element : (*_up_value)) oprot.WriteI32(element);
-        oprot.WriteListEnd();
-        oprot.WriteFieldEnd();
-    }
-    if (isset.up_value_pct && _up_value_pct.has_value()) {
-        oprot.WriteFieldBegin("up_value_pct", ThriftType::List, 9);
-        oprot.WriteListBegin(ThriftType::I32, static_cast<int32_t>((*_up_value_pct).size()));
-        for (const auto& element : (*_up_value_pct)) oprot.WriteI32(element);
-        oprot.WriteListEnd();
-        oprot.WriteFieldEnd();
-    }
+    WriteField(oprot, "id", 1, _id, isset.id);
+    WriteField(oprot, "nameid", 2, _nameid, isset.nameid);
+    WriteField(oprot, "decid", 3, _decid, isset.decid);
+    WriteField(oprot, "weapon_id", 4, _weapon_id, isset.weapon_id);
+    WriteField(oprot, "need_num", 5, _need_num, isset.need_num);
+    WriteField(oprot, "up_type", 7, _up_type, isset.up_type);
+    WriteField(oprot, "up_value", 8, _up_value, isset.up_value);
+    WriteField(oprot, "up_value_pct", 9, _up_value_pct, isset.up_value_pct);
     oprot.WriteFieldStop();
     oprot.WriteStructEnd();
 }

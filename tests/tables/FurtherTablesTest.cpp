@@ -6,10 +6,13 @@
 
 #include "tables/BuffConfigTable.h"
 #include "tables/BuffDataBase.h"
+#include "tables/FuncConfig.h"
+#include "tables/HeroConfig.h"
 #include "tables/HeroDataBase.h"
 #include "tables/LevelDataBase.h"
 #include "tables/LootConfigTable.h"
 #include "tables/ProtocolError.h"
+#include "tables/SkillBaseConfig.h"
 #include "tables/SkillBaseDataBase.h"
 #include "tables/TableCatalog.h"
 #include "tables/ThriftSerialize.h"
@@ -283,4 +286,77 @@ TEST(FurtherTables, SkillBaseLeavesTheRecursionDepthAlone) {
     Common::Config::SkillBaseConfig back;
     EXPECT_NO_THROW(back.Read(r));  // a row read at the limit does not raise the depth
     EXPECT_EQ(back.Id(), 1);
+}
+
+namespace {
+
+// `Record` built from `row` writes exactly the fields `fields` writes by hand, and reads them back as `row`.
+template <class Record>
+void ExpectWireForm(const nlohmann::json& row, const std::function<void(CompactWriter&)>& fields) {
+    CompactWriter hand;
+    hand.WriteStructBegin("R");
+    fields(hand);
+    hand.WriteFieldStop();
+    hand.WriteStructEnd();
+
+    Record record;
+    record.FromJson(row);
+    CompactWriter written;
+    record.Write(written);
+    EXPECT_EQ(written.Bytes(), hand.Bytes()) << row.dump();
+
+    Record read;
+    CompactReader reader(hand.Bytes());
+    read.Read(reader);
+    EXPECT_EQ(read.ToJson(), row);
+    EXPECT_EQ(reader.Remaining(), 0u) << row.dump();
+}
+
+void List(CompactWriter& w, int16_t id, ThriftType elementType, int32_t count) {
+    w.WriteFieldBegin("", ThriftType::List, id);
+    w.WriteListBegin(elementType, count);
+}
+
+}  // namespace
+
+// The round trips above go through one codec both ways; these pin the wire form of the further
+// families: field ids, wire types, id order and the omission of absent fields.
+TEST(FurtherTables, RowsWriteTheirPresentFieldsInIdOrderWithTheirWireTypes) {
+    ExpectWireForm<Common::Config::SkillBaseConfig>({{"id", 7},
+                                                     {"skillIcon", "ico"},
+                                                     {"priority", -3},
+                                                     {"atkRange", 400},
+                                                     {"moveCancel", true},
+                                                     {"silentCancel", false},
+                                                     {"attackAim", 2}},
+                                                    [](CompactWriter& w) {
+                                                        I32(w, 10, 7);
+                                                        Str(w, 60, "ico");
+                                                        w.WriteFieldBegin("", ThriftType::Byte, 80);
+                                                        w.WriteByte(-3);
+                                                        I32(w, 100, 400);
+                                                        w.WriteFieldBegin("", ThriftType::Bool, 180);
+                                                        w.WriteBool(true);
+                                                        w.WriteFieldBegin("", ThriftType::Bool, 200);
+                                                        w.WriteBool(false);
+                                                        w.WriteFieldBegin("", ThriftType::Byte, 220);
+                                                        w.WriteByte(2);
+                                                    });
+    ExpectWireForm<FuncConfig>(
+        {{"id", 5}, {"target", nlohmann::json::array()}, {"op", {1, -2}}, {"param5", {"a", "bc"}}},
+        [](CompactWriter& w) {
+            I32(w, 1, 5);
+            List(w, 3, ThriftType::I32, 0);
+            List(w, 4, ThriftType::I32, 2);
+            w.WriteI32(1);
+            w.WriteI32(-2);
+            List(w, 9, ThriftType::String, 2);
+            w.WriteString("a");
+            w.WriteString("bc");
+        });
+    ExpectWireForm<HeroConfig>({{"id", 1}, {"model", "m"}, {"exp", 9}}, [](CompactWriter& w) {
+        I32(w, 1, 1);
+        Str(w, 3, "m");
+        I32(w, 12, 9);
+    });
 }
