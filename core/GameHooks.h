@@ -20,7 +20,8 @@ struct GameHooks {
 
     // The run, for LogicMainScene.StartGame, CleanGame and its per-frame step.
     // Loads the slot named by GameData.FileName or starts a new run, then builds
-    // the shelter and its survivors; returns the run's day.
+    // the shelter and its survivors; returns the run's day, or 0 when the slot
+    // cannot be played (it has then told the player).
     std::function<int()> StartRun;
     std::function<void()> CleanRun;
     // HouseManager.Update and HeroManager.Update.

@@ -85,6 +85,7 @@ void LogicMainScene::StartGame(int /*index*/) {
     CleanGame();
     auto& hooks = GameHooks::Instance();
     int day = hooks.StartRun ? hooks.StartRun() : 1;
+    if (day <= 0) return;
     engine::GameObject* house = engine::GameObject::Find(kHousePath);
     engine::GameObject* target =
         engine::GameObject::Create("cameraTarget", house != nullptr ? house->transform() : nullptr);

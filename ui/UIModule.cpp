@@ -3,16 +3,19 @@
 #include "core/CoreModule.h"
 #include "core/GameHooks.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/ViewModule.h"
 #include "tables/DataManager.h"
 #include "tables/Language.h"
+#include "ui/GameRun.h"
 #include "ui/HideWaitTime.h"
 #include "ui/PanelManager.h"
 #include "ui/ScreenWorldViews.h"
 #include "ui/ShowWaitTime.h"
 #include "ui/UIBehaviourBase.h"
 #include "ui/UICameraInput.h"
+#include "world/MapManager.h"
 
 void UIModule::Register() {
     CoreModule::Register();
@@ -27,6 +30,8 @@ void UIModule::Register() {
         .Field("WaitTime", &ShowWaitTime::WaitTime)
         .Method("Show", &ShowWaitTime::Show);
     registry.Register<HideWaitTime>("HideWaitTime").Field("WaitTime", &HideWaitTime::WaitTime);
+    // The main scene carries the world map's node list.
+    MapManager::RegisterComponent();
 
     engine::SceneManager::RegisterLevel(kFirstScene, 0,
                                         engine::SceneManager::LevelFromContent("scenes/StartScene.json"));
@@ -49,6 +54,8 @@ void UIModule::Register() {
             if (done) done();
         });
     };
+    hooks.StartRun = [] { return GameRun::Instance().Start(); };
+    hooks.CleanRun = [] { GameRun::Instance().Clean(); };
     hooks.IsWidgetSelected = UICameraInput::IsWidgetSelected;
 
     WorldViews::Set(&ScreenWorldViews::Instance());
