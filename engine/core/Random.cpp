@@ -13,9 +13,10 @@ struct RandomState {
     RandomSource* current = nullptr;
     RandomSource& source() { return current != nullptr ? *current : fallback; }
 };
+// Lives for the process: teardown code running from static destructors may still draw or reseed.
 RandomState& State() {
-    static RandomState s;
-    return s;
+    static RandomState* s = new RandomState();
+    return *s;
 }
 }  // namespace
 
