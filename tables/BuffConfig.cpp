@@ -5,119 +5,35 @@
 #include "tables/DepthGuard.h"
 #include "tables/ProtocolError.h"
 #include "tables/RecordFields.h"
+#include "tables/RecordText.h"
 
 using namespace Communication;
 
 std::string BuffConfig::ToString() const {
     std::string text = "BuffConfig(";
-    text += ", ";
-    text += "Id: ";
-    text += std::to_string(_id);
-    if (isset.name && _name.has_value()) {
-        text += ", ";
-        text += "Name: ";
-        text += (*_name);
-    }
-    if (isset.icon && _icon.has_value()) {
-        text += ", ";
-        text += "Icon: ";
-        text += (*_icon);
-    }
-    if (isset.priority) {
-        text += ", ";
-        text += "Priority: ";
-        text += std::to_string(_priority);
-    }
-    if (isset.time) {
-        text += ", ";
-        text += "Time: ";
-        text += std::to_string(_time);
-    }
-    if (isset.tick_time) {
-        text += ", ";
-        text += "Tick_time: ";
-        text += std::to_string(_tick_time);
-    }
-    if (isset.buff_type) {
-        text += ", ";
-        text += "Buff_type: ";
-        text += std::to_string(_buff_type);
-    }
-    if (isset.buffer_target_type) {
-        text += ", ";
-        text += "Buffer_target_type: ";
-        text += std::to_string(_buffer_target_type);
-    }
-    if (isset.effect_res && _effect_res.has_value()) {
-        text += ", ";
-        text += "Effect_res: ";
-        text += (*_effect_res);
-    }
-    if (isset.attribute_id && _attribute_id.has_value()) {
-        text += ", ";
-        text += "Attribute_id: ";
-        text += "List(" + std::to_string((*_attribute_id).size()) + ")";
-    }
-    if (isset.attribute && _attribute.has_value()) {
-        text += ", ";
-        text += "Attribute: ";
-        text += "List(" + std::to_string((*_attribute).size()) + ")";
-    }
-    if (isset.attribute_pct && _attribute_pct.has_value()) {
-        text += ", ";
-        text += "Attribute_pct: ";
-        text += "List(" + std::to_string((*_attribute_pct).size()) + ")";
-    }
-    if (isset.model_scale) {
-        text += ", ";
-        text += "Model_scale: ";
-        text += std::to_string(_model_scale);
-    }
-    if (isset.limit_id) {
-        text += ", ";
-        text += "Limit_id: ";
-        text += std::to_string(_limit_id);
-    }
-    if (isset.target_rate) {
-        text += ", ";
-        text += "Target_rate: ";
-        text += std::to_string(_target_rate);
-    }
-    if (isset.value1) {
-        text += ", ";
-        text += "Value1: ";
-        text += std::to_string(_value1);
-    }
-    if (isset.value2) {
-        text += ", ";
-        text += "Value2: ";
-        text += std::to_string(_value2);
-    }
-    if (isset.value3 && _value3.has_value()) {
-        text += ", ";
-        text += "Value3: ";
-        text += (*_value3);
-    }
-    if (isset.limit_add_id) {
-        text += ", ";
-        text += "Limit_add_id: ";
-        text += std::to_string(_limit_add_id);
-    }
-    if (isset.time_cd) {
-        text += ", ";
-        text += "Time_cd: ";
-        text += std::to_string(_time_cd);
-    }
-    if (isset.check_type) {
-        text += ", ";
-        text += "Check_type: ";
-        text += std::to_string(_check_type);
-    }
-    if (isset.desc && _desc.has_value()) {
-        text += ", ";
-        text += "Desc: ";
-        text += (*_desc);
-    }
+    bool first = false;  // every field is preceded by ", "
+    ToStringField(text, "Id", _id, true, first);
+    ToStringField(text, "Name", _name, isset.name, first);
+    ToStringField(text, "Icon", _icon, isset.icon, first);
+    ToStringField(text, "Priority", _priority, isset.priority, first);
+    ToStringField(text, "Time", _time, isset.time, first);
+    ToStringField(text, "Tick_time", _tick_time, isset.tick_time, first);
+    ToStringField(text, "Buff_type", _buff_type, isset.buff_type, first);
+    ToStringField(text, "Buffer_target_type", _buffer_target_type, isset.buffer_target_type, first);
+    ToStringField(text, "Effect_res", _effect_res, isset.effect_res, first);
+    ToStringField(text, "Attribute_id", _attribute_id, isset.attribute_id, first);
+    ToStringField(text, "Attribute", _attribute, isset.attribute, first);
+    ToStringField(text, "Attribute_pct", _attribute_pct, isset.attribute_pct, first);
+    ToStringField(text, "Model_scale", _model_scale, isset.model_scale, first);
+    ToStringField(text, "Limit_id", _limit_id, isset.limit_id, first);
+    ToStringField(text, "Target_rate", _target_rate, isset.target_rate, first);
+    ToStringField(text, "Value1", _value1, isset.value1, first);
+    ToStringField(text, "Value2", _value2, isset.value2, first);
+    ToStringField(text, "Value3", _value3, isset.value3, first);
+    ToStringField(text, "Limit_add_id", _limit_add_id, isset.limit_add_id, first);
+    ToStringField(text, "Time_cd", _time_cd, isset.time_cd, first);
+    ToStringField(text, "Check_type", _check_type, isset.check_type, first);
+    ToStringField(text, "Desc", _desc, isset.desc, first);
     return text + ")";
 }
 
@@ -236,28 +152,28 @@ const std::vector<FieldInfo>& BuffConfig::Schema() {
 
 nlohmann::json BuffConfig::ToJson() const {
     nlohmann::json json = nlohmann::json::object();
-    json["id"] = _id;
-    if (isset.name && _name.has_value()) json["name"] = (*_name);
-    if (isset.icon && _icon.has_value()) json["icon"] = (*_icon);
-    if (isset.priority) json["priority"] = _priority;
-    if (isset.time) json["time"] = _time;
-    if (isset.tick_time) json["tick_time"] = _tick_time;
-    if (isset.buff_type) json["buff_type"] = _buff_type;
-    if (isset.buffer_target_type) json["buffer_target_type"] = _buffer_target_type;
-    if (isset.effect_res && _effect_res.has_value()) json["effect_res"] = (*_effect_res);
-    if (isset.attribute_id && _attribute_id.has_value()) json["attribute_id"] = (*_attribute_id);
-    if (isset.attribute && _attribute.has_value()) json["attribute"] = (*_attribute);
-    if (isset.attribute_pct && _attribute_pct.has_value()) json["attribute_pct"] = (*_attribute_pct);
-    if (isset.model_scale) json["model_scale"] = _model_scale;
-    if (isset.limit_id) json["limit_id"] = _limit_id;
-    if (isset.target_rate) json["target_rate"] = _target_rate;
-    if (isset.value1) json["value1"] = _value1;
-    if (isset.value2) json["value2"] = _value2;
-    if (isset.value3 && _value3.has_value()) json["value3"] = (*_value3);
-    if (isset.limit_add_id) json["limit_add_id"] = _limit_add_id;
-    if (isset.time_cd) json["time_cd"] = _time_cd;
-    if (isset.check_type) json["check_type"] = _check_type;
-    if (isset.desc && _desc.has_value()) json["desc"] = (*_desc);
+    JsonField(json, "id", _id, true);
+    JsonField(json, "name", _name, isset.name);
+    JsonField(json, "icon", _icon, isset.icon);
+    JsonField(json, "priority", _priority, isset.priority);
+    JsonField(json, "time", _time, isset.time);
+    JsonField(json, "tick_time", _tick_time, isset.tick_time);
+    JsonField(json, "buff_type", _buff_type, isset.buff_type);
+    JsonField(json, "buffer_target_type", _buffer_target_type, isset.buffer_target_type);
+    JsonField(json, "effect_res", _effect_res, isset.effect_res);
+    JsonField(json, "attribute_id", _attribute_id, isset.attribute_id);
+    JsonField(json, "attribute", _attribute, isset.attribute);
+    JsonField(json, "attribute_pct", _attribute_pct, isset.attribute_pct);
+    JsonField(json, "model_scale", _model_scale, isset.model_scale);
+    JsonField(json, "limit_id", _limit_id, isset.limit_id);
+    JsonField(json, "target_rate", _target_rate, isset.target_rate);
+    JsonField(json, "value1", _value1, isset.value1);
+    JsonField(json, "value2", _value2, isset.value2);
+    JsonField(json, "value3", _value3, isset.value3);
+    JsonField(json, "limit_add_id", _limit_add_id, isset.limit_add_id);
+    JsonField(json, "time_cd", _time_cd, isset.time_cd);
+    JsonField(json, "check_type", _check_type, isset.check_type);
+    JsonField(json, "desc", _desc, isset.desc);
     return json;
 }
 
@@ -265,52 +181,29 @@ void BuffConfig::FromJson(const nlohmann::json& json) {
     if (!json.is_object()) throw std::invalid_argument("a row must be a JSON object");
     if (!json.contains("id")) throw std::invalid_argument("required field id missing");
     for (const auto& [key, value] : json.items()) {
-        if (key == "id") {
-            _id = value.get<int32_t>();
-        } else if (key == "name") {
-            SetName(value.get<std::string>());
-        } else if (key == "icon") {
-            SetIcon(value.get<std::string>());
-        } else if (key == "priority") {
-            SetPriority(value.get<int32_t>());
-        } else if (key == "time") {
-            SetTime(value.get<int32_t>());
-        } else if (key == "tick_time") {
-            SetTick_time(value.get<int32_t>());
-        } else if (key == "buff_type") {
-            SetBuff_type(value.get<int32_t>());
-        } else if (key == "buffer_target_type") {
-            SetBuffer_target_type(value.get<int32_t>());
-        } else if (key == "effect_res") {
-            SetEffect_res(value.get<std::string>());
-        } else if (key == "attribute_id") {
-            SetAttribute_id(value.get<std::vector<int32_t>>());
-        } else if (key == "attribute") {
-            SetAttribute(value.get<std::vector<int32_t>>());
-        } else if (key == "attribute_pct") {
-            SetAttribute_pct(value.get<std::vector<int32_t>>());
-        } else if (key == "model_scale") {
-            SetModel_scale(value.get<int32_t>());
-        } else if (key == "limit_id") {
-            SetLimit_id(value.get<int32_t>());
-        } else if (key == "target_rate") {
-            SetTarget_rate(value.get<int32_t>());
-        } else if (key == "value1") {
-            SetValue1(value.get<int32_t>());
-        } else if (key == "value2") {
-            SetValue2(value.get<int32_t>());
-        } else if (key == "value3") {
-            SetValue3(value.get<std::string>());
-        } else if (key == "limit_add_id") {
-            SetLimit_add_id(value.get<int32_t>());
-        } else if (key == "time_cd") {
-            SetTime_cd(value.get<int32_t>());
-        } else if (key == "check_type") {
-            SetCheck_type(value.get<int32_t>());
-        } else if (key == "desc") {
-            SetDesc(value.get<std::string>());
-        } else {
-            throw std::invalid_argument("unknown field " + key + " of BuffConfig");
-        }
+        if (FromJsonField(key, value, "id", _id)) continue;
+        if (FromJsonField(key, value, "name", _name, isset.name)) continue;
+        if (FromJsonField(key, value, "icon", _icon, isset.icon)) continue;
+        if (FromJsonField(key, value, "priority", _priority, isset.priority)) continue;
+        if (FromJsonField(key, value, "time", _time, isset.time)) continue;
+        if (FromJsonField(key, value, "tick_time", _tick_time, isset.tick_time)) continue;
+        if (FromJsonField(key, value, "buff_type", _buff_type, isset.buff_type)) continue;
+        if (FromJsonField(key, value, "buffer_target_type", _buffer_target_type, isset.buffer_target_type))
+            continue;
+        if (FromJsonField(key, value, "effect_res", _effect_res, isset.effect_res)) continue;
+        if (FromJsonField(key, value, "attribute_id", _attribute_id, isset.attribute_id)) continue;
+        if (FromJsonField(key, value, "attribute", _attribute, isset.attribute)) continue;
+        if (FromJsonField(key, value, "attribute_pct", _attribute_pct, isset.attribute_pct)) continue;
+        if (FromJsonField(key, value, "model_scale", _model_scale, isset.model_scale)) continue;
+        if (FromJsonField(key, value, "limit_id", _limit_id, isset.limit_id)) continue;
+        if (FromJsonField(key, value, "target_rate", _target_rate, isset.target_rate)) continue;
+        if (FromJsonField(key, value, "value1", _value1, isset.value1)) continue;
+        if (FromJsonField(key, value, "value2", _value2, isset.value2)) continue;
+        if (FromJsonField(key, value, "value3", _value3, isset.value3)) continue;
+        if (FromJsonField(key, value, "limit_add_id", _limit_add_id, isset.limit_add_id)) continue;
+        if (FromJsonField(key, value, "time_cd", _time_cd, isset.time_cd)) continue;
+        if (FromJsonField(key, value, "check_type", _check_type, isset.check_type)) continue;
+        if (FromJsonField(key, value, "desc", _desc, isset.desc)) continue;
+        throw std::invalid_argument("unknown field " + key + " of BuffConfig");
     }
 }

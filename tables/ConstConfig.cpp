@@ -5,24 +5,16 @@
 #include "tables/DepthGuard.h"
 #include "tables/ProtocolError.h"
 #include "tables/RecordFields.h"
+#include "tables/RecordText.h"
 
 using namespace Communication;
 
 std::string ConstConfig::ToString() const {
     std::string text = "ConstConfig(";
-    text += ", ";
-    text += "Id: ";
-    text += std::to_string(_id);
-    if (isset.value) {
-        text += ", ";
-        text += "Value: ";
-        text += std::to_string(_value);
-    }
-    if (isset.values && _values.has_value()) {
-        text += ", ";
-        text += "Values: ";
-        text += "List(" + std::to_string((*_values).size()) + ")";
-    }
+    bool first = false;  // every field is preceded by ", "
+    ToStringField(text, "Id", _id, true, first);
+    ToStringField(text, "Value", _value, isset.value, first);
+    ToStringField(text, "Values", _values, isset.values, first);
     return text + ")";
 }
 
@@ -65,9 +57,9 @@ const std::vector<FieldInfo>& ConstConfig::Schema() {
 
 nlohmann::json ConstConfig::ToJson() const {
     nlohmann::json json = nlohmann::json::object();
-    json["id"] = _id;
-    if (isset.value) json["value"] = _value;
-    if (isset.values && _values.has_value()) json["values"] = (*_values);
+    JsonField(json, "id", _id, true);
+    JsonField(json, "value", _value, isset.value);
+    JsonField(json, "values", _values, isset.values);
     return json;
 }
 
@@ -75,14 +67,9 @@ void ConstConfig::FromJson(const nlohmann::json& json) {
     if (!json.is_object()) throw std::invalid_argument("a row must be a JSON object");
     if (!json.contains("id")) throw std::invalid_argument("required field id missing");
     for (const auto& [key, value] : json.items()) {
-        if (key == "id") {
-            _id = value.get<int32_t>();
-        } else if (key == "value") {
-            SetValue(value.get<int32_t>());
-        } else if (key == "values") {
-            SetValues(value.get<std::vector<int32_t>>());
-        } else {
-            throw std::invalid_argument("unknown field " + key + " of ConstConfig");
-        }
+        if (FromJsonField(key, value, "id", _id)) continue;
+        if (FromJsonField(key, value, "value", _value, isset.value)) continue;
+        if (FromJsonField(key, value, "values", _values, isset.values)) continue;
+        throw std::invalid_argument("unknown field " + key + " of ConstConfig");
     }
 }

@@ -5,54 +5,22 @@
 #include "tables/DepthGuard.h"
 #include "tables/ProtocolError.h"
 #include "tables/RecordFields.h"
+#include "tables/RecordText.h"
 
 using namespace Communication;
 
 std::string FuncConfig::ToString() const {
     std::string text = "FuncConfig(";
-    text += ", ";
-    text += "Id: ";
-    text += std::to_string(_id);
-    if (isset.func_id && _func_id.has_value()) {
-        text += ", ";
-        text += "Func_id: ";
-        text += "List(" + std::to_string((*_func_id).size()) + ")";
-    }
-    if (isset.target && _target.has_value()) {
-        text += ", ";
-        text += "Target: ";
-        text += "List(" + std::to_string((*_target).size()) + ")";
-    }
-    if (isset.op && _op.has_value()) {
-        text += ", ";
-        text += "Op: ";
-        text += "List(" + std::to_string((*_op).size()) + ")";
-    }
-    if (isset.param1 && _param1.has_value()) {
-        text += ", ";
-        text += "Param1: ";
-        text += "List(" + std::to_string((*_param1).size()) + ")";
-    }
-    if (isset.param2 && _param2.has_value()) {
-        text += ", ";
-        text += "Param2: ";
-        text += "List(" + std::to_string((*_param2).size()) + ")";
-    }
-    if (isset.param3 && _param3.has_value()) {
-        text += ", ";
-        text += "Param3: ";
-        text += "List(" + std::to_string((*_param3).size()) + ")";
-    }
-    if (isset.param4 && _param4.has_value()) {
-        text += ", ";
-        text += "Param4: ";
-        text += "List(" + std::to_string((*_param4).size()) + ")";
-    }
-    if (isset.param5 && _param5.has_value()) {
-        text += ", ";
-        text += "Param5: ";
-        text += "List(" + std::to_string((*_param5).size()) + ")";
-    }
+    bool first = false;  // every field is preceded by ", "
+    ToStringField(text, "Id", _id, true, first);
+    ToStringField(text, "Func_id", _func_id, isset.func_id, first);
+    ToStringField(text, "Target", _target, isset.target, first);
+    ToStringField(text, "Op", _op, isset.op, first);
+    ToStringField(text, "Param1", _param1, isset.param1, first);
+    ToStringField(text, "Param2", _param2, isset.param2, first);
+    ToStringField(text, "Param3", _param3, isset.param3, first);
+    ToStringField(text, "Param4", _param4, isset.param4, first);
+    ToStringField(text, "Param5", _param5, isset.param5, first);
     return text + ")";
 }
 
@@ -119,15 +87,15 @@ const std::vector<FieldInfo>& FuncConfig::Schema() {
 
 nlohmann::json FuncConfig::ToJson() const {
     nlohmann::json json = nlohmann::json::object();
-    json["id"] = _id;
-    if (isset.func_id && _func_id.has_value()) json["func_id"] = (*_func_id);
-    if (isset.target && _target.has_value()) json["target"] = (*_target);
-    if (isset.op && _op.has_value()) json["op"] = (*_op);
-    if (isset.param1 && _param1.has_value()) json["param1"] = (*_param1);
-    if (isset.param2 && _param2.has_value()) json["param2"] = (*_param2);
-    if (isset.param3 && _param3.has_value()) json["param3"] = (*_param3);
-    if (isset.param4 && _param4.has_value()) json["param4"] = (*_param4);
-    if (isset.param5 && _param5.has_value()) json["param5"] = (*_param5);
+    JsonField(json, "id", _id, true);
+    JsonField(json, "func_id", _func_id, isset.func_id);
+    JsonField(json, "target", _target, isset.target);
+    JsonField(json, "op", _op, isset.op);
+    JsonField(json, "param1", _param1, isset.param1);
+    JsonField(json, "param2", _param2, isset.param2);
+    JsonField(json, "param3", _param3, isset.param3);
+    JsonField(json, "param4", _param4, isset.param4);
+    JsonField(json, "param5", _param5, isset.param5);
     return json;
 }
 
@@ -135,26 +103,15 @@ void FuncConfig::FromJson(const nlohmann::json& json) {
     if (!json.is_object()) throw std::invalid_argument("a row must be a JSON object");
     if (!json.contains("id")) throw std::invalid_argument("required field id missing");
     for (const auto& [key, value] : json.items()) {
-        if (key == "id") {
-            _id = value.get<int32_t>();
-        } else if (key == "func_id") {
-            SetFunc_id(value.get<std::vector<int32_t>>());
-        } else if (key == "target") {
-            SetTarget(value.get<std::vector<int32_t>>());
-        } else if (key == "op") {
-            SetOp(value.get<std::vector<int32_t>>());
-        } else if (key == "param1") {
-            SetParam1(value.get<std::vector<int32_t>>());
-        } else if (key == "param2") {
-            SetParam2(value.get<std::vector<int32_t>>());
-        } else if (key == "param3") {
-            SetParam3(value.get<std::vector<int32_t>>());
-        } else if (key == "param4") {
-            SetParam4(value.get<std::vector<int32_t>>());
-        } else if (key == "param5") {
-            SetParam5(value.get<std::vector<std::string>>());
-        } else {
-            throw std::invalid_argument("unknown field " + key + " of FuncConfig");
-        }
+        if (FromJsonField(key, value, "id", _id)) continue;
+        if (FromJsonField(key, value, "func_id", _func_id, isset.func_id)) continue;
+        if (FromJsonField(key, value, "target", _target, isset.target)) continue;
+        if (FromJsonField(key, value, "op", _op, isset.op)) continue;
+        if (FromJsonField(key, value, "param1", _param1, isset.param1)) continue;
+        if (FromJsonField(key, value, "param2", _param2, isset.param2)) continue;
+        if (FromJsonField(key, value, "param3", _param3, isset.param3)) continue;
+        if (FromJsonField(key, value, "param4", _param4, isset.param4)) continue;
+        if (FromJsonField(key, value, "param5", _param5, isset.param5)) continue;
+        throw std::invalid_argument("unknown field " + key + " of FuncConfig");
     }
 }

@@ -5,77 +5,27 @@
 #include "tables/DepthGuard.h"
 #include "tables/ProtocolError.h"
 #include "tables/RecordFields.h"
+#include "tables/RecordText.h"
 
 using namespace Communication;
 
 std::string HeroConfig::ToString() const {
     std::string text = "HeroConfig(";
-    text += ", ";
-    text += "Id: ";
-    text += std::to_string(_id);
-    if (isset.name && _name.has_value()) {
-        text += ", ";
-        text += "Name: ";
-        text += (*_name);
-    }
-    text += ", ";
-    text += "Model: ";
-    text += _model;
-    if (isset.quality) {
-        text += ", ";
-        text += "Quality: ";
-        text += std::to_string(_quality);
-    }
-    if (isset.att_value && _att_value.has_value()) {
-        text += ", ";
-        text += "Att_value: ";
-        text += "List(" + std::to_string((*_att_value).size()) + ")";
-    }
-    if (isset.icon && _icon.has_value()) {
-        text += ", ";
-        text += "Icon: ";
-        text += (*_icon);
-    }
-    if (isset.desc && _desc.has_value()) {
-        text += ", ";
-        text += "Desc: ";
-        text += (*_desc);
-    }
-    if (isset.skill_list && _skill_list.has_value()) {
-        text += ", ";
-        text += "Skill_list: ";
-        text += "List(" + std::to_string((*_skill_list).size()) + ")";
-    }
-    if (isset.type) {
-        text += ", ";
-        text += "Type: ";
-        text += std::to_string(_type);
-    }
-    if (isset.buff_list && _buff_list.has_value()) {
-        text += ", ";
-        text += "Buff_list: ";
-        text += "List(" + std::to_string((*_buff_list).size()) + ")";
-    }
-    if (isset.level) {
-        text += ", ";
-        text += "Level: ";
-        text += std::to_string(_level);
-    }
-    if (isset.exp) {
-        text += ", ";
-        text += "Exp: ";
-        text += std::to_string(_exp);
-    }
-    if (isset.gold) {
-        text += ", ";
-        text += "Gold: ";
-        text += std::to_string(_gold);
-    }
-    if (isset.sub_type) {
-        text += ", ";
-        text += "Sub_type: ";
-        text += std::to_string(_sub_type);
-    }
+    bool first = false;  // every field is preceded by ", "
+    ToStringField(text, "Id", _id, true, first);
+    ToStringField(text, "Name", _name, isset.name, first);
+    ToStringField(text, "Model", _model, true, first);
+    ToStringField(text, "Quality", _quality, isset.quality, first);
+    ToStringField(text, "Att_value", _att_value, isset.att_value, first);
+    ToStringField(text, "Icon", _icon, isset.icon, first);
+    ToStringField(text, "Desc", _desc, isset.desc, first);
+    ToStringField(text, "Skill_list", _skill_list, isset.skill_list, first);
+    ToStringField(text, "Type", _type, isset.type, first);
+    ToStringField(text, "Buff_list", _buff_list, isset.buff_list, first);
+    ToStringField(text, "Level", _level, isset.level, first);
+    ToStringField(text, "Exp", _exp, isset.exp, first);
+    ToStringField(text, "Gold", _gold, isset.gold, first);
+    ToStringField(text, "Sub_type", _sub_type, isset.sub_type, first);
     return text + ")";
 }
 
@@ -164,20 +114,20 @@ const std::vector<FieldInfo>& HeroConfig::Schema() {
 
 nlohmann::json HeroConfig::ToJson() const {
     nlohmann::json json = nlohmann::json::object();
-    json["id"] = _id;
-    if (isset.name && _name.has_value()) json["name"] = (*_name);
-    json["model"] = _model;
-    if (isset.quality) json["quality"] = _quality;
-    if (isset.att_value && _att_value.has_value()) json["att_value"] = (*_att_value);
-    if (isset.icon && _icon.has_value()) json["icon"] = (*_icon);
-    if (isset.desc && _desc.has_value()) json["desc"] = (*_desc);
-    if (isset.skill_list && _skill_list.has_value()) json["skill_list"] = (*_skill_list);
-    if (isset.type) json["type"] = _type;
-    if (isset.buff_list && _buff_list.has_value()) json["buff_list"] = (*_buff_list);
-    if (isset.level) json["level"] = _level;
-    if (isset.exp) json["exp"] = _exp;
-    if (isset.gold) json["gold"] = _gold;
-    if (isset.sub_type) json["sub_type"] = _sub_type;
+    JsonField(json, "id", _id, true);
+    JsonField(json, "name", _name, isset.name);
+    JsonField(json, "model", _model, true);
+    JsonField(json, "quality", _quality, isset.quality);
+    JsonField(json, "att_value", _att_value, isset.att_value);
+    JsonField(json, "icon", _icon, isset.icon);
+    JsonField(json, "desc", _desc, isset.desc);
+    JsonField(json, "skill_list", _skill_list, isset.skill_list);
+    JsonField(json, "type", _type, isset.type);
+    JsonField(json, "buff_list", _buff_list, isset.buff_list);
+    JsonField(json, "level", _level, isset.level);
+    JsonField(json, "exp", _exp, isset.exp);
+    JsonField(json, "gold", _gold, isset.gold);
+    JsonField(json, "sub_type", _sub_type, isset.sub_type);
     return json;
 }
 
@@ -186,36 +136,20 @@ void HeroConfig::FromJson(const nlohmann::json& json) {
     if (!json.contains("id")) throw std::invalid_argument("required field id missing");
     if (!json.contains("model")) throw std::invalid_argument("required field model missing");
     for (const auto& [key, value] : json.items()) {
-        if (key == "id") {
-            _id = value.get<int32_t>();
-        } else if (key == "name") {
-            SetName(value.get<std::string>());
-        } else if (key == "model") {
-            _model = value.get<std::string>();
-        } else if (key == "quality") {
-            SetQuality(value.get<int32_t>());
-        } else if (key == "att_value") {
-            SetAtt_value(value.get<std::vector<int32_t>>());
-        } else if (key == "icon") {
-            SetIcon(value.get<std::string>());
-        } else if (key == "desc") {
-            SetDesc(value.get<std::string>());
-        } else if (key == "skill_list") {
-            SetSkill_list(value.get<std::vector<int32_t>>());
-        } else if (key == "type") {
-            SetType(value.get<int32_t>());
-        } else if (key == "buff_list") {
-            SetBuff_list(value.get<std::vector<int32_t>>());
-        } else if (key == "level") {
-            SetLevel(value.get<int32_t>());
-        } else if (key == "exp") {
-            SetExp(value.get<int32_t>());
-        } else if (key == "gold") {
-            SetGold(value.get<int32_t>());
-        } else if (key == "sub_type") {
-            SetSub_type(value.get<int32_t>());
-        } else {
-            throw std::invalid_argument("unknown field " + key + " of HeroConfig");
-        }
+        if (FromJsonField(key, value, "id", _id)) continue;
+        if (FromJsonField(key, value, "name", _name, isset.name)) continue;
+        if (FromJsonField(key, value, "model", _model)) continue;
+        if (FromJsonField(key, value, "quality", _quality, isset.quality)) continue;
+        if (FromJsonField(key, value, "att_value", _att_value, isset.att_value)) continue;
+        if (FromJsonField(key, value, "icon", _icon, isset.icon)) continue;
+        if (FromJsonField(key, value, "desc", _desc, isset.desc)) continue;
+        if (FromJsonField(key, value, "skill_list", _skill_list, isset.skill_list)) continue;
+        if (FromJsonField(key, value, "type", _type, isset.type)) continue;
+        if (FromJsonField(key, value, "buff_list", _buff_list, isset.buff_list)) continue;
+        if (FromJsonField(key, value, "level", _level, isset.level)) continue;
+        if (FromJsonField(key, value, "exp", _exp, isset.exp)) continue;
+        if (FromJsonField(key, value, "gold", _gold, isset.gold)) continue;
+        if (FromJsonField(key, value, "sub_type", _sub_type, isset.sub_type)) continue;
+        throw std::invalid_argument("unknown field " + key + " of HeroConfig");
     }
 }

@@ -5,102 +5,28 @@
 #include "tables/DepthGuard.h"
 #include "tables/ProtocolError.h"
 #include "tables/RecordFields.h"
+#include "tables/RecordText.h"
 
 using namespace Communication;
 
 std::string ItemConfig::ToString() const {
     std::string text = "ItemConfig(";
     bool first = true;
-    if (isset.id) {
-        text += (first ? "" : ", ");
-        text += "Id: ";
-        text += std::to_string(_id);
-        first = false;
-    }
-    if (isset.name && _name.has_value()) {
-        text += (first ? "" : ", ");
-        text += "Name: ";
-        text += (*_name);
-        first = false;
-    }
-    if (isset.icon && _icon.has_value()) {
-        text += (first ? "" : ", ");
-        text += "Icon: ";
-        text += (*_icon);
-        first = false;
-    }
-    if (isset.desc && _desc.has_value()) {
-        text += (first ? "" : ", ");
-        text += "Desc: ";
-        text += (*_desc);
-        first = false;
-    }
-    if (isset.type) {
-        text += (first ? "" : ", ");
-        text += "Type: ";
-        text += std::to_string(_type);
-        first = false;
-    }
-    if (isset.sub_type) {
-        text += (first ? "" : ", ");
-        text += "Sub_type: ";
-        text += std::to_string(_sub_type);
-        first = false;
-    }
-    if (isset.quality) {
-        text += (first ? "" : ", ");
-        text += "Quality: ";
-        text += std::to_string(_quality);
-        first = false;
-    }
-    if (isset.level) {
-        text += (first ? "" : ", ");
-        text += "Level: ";
-        text += std::to_string(_level);
-        first = false;
-    }
-    if (isset.res_str && _res_str.has_value()) {
-        text += (first ? "" : ", ");
-        text += "Res_str: ";
-        text += (*_res_str);
-        first = false;
-    }
-    if (isset.att_type && _att_type.has_value()) {
-        text += (first ? "" : ", ");
-        text += "Att_type: ";
-        text += "List(" + std::to_string((*_att_type).size()) + ")";
-        first = false;
-    }
-    if (isset.att_value && _att_value.has_value()) {
-        text += (first ? "" : ", ");
-        text += "Att_value: ";
-        text += "List(" + std::to_string((*_att_value).size()) + ")";
-        first = false;
-    }
-    if (isset.name_hk && _name_hk.has_value()) {
-        text += (first ? "" : ", ");
-        text += "Name_hk: ";
-        text += (*_name_hk);
-        first = false;
-    }
-    if (isset.name_en && _name_en.has_value()) {
-        text += (first ? "" : ", ");
-        text += "Name_en: ";
-        text += (*_name_en);
-        first = false;
-    }
-    if (isset.desc_hk && _desc_hk.has_value()) {
-        text += (first ? "" : ", ");
-        text += "Desc_hk: ";
-        text += (*_desc_hk);
-        first = false;
-    }
-    if (isset.desc_en && _desc_en.has_value()) {
-        text += (first ? "" : ", ");
-        text += "Desc_en: ";
-        text += (*_desc_en);
-        first = false;
-    }
+    ToStringField(text, "Id", _id, isset.id, first);
+    ToStringField(text, "Name", _name, isset.name, first);
+    ToStringField(text, "Icon", _icon, isset.icon, first);
+    ToStringField(text, "Desc", _desc, isset.desc, first);
+    ToStringField(text, "Type", _type, isset.type, first);
+    ToStringField(text, "Sub_type", _sub_type, isset.sub_type, first);
+    ToStringField(text, "Quality", _quality, isset.quality, first);
+    ToStringField(text, "Level", _level, isset.level, first);
+    ToStringField(text, "Res_str", _res_str, isset.res_str, first);
+    ToStringField(text, "Att_type", _att_type, isset.att_type, first);
+    ToStringField(text, "Att_value", _att_value, isset.att_value, first);
+    ToStringField(text, "Name_hk", _name_hk, isset.name_hk, first);
+    ToStringField(text, "Name_en", _name_en, isset.name_en, first);
+    ToStringField(text, "Desc_hk", _desc_hk, isset.desc_hk, first);
+    ToStringField(text, "Desc_en", _desc_en, isset.desc_en, first);
     return text + ")";
 }
 
@@ -189,59 +115,42 @@ const std::vector<FieldInfo>& ItemConfig::Schema() {
 
 nlohmann::json ItemConfig::ToJson() const {
     nlohmann::json json = nlohmann::json::object();
-    if (isset.id) json["id"] = _id;
-    if (isset.name && _name.has_value()) json["name"] = (*_name);
-    if (isset.icon && _icon.has_value()) json["icon"] = (*_icon);
-    if (isset.desc && _desc.has_value()) json["desc"] = (*_desc);
-    if (isset.type) json["type"] = _type;
-    if (isset.sub_type) json["sub_type"] = _sub_type;
-    if (isset.quality) json["quality"] = _quality;
-    if (isset.level) json["level"] = _level;
-    if (isset.res_str && _res_str.has_value()) json["res_str"] = (*_res_str);
-    if (isset.att_type && _att_type.has_value()) json["att_type"] = (*_att_type);
-    if (isset.att_value && _att_value.has_value()) json["att_value"] = (*_att_value);
-    if (isset.name_hk && _name_hk.has_value()) json["name_hk"] = (*_name_hk);
-    if (isset.name_en && _name_en.has_value()) json["name_en"] = (*_name_en);
-    if (isset.desc_hk && _desc_hk.has_value()) json["desc_hk"] = (*_desc_hk);
-    if (isset.desc_en && _desc_en.has_value()) json["desc_en"] = (*_desc_en);
+    JsonField(json, "id", _id, isset.id);
+    JsonField(json, "name", _name, isset.name);
+    JsonField(json, "icon", _icon, isset.icon);
+    JsonField(json, "desc", _desc, isset.desc);
+    JsonField(json, "type", _type, isset.type);
+    JsonField(json, "sub_type", _sub_type, isset.sub_type);
+    JsonField(json, "quality", _quality, isset.quality);
+    JsonField(json, "level", _level, isset.level);
+    JsonField(json, "res_str", _res_str, isset.res_str);
+    JsonField(json, "att_type", _att_type, isset.att_type);
+    JsonField(json, "att_value", _att_value, isset.att_value);
+    JsonField(json, "name_hk", _name_hk, isset.name_hk);
+    JsonField(json, "name_en", _name_en, isset.name_en);
+    JsonField(json, "desc_hk", _desc_hk, isset.desc_hk);
+    JsonField(json, "desc_en", _desc_en, isset.desc_en);
     return json;
 }
 
 void ItemConfig::FromJson(const nlohmann::json& json) {
     if (!json.is_object()) throw std::invalid_argument("a row must be a JSON object");
     for (const auto& [key, value] : json.items()) {
-        if (key == "id") {
-            SetId(value.get<int32_t>());
-        } else if (key == "name") {
-            SetName(value.get<std::string>());
-        } else if (key == "icon") {
-            SetIcon(value.get<std::string>());
-        } else if (key == "desc") {
-            SetDesc(value.get<std::string>());
-        } else if (key == "type") {
-            SetType(value.get<int32_t>());
-        } else if (key == "sub_type") {
-            SetSub_type(value.get<int32_t>());
-        } else if (key == "quality") {
-            SetQuality(value.get<int32_t>());
-        } else if (key == "level") {
-            SetLevel(value.get<int32_t>());
-        } else if (key == "res_str") {
-            SetRes_str(value.get<std::string>());
-        } else if (key == "att_type") {
-            SetAtt_type(value.get<std::vector<int32_t>>());
-        } else if (key == "att_value") {
-            SetAtt_value(value.get<std::vector<int32_t>>());
-        } else if (key == "name_hk") {
-            SetName_hk(value.get<std::string>());
-        } else if (key == "name_en") {
-            SetName_en(value.get<std::string>());
-        } else if (key == "desc_hk") {
-            SetDesc_hk(value.get<std::string>());
-        } else if (key == "desc_en") {
-            SetDesc_en(value.get<std::string>());
-        } else {
-            throw std::invalid_argument("unknown field " + key + " of ItemConfig");
-        }
+        if (FromJsonField(key, value, "id", _id, isset.id)) continue;
+        if (FromJsonField(key, value, "name", _name, isset.name)) continue;
+        if (FromJsonField(key, value, "icon", _icon, isset.icon)) continue;
+        if (FromJsonField(key, value, "desc", _desc, isset.desc)) continue;
+        if (FromJsonField(key, value, "type", _type, isset.type)) continue;
+        if (FromJsonField(key, value, "sub_type", _sub_type, isset.sub_type)) continue;
+        if (FromJsonField(key, value, "quality", _quality, isset.quality)) continue;
+        if (FromJsonField(key, value, "level", _level, isset.level)) continue;
+        if (FromJsonField(key, value, "res_str", _res_str, isset.res_str)) continue;
+        if (FromJsonField(key, value, "att_type", _att_type, isset.att_type)) continue;
+        if (FromJsonField(key, value, "att_value", _att_value, isset.att_value)) continue;
+        if (FromJsonField(key, value, "name_hk", _name_hk, isset.name_hk)) continue;
+        if (FromJsonField(key, value, "name_en", _name_en, isset.name_en)) continue;
+        if (FromJsonField(key, value, "desc_hk", _desc_hk, isset.desc_hk)) continue;
+        if (FromJsonField(key, value, "desc_en", _desc_en, isset.desc_en)) continue;
+        throw std::invalid_argument("unknown field " + key + " of ItemConfig");
     }
 }

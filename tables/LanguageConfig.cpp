@@ -5,29 +5,17 @@
 #include "tables/DepthGuard.h"
 #include "tables/ProtocolError.h"
 #include "tables/RecordFields.h"
+#include "tables/RecordText.h"
 
 using namespace Communication;
 
 std::string LanguageConfig::ToString() const {
     std::string text = "LanguageConfig(";
-    text += ", ";
-    text += "Id: ";
-    text += std::to_string(_id);
-    if (isset.cn && _cn.has_value()) {
-        text += ", ";
-        text += "Cn: ";
-        text += (*_cn);
-    }
-    if (isset.en && _en.has_value()) {
-        text += ", ";
-        text += "En: ";
-        text += (*_en);
-    }
-    if (isset.cn_hk && _cn_hk.has_value()) {
-        text += ", ";
-        text += "Cn_hk: ";
-        text += (*_cn_hk);
-    }
+    bool first = false;  // every field is preceded by ", "
+    ToStringField(text, "Id", _id, true, first);
+    ToStringField(text, "Cn", _cn, isset.cn, first);
+    ToStringField(text, "En", _en, isset.en, first);
+    ToStringField(text, "Cn_hk", _cn_hk, isset.cn_hk, first);
     return text + ")";
 }
 
@@ -74,10 +62,10 @@ const std::vector<FieldInfo>& LanguageConfig::Schema() {
 
 nlohmann::json LanguageConfig::ToJson() const {
     nlohmann::json json = nlohmann::json::object();
-    json["id"] = _id;
-    if (isset.cn && _cn.has_value()) json["cn"] = (*_cn);
-    if (isset.en && _en.has_value()) json["en"] = (*_en);
-    if (isset.cn_hk && _cn_hk.has_value()) json["cn_hk"] = (*_cn_hk);
+    JsonField(json, "id", _id, true);
+    JsonField(json, "cn", _cn, isset.cn);
+    JsonField(json, "en", _en, isset.en);
+    JsonField(json, "cn_hk", _cn_hk, isset.cn_hk);
     return json;
 }
 
@@ -85,16 +73,10 @@ void LanguageConfig::FromJson(const nlohmann::json& json) {
     if (!json.is_object()) throw std::invalid_argument("a row must be a JSON object");
     if (!json.contains("id")) throw std::invalid_argument("required field id missing");
     for (const auto& [key, value] : json.items()) {
-        if (key == "id") {
-            _id = value.get<int32_t>();
-        } else if (key == "cn") {
-            SetCn(value.get<std::string>());
-        } else if (key == "en") {
-            SetEn(value.get<std::string>());
-        } else if (key == "cn_hk") {
-            SetCn_hk(value.get<std::string>());
-        } else {
-            throw std::invalid_argument("unknown field " + key + " of LanguageConfig");
-        }
+        if (FromJsonField(key, value, "id", _id)) continue;
+        if (FromJsonField(key, value, "cn", _cn, isset.cn)) continue;
+        if (FromJsonField(key, value, "en", _en, isset.en)) continue;
+        if (FromJsonField(key, value, "cn_hk", _cn_hk, isset.cn_hk)) continue;
+        throw std::invalid_argument("unknown field " + key + " of LanguageConfig");
     }
 }

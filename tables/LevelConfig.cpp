@@ -5,19 +5,15 @@
 #include "tables/DepthGuard.h"
 #include "tables/ProtocolError.h"
 #include "tables/RecordFields.h"
+#include "tables/RecordText.h"
 
 using namespace Communication;
 
 std::string LevelConfig::ToString() const {
     std::string text = "LevelConfig(";
-    text += ", ";
-    text += "Id: ";
-    text += std::to_string(_id);
-    if (isset.exp) {
-        text += ", ";
-        text += "Exp: ";
-        text += std::to_string(_exp);
-    }
+    bool first = false;  // every field is preceded by ", "
+    ToStringField(text, "Id", _id, true, first);
+    ToStringField(text, "Exp", _exp, isset.exp, first);
     return text + ")";
 }
 
@@ -56,8 +52,8 @@ const std::vector<FieldInfo>& LevelConfig::Schema() {
 
 nlohmann::json LevelConfig::ToJson() const {
     nlohmann::json json = nlohmann::json::object();
-    json["id"] = _id;
-    if (isset.exp) json["exp"] = _exp;
+    JsonField(json, "id", _id, true);
+    JsonField(json, "exp", _exp, isset.exp);
     return json;
 }
 
@@ -65,12 +61,8 @@ void LevelConfig::FromJson(const nlohmann::json& json) {
     if (!json.is_object()) throw std::invalid_argument("a row must be a JSON object");
     if (!json.contains("id")) throw std::invalid_argument("required field id missing");
     for (const auto& [key, value] : json.items()) {
-        if (key == "id") {
-            _id = value.get<int32_t>();
-        } else if (key == "exp") {
-            SetExp(value.get<int32_t>());
-        } else {
-            throw std::invalid_argument("unknown field " + key + " of LevelConfig");
-        }
+        if (FromJsonField(key, value, "id", _id)) continue;
+        if (FromJsonField(key, value, "exp", _exp, isset.exp)) continue;
+        throw std::invalid_argument("unknown field " + key + " of LevelConfig");
     }
 }

@@ -5,66 +5,22 @@
 #include "tables/DepthGuard.h"
 #include "tables/ProtocolError.h"
 #include "tables/RecordFields.h"
+#include "tables/RecordText.h"
 
 using namespace Communication;
 
 std::string LootConfig::ToString() const {
     std::string text = "LootConfig(";
     bool first = true;
-    if (isset.id) {
-        text += (first ? "" : ", ");
-        text += "Id: ";
-        text += std::to_string(_id);
-        first = false;
-    }
-    if (isset.loot_type) {
-        text += (first ? "" : ", ");
-        text += "Loot_type: ";
-        text += std::to_string(_loot_type);
-        first = false;
-    }
-    if (isset.rate && _rate.has_value()) {
-        text += (first ? "" : ", ");
-        text += "Rate: ";
-        text += "List(" + std::to_string((*_rate).size()) + ")";
-        first = false;
-    }
-    if (isset.reward_type && _reward_type.has_value()) {
-        text += (first ? "" : ", ");
-        text += "Reward_type: ";
-        text += "List(" + std::to_string((*_reward_type).size()) + ")";
-        first = false;
-    }
-    if (isset.value1 && _value1.has_value()) {
-        text += (first ? "" : ", ");
-        text += "Value1: ";
-        text += "List(" + std::to_string((*_value1).size()) + ")";
-        first = false;
-    }
-    if (isset.value2 && _value2.has_value()) {
-        text += (first ? "" : ", ");
-        text += "Value2: ";
-        text += "List(" + std::to_string((*_value2).size()) + ")";
-        first = false;
-    }
-    if (isset.max_value1 && _max_value1.has_value()) {
-        text += (first ? "" : ", ");
-        text += "Max_value1: ";
-        text += "List(" + std::to_string((*_max_value1).size()) + ")";
-        first = false;
-    }
-    if (isset.count && _count.has_value()) {
-        text += (first ? "" : ", ");
-        text += "Count: ";
-        text += "List(" + std::to_string((*_count).size()) + ")";
-        first = false;
-    }
-    if (isset.show && _show.has_value()) {
-        text += (first ? "" : ", ");
-        text += "Show: ";
-        text += "List(" + std::to_string((*_show).size()) + ")";
-        first = false;
-    }
+    ToStringField(text, "Id", _id, isset.id, first);
+    ToStringField(text, "Loot_type", _loot_type, isset.loot_type, first);
+    ToStringField(text, "Rate", _rate, isset.rate, first);
+    ToStringField(text, "Reward_type", _reward_type, isset.reward_type, first);
+    ToStringField(text, "Value1", _value1, isset.value1, first);
+    ToStringField(text, "Value2", _value2, isset.value2, first);
+    ToStringField(text, "Max_value1", _max_value1, isset.max_value1, first);
+    ToStringField(text, "Count", _count, isset.count, first);
+    ToStringField(text, "Show", _show, isset.show, first);
     return text + ")";
 }
 
@@ -129,41 +85,30 @@ const std::vector<FieldInfo>& LootConfig::Schema() {
 
 nlohmann::json LootConfig::ToJson() const {
     nlohmann::json json = nlohmann::json::object();
-    if (isset.id) json["id"] = _id;
-    if (isset.loot_type) json["loot_type"] = _loot_type;
-    if (isset.rate && _rate.has_value()) json["rate"] = (*_rate);
-    if (isset.reward_type && _reward_type.has_value()) json["reward_type"] = (*_reward_type);
-    if (isset.value1 && _value1.has_value()) json["value1"] = (*_value1);
-    if (isset.value2 && _value2.has_value()) json["value2"] = (*_value2);
-    if (isset.max_value1 && _max_value1.has_value()) json["max_value1"] = (*_max_value1);
-    if (isset.count && _count.has_value()) json["count"] = (*_count);
-    if (isset.show && _show.has_value()) json["show"] = (*_show);
+    JsonField(json, "id", _id, isset.id);
+    JsonField(json, "loot_type", _loot_type, isset.loot_type);
+    JsonField(json, "rate", _rate, isset.rate);
+    JsonField(json, "reward_type", _reward_type, isset.reward_type);
+    JsonField(json, "value1", _value1, isset.value1);
+    JsonField(json, "value2", _value2, isset.value2);
+    JsonField(json, "max_value1", _max_value1, isset.max_value1);
+    JsonField(json, "count", _count, isset.count);
+    JsonField(json, "show", _show, isset.show);
     return json;
 }
 
 void LootConfig::FromJson(const nlohmann::json& json) {
     if (!json.is_object()) throw std::invalid_argument("a row must be a JSON object");
     for (const auto& [key, value] : json.items()) {
-        if (key == "id") {
-            SetId(value.get<int32_t>());
-        } else if (key == "loot_type") {
-            SetLoot_type(value.get<int32_t>());
-        } else if (key == "rate") {
-            SetRate(value.get<std::vector<int32_t>>());
-        } else if (key == "reward_type") {
-            SetReward_type(value.get<std::vector<int32_t>>());
-        } else if (key == "value1") {
-            SetValue1(value.get<std::vector<int32_t>>());
-        } else if (key == "value2") {
-            SetValue2(value.get<std::vector<int32_t>>());
-        } else if (key == "max_value1") {
-            SetMax_value1(value.get<std::vector<int32_t>>());
-        } else if (key == "count") {
-            SetCount(value.get<std::vector<int32_t>>());
-        } else if (key == "show") {
-            SetShow(value.get<std::vector<int32_t>>());
-        } else {
-            throw std::invalid_argument("unknown field " + key + " of LootConfig");
-        }
+        if (FromJsonField(key, value, "id", _id, isset.id)) continue;
+        if (FromJsonField(key, value, "loot_type", _loot_type, isset.loot_type)) continue;
+        if (FromJsonField(key, value, "rate", _rate, isset.rate)) continue;
+        if (FromJsonField(key, value, "reward_type", _reward_type, isset.reward_type)) continue;
+        if (FromJsonField(key, value, "value1", _value1, isset.value1)) continue;
+        if (FromJsonField(key, value, "value2", _value2, isset.value2)) continue;
+        if (FromJsonField(key, value, "max_value1", _max_value1, isset.max_value1)) continue;
+        if (FromJsonField(key, value, "count", _count, isset.count)) continue;
+        if (FromJsonField(key, value, "show", _show, isset.show)) continue;
+        throw std::invalid_argument("unknown field " + key + " of LootConfig");
     }
 }

@@ -5,49 +5,21 @@
 #include "tables/DepthGuard.h"
 #include "tables/ProtocolError.h"
 #include "tables/RecordFields.h"
+#include "tables/RecordText.h"
 
 using namespace Communication;
 
 std::string MapConfig::ToString() const {
     std::string text = "MapConfig(";
-    text += ", ";
-    text += "Id: ";
-    text += std::to_string(_id);
-    if (isset.name && _name.has_value()) {
-        text += ", ";
-        text += "Name: ";
-        text += (*_name);
-    }
-    if (isset.res_loc && _res_loc.has_value()) {
-        text += ", ";
-        text += "Res_loc: ";
-        text += (*_res_loc);
-    }
-    if (isset.monster_id && _monster_id.has_value()) {
-        text += ", ";
-        text += "Monster_id: ";
-        text += "List(" + std::to_string((*_monster_id).size()) + ")";
-    }
-    if (isset.item1_id && _item1_id.has_value()) {
-        text += ", ";
-        text += "Item1_id: ";
-        text += "List(" + std::to_string((*_item1_id).size()) + ")";
-    }
-    if (isset.item2_id && _item2_id.has_value()) {
-        text += ", ";
-        text += "Item2_id: ";
-        text += "List(" + std::to_string((*_item2_id).size()) + ")";
-    }
-    if (isset.width) {
-        text += ", ";
-        text += "Width: ";
-        text += std::to_string(_width);
-    }
-    if (isset.height) {
-        text += ", ";
-        text += "Height: ";
-        text += std::to_string(_height);
-    }
+    bool first = false;  // every field is preceded by ", "
+    ToStringField(text, "Id", _id, true, first);
+    ToStringField(text, "Name", _name, isset.name, first);
+    ToStringField(text, "Res_loc", _res_loc, isset.res_loc, first);
+    ToStringField(text, "Monster_id", _monster_id, isset.monster_id, first);
+    ToStringField(text, "Item1_id", _item1_id, isset.item1_id, first);
+    ToStringField(text, "Item2_id", _item2_id, isset.item2_id, first);
+    ToStringField(text, "Width", _width, isset.width, first);
+    ToStringField(text, "Height", _height, isset.height, first);
     return text + ")";
 }
 
@@ -110,14 +82,14 @@ const std::vector<FieldInfo>& MapConfig::Schema() {
 
 nlohmann::json MapConfig::ToJson() const {
     nlohmann::json json = nlohmann::json::object();
-    json["id"] = _id;
-    if (isset.name && _name.has_value()) json["name"] = (*_name);
-    if (isset.res_loc && _res_loc.has_value()) json["res_loc"] = (*_res_loc);
-    if (isset.monster_id && _monster_id.has_value()) json["monster_id"] = (*_monster_id);
-    if (isset.item1_id && _item1_id.has_value()) json["item1_id"] = (*_item1_id);
-    if (isset.item2_id && _item2_id.has_value()) json["item2_id"] = (*_item2_id);
-    if (isset.width) json["width"] = _width;
-    if (isset.height) json["height"] = _height;
+    JsonField(json, "id", _id, true);
+    JsonField(json, "name", _name, isset.name);
+    JsonField(json, "res_loc", _res_loc, isset.res_loc);
+    JsonField(json, "monster_id", _monster_id, isset.monster_id);
+    JsonField(json, "item1_id", _item1_id, isset.item1_id);
+    JsonField(json, "item2_id", _item2_id, isset.item2_id);
+    JsonField(json, "width", _width, isset.width);
+    JsonField(json, "height", _height, isset.height);
     return json;
 }
 
@@ -125,24 +97,14 @@ void MapConfig::FromJson(const nlohmann::json& json) {
     if (!json.is_object()) throw std::invalid_argument("a row must be a JSON object");
     if (!json.contains("id")) throw std::invalid_argument("required field id missing");
     for (const auto& [key, value] : json.items()) {
-        if (key == "id") {
-            _id = value.get<int32_t>();
-        } else if (key == "name") {
-            SetName(value.get<std::string>());
-        } else if (key == "res_loc") {
-            SetRes_loc(value.get<std::string>());
-        } else if (key == "monster_id") {
-            SetMonster_id(value.get<std::vector<int32_t>>());
-        } else if (key == "item1_id") {
-            SetItem1_id(value.get<std::vector<int32_t>>());
-        } else if (key == "item2_id") {
-            SetItem2_id(value.get<std::vector<int32_t>>());
-        } else if (key == "width") {
-            SetWidth(value.get<int32_t>());
-        } else if (key == "height") {
-            SetHeight(value.get<int32_t>());
-        } else {
-            throw std::invalid_argument("unknown field " + key + " of MapConfig");
-        }
+        if (FromJsonField(key, value, "id", _id)) continue;
+        if (FromJsonField(key, value, "name", _name, isset.name)) continue;
+        if (FromJsonField(key, value, "res_loc", _res_loc, isset.res_loc)) continue;
+        if (FromJsonField(key, value, "monster_id", _monster_id, isset.monster_id)) continue;
+        if (FromJsonField(key, value, "item1_id", _item1_id, isset.item1_id)) continue;
+        if (FromJsonField(key, value, "item2_id", _item2_id, isset.item2_id)) continue;
+        if (FromJsonField(key, value, "width", _width, isset.width)) continue;
+        if (FromJsonField(key, value, "height", _height, isset.height)) continue;
+        throw std::invalid_argument("unknown field " + key + " of MapConfig");
     }
 }

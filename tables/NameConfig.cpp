@@ -5,54 +5,20 @@
 #include "tables/DepthGuard.h"
 #include "tables/ProtocolError.h"
 #include "tables/RecordFields.h"
+#include "tables/RecordText.h"
 
 using namespace Communication;
 
 std::string NameConfig::ToString() const {
     std::string text = "NameConfig(";
     bool first = true;
-    if (isset.id) {
-        text += (first ? "" : ", ");
-        text += "Id: ";
-        text += std::to_string(_id);
-        first = false;
-    }
-    if (isset.name1_en && _name1_en.has_value()) {
-        text += (first ? "" : ", ");
-        text += "Name1_en: ";
-        text += (*_name1_en);
-        first = false;
-    }
-    if (isset.name2_en && _name2_en.has_value()) {
-        text += (first ? "" : ", ");
-        text += "Name2_en: ";
-        text += (*_name2_en);
-        first = false;
-    }
-    if (isset.name1_zh && _name1_zh.has_value()) {
-        text += (first ? "" : ", ");
-        text += "Name1_zh: ";
-        text += (*_name1_zh);
-        first = false;
-    }
-    if (isset.name2_zh && _name2_zh.has_value()) {
-        text += (first ? "" : ", ");
-        text += "Name2_zh: ";
-        text += (*_name2_zh);
-        first = false;
-    }
-    if (isset.name1_hk && _name1_hk.has_value()) {
-        text += (first ? "" : ", ");
-        text += "Name1_hk: ";
-        text += (*_name1_hk);
-        first = false;
-    }
-    if (isset.name2_hk && _name2_hk.has_value()) {
-        text += (first ? "" : ", ");
-        text += "Name2_hk: ";
-        text += (*_name2_hk);
-        first = false;
-    }
+    ToStringField(text, "Id", _id, isset.id, first);
+    ToStringField(text, "Name1_en", _name1_en, isset.name1_en, first);
+    ToStringField(text, "Name2_en", _name2_en, isset.name2_en, first);
+    ToStringField(text, "Name1_zh", _name1_zh, isset.name1_zh, first);
+    ToStringField(text, "Name2_zh", _name2_zh, isset.name2_zh, first);
+    ToStringField(text, "Name1_hk", _name1_hk, isset.name1_hk, first);
+    ToStringField(text, "Name2_hk", _name2_hk, isset.name2_hk, first);
     return text + ")";
 }
 
@@ -106,35 +72,26 @@ const std::vector<FieldInfo>& NameConfig::Schema() {
 
 nlohmann::json NameConfig::ToJson() const {
     nlohmann::json json = nlohmann::json::object();
-    if (isset.id) json["id"] = _id;
-    if (isset.name1_en && _name1_en.has_value()) json["name1_en"] = (*_name1_en);
-    if (isset.name2_en && _name2_en.has_value()) json["name2_en"] = (*_name2_en);
-    if (isset.name1_zh && _name1_zh.has_value()) json["name1_zh"] = (*_name1_zh);
-    if (isset.name2_zh && _name2_zh.has_value()) json["name2_zh"] = (*_name2_zh);
-    if (isset.name1_hk && _name1_hk.has_value()) json["name1_hk"] = (*_name1_hk);
-    if (isset.name2_hk && _name2_hk.has_value()) json["name2_hk"] = (*_name2_hk);
+    JsonField(json, "id", _id, isset.id);
+    JsonField(json, "name1_en", _name1_en, isset.name1_en);
+    JsonField(json, "name2_en", _name2_en, isset.name2_en);
+    JsonField(json, "name1_zh", _name1_zh, isset.name1_zh);
+    JsonField(json, "name2_zh", _name2_zh, isset.name2_zh);
+    JsonField(json, "name1_hk", _name1_hk, isset.name1_hk);
+    JsonField(json, "name2_hk", _name2_hk, isset.name2_hk);
     return json;
 }
 
 void NameConfig::FromJson(const nlohmann::json& json) {
     if (!json.is_object()) throw std::invalid_argument("a row must be a JSON object");
     for (const auto& [key, value] : json.items()) {
-        if (key == "id") {
-            SetId(value.get<int32_t>());
-        } else if (key == "name1_en") {
-            SetName1_en(value.get<std::string>());
-        } else if (key == "name2_en") {
-            SetName2_en(value.get<std::string>());
-        } else if (key == "name1_zh") {
-            SetName1_zh(value.get<std::string>());
-        } else if (key == "name2_zh") {
-            SetName2_zh(value.get<std::string>());
-        } else if (key == "name1_hk") {
-            SetName1_hk(value.get<std::string>());
-        } else if (key == "name2_hk") {
-            SetName2_hk(value.get<std::string>());
-        } else {
-            throw std::invalid_argument("unknown field " + key + " of NameConfig");
-        }
+        if (FromJsonField(key, value, "id", _id, isset.id)) continue;
+        if (FromJsonField(key, value, "name1_en", _name1_en, isset.name1_en)) continue;
+        if (FromJsonField(key, value, "name2_en", _name2_en, isset.name2_en)) continue;
+        if (FromJsonField(key, value, "name1_zh", _name1_zh, isset.name1_zh)) continue;
+        if (FromJsonField(key, value, "name2_zh", _name2_zh, isset.name2_zh)) continue;
+        if (FromJsonField(key, value, "name1_hk", _name1_hk, isset.name1_hk)) continue;
+        if (FromJsonField(key, value, "name2_hk", _name2_hk, isset.name2_hk)) continue;
+        throw std::invalid_argument("unknown field " + key + " of NameConfig");
     }
 }

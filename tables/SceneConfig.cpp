@@ -5,102 +5,28 @@
 #include "tables/DepthGuard.h"
 #include "tables/ProtocolError.h"
 #include "tables/RecordFields.h"
+#include "tables/RecordText.h"
 
 using namespace Communication;
 
 std::string SceneConfig::ToString() const {
     std::string text = "SceneConfig(";
     bool first = true;
-    if (isset.id) {
-        text += (first ? "" : ", ");
-        text += "Id: ";
-        text += std::to_string(_id);
-        first = false;
-    }
-    if (isset.name && _name.has_value()) {
-        text += (first ? "" : ", ");
-        text += "Name: ";
-        text += (*_name);
-        first = false;
-    }
-    if (isset.map_id) {
-        text += (first ? "" : ", ");
-        text += "Map_id: ";
-        text += std::to_string(_map_id);
-        first = false;
-    }
-    if (isset.type) {
-        text += (first ? "" : ", ");
-        text += "Type: ";
-        text += std::to_string(_type);
-        first = false;
-    }
-    if (isset.min_weapon) {
-        text += (first ? "" : ", ");
-        text += "Min_weapon: ";
-        text += std::to_string(_min_weapon);
-        first = false;
-    }
-    if (isset.max_weapon) {
-        text += (first ? "" : ", ");
-        text += "Max_weapon: ";
-        text += std::to_string(_max_weapon);
-        first = false;
-    }
-    if (isset.min_people) {
-        text += (first ? "" : ", ");
-        text += "Min_people: ";
-        text += std::to_string(_min_people);
-        first = false;
-    }
-    if (isset.max_people) {
-        text += (first ? "" : ", ");
-        text += "Max_people: ";
-        text += std::to_string(_max_people);
-        first = false;
-    }
-    if (isset.min_food) {
-        text += (first ? "" : ", ");
-        text += "Min_food: ";
-        text += std::to_string(_min_food);
-        first = false;
-    }
-    if (isset.max_food) {
-        text += (first ? "" : ", ");
-        text += "Max_food: ";
-        text += std::to_string(_max_food);
-        first = false;
-    }
-    if (isset.min_metal) {
-        text += (first ? "" : ", ");
-        text += "Min_metal: ";
-        text += std::to_string(_min_metal);
-        first = false;
-    }
-    if (isset.max_metal) {
-        text += (first ? "" : ", ");
-        text += "Max_metal: ";
-        text += std::to_string(_max_metal);
-        first = false;
-    }
-    if (isset.name_hk && _name_hk.has_value()) {
-        text += (first ? "" : ", ");
-        text += "Name_hk: ";
-        text += (*_name_hk);
-        first = false;
-    }
-    if (isset.name_en && _name_en.has_value()) {
-        text += (first ? "" : ", ");
-        text += "Name_en: ";
-        text += (*_name_en);
-        first = false;
-    }
-    if (isset.danger) {
-        text += (first ? "" : ", ");
-        text += "Danger: ";
-        text += std::to_string(_danger);
-        first = false;
-    }
+    ToStringField(text, "Id", _id, isset.id, first);
+    ToStringField(text, "Name", _name, isset.name, first);
+    ToStringField(text, "Map_id", _map_id, isset.map_id, first);
+    ToStringField(text, "Type", _type, isset.type, first);
+    ToStringField(text, "Min_weapon", _min_weapon, isset.min_weapon, first);
+    ToStringField(text, "Max_weapon", _max_weapon, isset.max_weapon, first);
+    ToStringField(text, "Min_people", _min_people, isset.min_people, first);
+    ToStringField(text, "Max_people", _max_people, isset.max_people, first);
+    ToStringField(text, "Min_food", _min_food, isset.min_food, first);
+    ToStringField(text, "Max_food", _max_food, isset.max_food, first);
+    ToStringField(text, "Min_metal", _min_metal, isset.min_metal, first);
+    ToStringField(text, "Max_metal", _max_metal, isset.max_metal, first);
+    ToStringField(text, "Name_hk", _name_hk, isset.name_hk, first);
+    ToStringField(text, "Name_en", _name_en, isset.name_en, first);
+    ToStringField(text, "Danger", _danger, isset.danger, first);
     return text + ")";
 }
 
@@ -182,59 +108,42 @@ const std::vector<FieldInfo>& SceneConfig::Schema() {
 
 nlohmann::json SceneConfig::ToJson() const {
     nlohmann::json json = nlohmann::json::object();
-    if (isset.id) json["id"] = _id;
-    if (isset.name && _name.has_value()) json["name"] = (*_name);
-    if (isset.map_id) json["map_id"] = _map_id;
-    if (isset.type) json["type"] = _type;
-    if (isset.min_weapon) json["min_weapon"] = _min_weapon;
-    if (isset.max_weapon) json["max_weapon"] = _max_weapon;
-    if (isset.min_people) json["min_people"] = _min_people;
-    if (isset.max_people) json["max_people"] = _max_people;
-    if (isset.min_food) json["min_food"] = _min_food;
-    if (isset.max_food) json["max_food"] = _max_food;
-    if (isset.min_metal) json["min_metal"] = _min_metal;
-    if (isset.max_metal) json["max_metal"] = _max_metal;
-    if (isset.name_hk && _name_hk.has_value()) json["name_hk"] = (*_name_hk);
-    if (isset.name_en && _name_en.has_value()) json["name_en"] = (*_name_en);
-    if (isset.danger) json["danger"] = _danger;
+    JsonField(json, "id", _id, isset.id);
+    JsonField(json, "name", _name, isset.name);
+    JsonField(json, "map_id", _map_id, isset.map_id);
+    JsonField(json, "type", _type, isset.type);
+    JsonField(json, "min_weapon", _min_weapon, isset.min_weapon);
+    JsonField(json, "max_weapon", _max_weapon, isset.max_weapon);
+    JsonField(json, "min_people", _min_people, isset.min_people);
+    JsonField(json, "max_people", _max_people, isset.max_people);
+    JsonField(json, "min_food", _min_food, isset.min_food);
+    JsonField(json, "max_food", _max_food, isset.max_food);
+    JsonField(json, "min_metal", _min_metal, isset.min_metal);
+    JsonField(json, "max_metal", _max_metal, isset.max_metal);
+    JsonField(json, "name_hk", _name_hk, isset.name_hk);
+    JsonField(json, "name_en", _name_en, isset.name_en);
+    JsonField(json, "danger", _danger, isset.danger);
     return json;
 }
 
 void SceneConfig::FromJson(const nlohmann::json& json) {
     if (!json.is_object()) throw std::invalid_argument("a row must be a JSON object");
     for (const auto& [key, value] : json.items()) {
-        if (key == "id") {
-            SetId(value.get<int32_t>());
-        } else if (key == "name") {
-            SetName(value.get<std::string>());
-        } else if (key == "map_id") {
-            SetMap_id(value.get<int32_t>());
-        } else if (key == "type") {
-            SetType(value.get<int32_t>());
-        } else if (key == "min_weapon") {
-            SetMin_weapon(value.get<int32_t>());
-        } else if (key == "max_weapon") {
-            SetMax_weapon(value.get<int32_t>());
-        } else if (key == "min_people") {
-            SetMin_people(value.get<int32_t>());
-        } else if (key == "max_people") {
-            SetMax_people(value.get<int32_t>());
-        } else if (key == "min_food") {
-            SetMin_food(value.get<int32_t>());
-        } else if (key == "max_food") {
-            SetMax_food(value.get<int32_t>());
-        } else if (key == "min_metal") {
-            SetMin_metal(value.get<int32_t>());
-        } else if (key == "max_metal") {
-            SetMax_metal(value.get<int32_t>());
-        } else if (key == "name_hk") {
-            SetName_hk(value.get<std::string>());
-        } else if (key == "name_en") {
-            SetName_en(value.get<std::string>());
-        } else if (key == "danger") {
-            SetDanger(value.get<int32_t>());
-        } else {
-            throw std::invalid_argument("unknown field " + key + " of SceneConfig");
-        }
+        if (FromJsonField(key, value, "id", _id, isset.id)) continue;
+        if (FromJsonField(key, value, "name", _name, isset.name)) continue;
+        if (FromJsonField(key, value, "map_id", _map_id, isset.map_id)) continue;
+        if (FromJsonField(key, value, "type", _type, isset.type)) continue;
+        if (FromJsonField(key, value, "min_weapon", _min_weapon, isset.min_weapon)) continue;
+        if (FromJsonField(key, value, "max_weapon", _max_weapon, isset.max_weapon)) continue;
+        if (FromJsonField(key, value, "min_people", _min_people, isset.min_people)) continue;
+        if (FromJsonField(key, value, "max_people", _max_people, isset.max_people)) continue;
+        if (FromJsonField(key, value, "min_food", _min_food, isset.min_food)) continue;
+        if (FromJsonField(key, value, "max_food", _max_food, isset.max_food)) continue;
+        if (FromJsonField(key, value, "min_metal", _min_metal, isset.min_metal)) continue;
+        if (FromJsonField(key, value, "max_metal", _max_metal, isset.max_metal)) continue;
+        if (FromJsonField(key, value, "name_hk", _name_hk, isset.name_hk)) continue;
+        if (FromJsonField(key, value, "name_en", _name_en, isset.name_en)) continue;
+        if (FromJsonField(key, value, "danger", _danger, isset.danger)) continue;
+        throw std::invalid_argument("unknown field " + key + " of SceneConfig");
     }
 }

@@ -5,174 +5,47 @@
 #include "tables/DepthGuard.h"
 #include "tables/ProtocolError.h"
 #include "tables/RecordFields.h"
+#include "tables/RecordText.h"
 
 using namespace Communication;
 
 std::string SkillConfig::ToString() const {
     std::string text = "SkillConfig(";
-    text += ", ";
-    text += "Id: ";
-    text += std::to_string(_id);
-    if (isset.skillbaseid) {
-        text += ", ";
-        text += "Skillbaseid: ";
-        text += std::to_string(_skillbaseid);
-    }
-    if (isset.name && _name.has_value()) {
-        text += ", ";
-        text += "Name: ";
-        text += (*_name);
-    }
-    if (isset.describe && _describe.has_value()) {
-        text += ", ";
-        text += "Describe: ";
-        text += (*_describe);
-    }
-    if (isset.icon && _icon.has_value()) {
-        text += ", ";
-        text += "Icon: ";
-        text += (*_icon);
-    }
-    if (isset.level) {
-        text += ", ";
-        text += "Level: ";
-        text += std::to_string(_level);
-    }
-    if (isset.cd) {
-        text += ", ";
-        text += "Cd: ";
-        text += std::to_string(_cd);
-    }
-    if (isset.break_type) {
-        text += ", ";
-        text += "Break_type: ";
-        text += std::to_string(_break_type);
-    }
-    if (isset.cast_type) {
-        text += ", ";
-        text += "Cast_type: ";
-        text += std::to_string(_cast_type);
-    }
-    if (isset.cast_target_type) {
-        text += ", ";
-        text += "Cast_target_type: ";
-        text += std::to_string(_cast_target_type);
-    }
-    if (isset.cast_range_type) {
-        text += ", ";
-        text += "Cast_range_type: ";
-        text += std::to_string(_cast_range_type);
-    }
-    if (isset.cast_range_target_type) {
-        text += ", ";
-        text += "Cast_range_target_type: ";
-        text += std::to_string(_cast_range_target_type);
-    }
-    if (isset.cast_parameter1) {
-        text += ", ";
-        text += "Cast_parameter1: ";
-        text += std::to_string(_cast_parameter1);
-    }
-    if (isset.cast_parameter2) {
-        text += ", ";
-        text += "Cast_parameter2: ";
-        text += std::to_string(_cast_parameter2);
-    }
-    if (isset.priority) {
-        text += ", ";
-        text += "Priority: ";
-        text += std::to_string(_priority);
-    }
-    if (isset.atk_range) {
-        text += ", ";
-        text += "Atk_range: ";
-        text += std::to_string(_atk_range);
-    }
-    if (isset.hero_quality) {
-        text += ", ";
-        text += "Hero_quality: ";
-        text += std::to_string(_hero_quality);
-    }
-    if (isset.limit_id) {
-        text += ", ";
-        text += "Limit_id: ";
-        text += std::to_string(_limit_id);
-    }
-    if (isset.skill_type_list && _skill_type_list.has_value()) {
-        text += ", ";
-        text += "Skill_type_list: ";
-        text += "List(" + std::to_string((*_skill_type_list).size()) + ")";
-    }
-    if (isset.skill_rate_list && _skill_rate_list.has_value()) {
-        text += ", ";
-        text += "Skill_rate_list: ";
-        text += "List(" + std::to_string((*_skill_rate_list).size()) + ")";
-    }
-    if (isset.skill_faction && _skill_faction.has_value()) {
-        text += ", ";
-        text += "Skill_faction: ";
-        text += "List(" + std::to_string((*_skill_faction).size()) + ")";
-    }
-    if (isset.skill_value1 && _skill_value1.has_value()) {
-        text += ", ";
-        text += "Skill_value1: ";
-        text += "List(" + std::to_string((*_skill_value1).size()) + ")";
-    }
-    if (isset.skill_value2 && _skill_value2.has_value()) {
-        text += ", ";
-        text += "Skill_value2: ";
-        text += "List(" + std::to_string((*_skill_value2).size()) + ")";
-    }
-    if (isset.skill_value3 && _skill_value3.has_value()) {
-        text += ", ";
-        text += "Skill_value3: ";
-        text += "List(" + std::to_string((*_skill_value3).size()) + ")";
-    }
-    if (isset.target_limit_id && _target_limit_id.has_value()) {
-        text += ", ";
-        text += "Target_limit_id: ";
-        text += "List(" + std::to_string((*_target_limit_id).size()) + ")";
-    }
-    if (isset.target_func_id && _target_func_id.has_value()) {
-        text += ", ";
-        text += "Target_func_id: ";
-        text += "List(" + std::to_string((*_target_func_id).size()) + ")";
-    }
-    if (isset.skill_type_limit_id && _skill_type_limit_id.has_value()) {
-        text += ", ";
-        text += "Skill_type_limit_id: ";
-        text += "List(" + std::to_string((*_skill_type_limit_id).size()) + ")";
-    }
-    if (isset.skill_hit_effect && _skill_hit_effect.has_value()) {
-        text += ", ";
-        text += "Skill_hit_effect: ";
-        text += (*_skill_hit_effect);
-    }
-    if (isset.skill_hit_pos_type) {
-        text += ", ";
-        text += "Skill_hit_pos_type: ";
-        text += std::to_string(_skill_hit_pos_type);
-    }
-    if (isset.move_break) {
-        text += ", ";
-        text += "Move_break: ";
-        text += std::to_string(_move_break);
-    }
-    if (isset.hit_must) {
-        text += ", ";
-        text += "Hit_must: ";
-        text += std::to_string(_hit_must);
-    }
-    if (isset.crit_must) {
-        text += ", ";
-        text += "Crit_must: ";
-        text += std::to_string(_crit_must);
-    }
-    if (isset.add_limit) {
-        text += ", ";
-        text += "Add_limit: ";
-        text += std::to_string(_add_limit);
-    }
+    bool first = false;  // every field is preceded by ", "
+    ToStringField(text, "Id", _id, true, first);
+    ToStringField(text, "Skillbaseid", _skillbaseid, isset.skillbaseid, first);
+    ToStringField(text, "Name", _name, isset.name, first);
+    ToStringField(text, "Describe", _describe, isset.describe, first);
+    ToStringField(text, "Icon", _icon, isset.icon, first);
+    ToStringField(text, "Level", _level, isset.level, first);
+    ToStringField(text, "Cd", _cd, isset.cd, first);
+    ToStringField(text, "Break_type", _break_type, isset.break_type, first);
+    ToStringField(text, "Cast_type", _cast_type, isset.cast_type, first);
+    ToStringField(text, "Cast_target_type", _cast_target_type, isset.cast_target_type, first);
+    ToStringField(text, "Cast_range_type", _cast_range_type, isset.cast_range_type, first);
+    ToStringField(text, "Cast_range_target_type", _cast_range_target_type, isset.cast_range_target_type,
+                  first);
+    ToStringField(text, "Cast_parameter1", _cast_parameter1, isset.cast_parameter1, first);
+    ToStringField(text, "Cast_parameter2", _cast_parameter2, isset.cast_parameter2, first);
+    ToStringField(text, "Priority", _priority, isset.priority, first);
+    ToStringField(text, "Atk_range", _atk_range, isset.atk_range, first);
+    ToStringField(text, "Hero_quality", _hero_quality, isset.hero_quality, first);
+    ToStringField(text, "Limit_id", _limit_id, isset.limit_id, first);
+    ToStringField(text, "Skill_type_list", _skill_type_list, isset.skill_type_list, first);
+    ToStringField(text, "Skill_rate_list", _skill_rate_list, isset.skill_rate_list, first);
+    ToStringField(text, "Skill_faction", _skill_faction, isset.skill_faction, first);
+    ToStringField(text, "Skill_value1", _skill_value1, isset.skill_value1, first);
+    ToStringField(text, "Skill_value2", _skill_value2, isset.skill_value2, first);
+    ToStringField(text, "Skill_value3", _skill_value3, isset.skill_value3, first);
+    ToStringField(text, "Target_limit_id", _target_limit_id, isset.target_limit_id, first);
+    ToStringField(text, "Target_func_id", _target_func_id, isset.target_func_id, first);
+    ToStringField(text, "Skill_type_limit_id", _skill_type_limit_id, isset.skill_type_limit_id, first);
+    ToStringField(text, "Skill_hit_effect", _skill_hit_effect, isset.skill_hit_effect, first);
+    ToStringField(text, "Skill_hit_pos_type", _skill_hit_pos_type, isset.skill_hit_pos_type, first);
+    ToStringField(text, "Move_break", _move_break, isset.move_break, first);
+    ToStringField(text, "Hit_must", _hit_must, isset.hit_must, first);
+    ToStringField(text, "Crit_must", _crit_must, isset.crit_must, first);
+    ToStringField(text, "Add_limit", _add_limit, isset.add_limit, first);
     return text + ")";
 }
 
@@ -335,41 +208,39 @@ const std::vector<FieldInfo>& SkillConfig::Schema() {
 
 nlohmann::json SkillConfig::ToJson() const {
     nlohmann::json json = nlohmann::json::object();
-    json["id"] = _id;
-    if (isset.skillbaseid) json["skillbaseid"] = _skillbaseid;
-    if (isset.name && _name.has_value()) json["name"] = (*_name);
-    if (isset.describe && _describe.has_value()) json["describe"] = (*_describe);
-    if (isset.icon && _icon.has_value()) json["icon"] = (*_icon);
-    if (isset.level) json["level"] = _level;
-    if (isset.cd) json["cd"] = _cd;
-    if (isset.break_type) json["break_type"] = _break_type;
-    if (isset.cast_type) json["cast_type"] = _cast_type;
-    if (isset.cast_target_type) json["cast_target_type"] = _cast_target_type;
-    if (isset.cast_range_type) json["cast_range_type"] = _cast_range_type;
-    if (isset.cast_range_target_type) json["cast_range_target_type"] = _cast_range_target_type;
-    if (isset.cast_parameter1) json["cast_parameter1"] = _cast_parameter1;
-    if (isset.cast_parameter2) json["cast_parameter2"] = _cast_parameter2;
-    if (isset.priority) json["priority"] = _priority;
-    if (isset.atk_range) json["atk_range"] = _atk_range;
-    if (isset.hero_quality) json["hero_quality"] = _hero_quality;
-    if (isset.limit_id) json["limit_id"] = _limit_id;
-    if (isset.skill_type_list && _skill_type_list.has_value()) json["skill_type_list"] = (*_skill_type_list);
-    if (isset.skill_rate_list && _skill_rate_list.has_value()) json["skill_rate_list"] = (*_skill_rate_list);
-    if (isset.skill_faction && _skill_faction.has_value()) json["skill_faction"] = (*_skill_faction);
-    if (isset.skill_value1 && _skill_value1.has_value()) json["skill_value1"] = (*_skill_value1);
-    if (isset.skill_value2 && _skill_value2.has_value()) json["skill_value2"] = (*_skill_value2);
-    if (isset.skill_value3 && _skill_value3.has_value()) json["skill_value3"] = (*_skill_value3);
-    if (isset.target_limit_id && _target_limit_id.has_value()) json["target_limit_id"] = (*_target_limit_id);
-    if (isset.target_func_id && _target_func_id.has_value()) json["target_func_id"] = (*_target_func_id);
-    if (isset.skill_type_limit_id && _skill_type_limit_id.has_value())
-        json["skill_type_limit_id"] = (*_skill_type_limit_id);
-    if (isset.skill_hit_effect && _skill_hit_effect.has_value())
-        json["skill_hit_effect"] = (*_skill_hit_effect);
-    if (isset.skill_hit_pos_type) json["skill_hit_pos_type"] = _skill_hit_pos_type;
-    if (isset.move_break) json["move_break"] = _move_break;
-    if (isset.hit_must) json["hit_must"] = _hit_must;
-    if (isset.crit_must) json["crit_must"] = _crit_must;
-    if (isset.add_limit) json["add_limit"] = _add_limit;
+    JsonField(json, "id", _id, true);
+    JsonField(json, "skillbaseid", _skillbaseid, isset.skillbaseid);
+    JsonField(json, "name", _name, isset.name);
+    JsonField(json, "describe", _describe, isset.describe);
+    JsonField(json, "icon", _icon, isset.icon);
+    JsonField(json, "level", _level, isset.level);
+    JsonField(json, "cd", _cd, isset.cd);
+    JsonField(json, "break_type", _break_type, isset.break_type);
+    JsonField(json, "cast_type", _cast_type, isset.cast_type);
+    JsonField(json, "cast_target_type", _cast_target_type, isset.cast_target_type);
+    JsonField(json, "cast_range_type", _cast_range_type, isset.cast_range_type);
+    JsonField(json, "cast_range_target_type", _cast_range_target_type, isset.cast_range_target_type);
+    JsonField(json, "cast_parameter1", _cast_parameter1, isset.cast_parameter1);
+    JsonField(json, "cast_parameter2", _cast_parameter2, isset.cast_parameter2);
+    JsonField(json, "priority", _priority, isset.priority);
+    JsonField(json, "atk_range", _atk_range, isset.atk_range);
+    JsonField(json, "hero_quality", _hero_quality, isset.hero_quality);
+    JsonField(json, "limit_id", _limit_id, isset.limit_id);
+    JsonField(json, "skill_type_list", _skill_type_list, isset.skill_type_list);
+    JsonField(json, "skill_rate_list", _skill_rate_list, isset.skill_rate_list);
+    JsonField(json, "skill_faction", _skill_faction, isset.skill_faction);
+    JsonField(json, "skill_value1", _skill_value1, isset.skill_value1);
+    JsonField(json, "skill_value2", _skill_value2, isset.skill_value2);
+    JsonField(json, "skill_value3", _skill_value3, isset.skill_value3);
+    JsonField(json, "target_limit_id", _target_limit_id, isset.target_limit_id);
+    JsonField(json, "target_func_id", _target_func_id, isset.target_func_id);
+    JsonField(json, "skill_type_limit_id", _skill_type_limit_id, isset.skill_type_limit_id);
+    JsonField(json, "skill_hit_effect", _skill_hit_effect, isset.skill_hit_effect);
+    JsonField(json, "skill_hit_pos_type", _skill_hit_pos_type, isset.skill_hit_pos_type);
+    JsonField(json, "move_break", _move_break, isset.move_break);
+    JsonField(json, "hit_must", _hit_must, isset.hit_must);
+    JsonField(json, "crit_must", _crit_must, isset.crit_must);
+    JsonField(json, "add_limit", _add_limit, isset.add_limit);
     return json;
 }
 
@@ -377,74 +248,45 @@ void SkillConfig::FromJson(const nlohmann::json& json) {
     if (!json.is_object()) throw std::invalid_argument("a row must be a JSON object");
     if (!json.contains("id")) throw std::invalid_argument("required field id missing");
     for (const auto& [key, value] : json.items()) {
-        if (key == "id") {
-            _id = value.get<int32_t>();
-        } else if (key == "skillbaseid") {
-            SetSkillbaseid(value.get<int32_t>());
-        } else if (key == "name") {
-            SetName(value.get<std::string>());
-        } else if (key == "describe") {
-            SetDescribe(value.get<std::string>());
-        } else if (key == "icon") {
-            SetIcon(value.get<std::string>());
-        } else if (key == "level") {
-            SetLevel(value.get<int32_t>());
-        } else if (key == "cd") {
-            SetCd(value.get<int32_t>());
-        } else if (key == "break_type") {
-            SetBreak_type(value.get<int32_t>());
-        } else if (key == "cast_type") {
-            SetCast_type(value.get<int32_t>());
-        } else if (key == "cast_target_type") {
-            SetCast_target_type(value.get<int32_t>());
-        } else if (key == "cast_range_type") {
-            SetCast_range_type(value.get<int32_t>());
-        } else if (key == "cast_range_target_type") {
-            SetCast_range_target_type(value.get<int32_t>());
-        } else if (key == "cast_parameter1") {
-            SetCast_parameter1(value.get<int32_t>());
-        } else if (key == "cast_parameter2") {
-            SetCast_parameter2(value.get<int32_t>());
-        } else if (key == "priority") {
-            SetPriority(value.get<int32_t>());
-        } else if (key == "atk_range") {
-            SetAtk_range(value.get<int32_t>());
-        } else if (key == "hero_quality") {
-            SetHero_quality(value.get<int32_t>());
-        } else if (key == "limit_id") {
-            SetLimit_id(value.get<int32_t>());
-        } else if (key == "skill_type_list") {
-            SetSkill_type_list(value.get<std::vector<int32_t>>());
-        } else if (key == "skill_rate_list") {
-            SetSkill_rate_list(value.get<std::vector<int32_t>>());
-        } else if (key == "skill_faction") {
-            SetSkill_faction(value.get<std::vector<int32_t>>());
-        } else if (key == "skill_value1") {
-            SetSkill_value1(value.get<std::vector<int32_t>>());
-        } else if (key == "skill_value2") {
-            SetSkill_value2(value.get<std::vector<int32_t>>());
-        } else if (key == "skill_value3") {
-            SetSkill_value3(value.get<std::vector<int32_t>>());
-        } else if (key == "target_limit_id") {
-            SetTarget_limit_id(value.get<std::vector<int32_t>>());
-        } else if (key == "target_func_id") {
-            SetTarget_func_id(value.get<std::vector<int32_t>>());
-        } else if (key == "skill_type_limit_id") {
-            SetSkill_type_limit_id(value.get<std::vector<int32_t>>());
-        } else if (key == "skill_hit_effect") {
-            SetSkill_hit_effect(value.get<std::string>());
-        } else if (key == "skill_hit_pos_type") {
-            SetSkill_hit_pos_type(value.get<int32_t>());
-        } else if (key == "move_break") {
-            SetMove_break(value.get<int32_t>());
-        } else if (key == "hit_must") {
-            SetHit_must(value.get<int32_t>());
-        } else if (key == "crit_must") {
-            SetCrit_must(value.get<int32_t>());
-        } else if (key == "add_limit") {
-            SetAdd_limit(value.get<int32_t>());
-        } else {
-            throw std::invalid_argument("unknown field " + key + " of SkillConfig");
-        }
+        if (FromJsonField(key, value, "id", _id)) continue;
+        if (FromJsonField(key, value, "skillbaseid", _skillbaseid, isset.skillbaseid)) continue;
+        if (FromJsonField(key, value, "name", _name, isset.name)) continue;
+        if (FromJsonField(key, value, "describe", _describe, isset.describe)) continue;
+        if (FromJsonField(key, value, "icon", _icon, isset.icon)) continue;
+        if (FromJsonField(key, value, "level", _level, isset.level)) continue;
+        if (FromJsonField(key, value, "cd", _cd, isset.cd)) continue;
+        if (FromJsonField(key, value, "break_type", _break_type, isset.break_type)) continue;
+        if (FromJsonField(key, value, "cast_type", _cast_type, isset.cast_type)) continue;
+        if (FromJsonField(key, value, "cast_target_type", _cast_target_type, isset.cast_target_type))
+            continue;
+        if (FromJsonField(key, value, "cast_range_type", _cast_range_type, isset.cast_range_type)) continue;
+        if (FromJsonField(key, value, "cast_range_target_type", _cast_range_target_type,
+                          isset.cast_range_target_type))
+            continue;
+        if (FromJsonField(key, value, "cast_parameter1", _cast_parameter1, isset.cast_parameter1)) continue;
+        if (FromJsonField(key, value, "cast_parameter2", _cast_parameter2, isset.cast_parameter2)) continue;
+        if (FromJsonField(key, value, "priority", _priority, isset.priority)) continue;
+        if (FromJsonField(key, value, "atk_range", _atk_range, isset.atk_range)) continue;
+        if (FromJsonField(key, value, "hero_quality", _hero_quality, isset.hero_quality)) continue;
+        if (FromJsonField(key, value, "limit_id", _limit_id, isset.limit_id)) continue;
+        if (FromJsonField(key, value, "skill_type_list", _skill_type_list, isset.skill_type_list)) continue;
+        if (FromJsonField(key, value, "skill_rate_list", _skill_rate_list, isset.skill_rate_list)) continue;
+        if (FromJsonField(key, value, "skill_faction", _skill_faction, isset.skill_faction)) continue;
+        if (FromJsonField(key, value, "skill_value1", _skill_value1, isset.skill_value1)) continue;
+        if (FromJsonField(key, value, "skill_value2", _skill_value2, isset.skill_value2)) continue;
+        if (FromJsonField(key, value, "skill_value3", _skill_value3, isset.skill_value3)) continue;
+        if (FromJsonField(key, value, "target_limit_id", _target_limit_id, isset.target_limit_id)) continue;
+        if (FromJsonField(key, value, "target_func_id", _target_func_id, isset.target_func_id)) continue;
+        if (FromJsonField(key, value, "skill_type_limit_id", _skill_type_limit_id, isset.skill_type_limit_id))
+            continue;
+        if (FromJsonField(key, value, "skill_hit_effect", _skill_hit_effect, isset.skill_hit_effect))
+            continue;
+        if (FromJsonField(key, value, "skill_hit_pos_type", _skill_hit_pos_type, isset.skill_hit_pos_type))
+            continue;
+        if (FromJsonField(key, value, "move_break", _move_break, isset.move_break)) continue;
+        if (FromJsonField(key, value, "hit_must", _hit_must, isset.hit_must)) continue;
+        if (FromJsonField(key, value, "crit_must", _crit_must, isset.crit_must)) continue;
+        if (FromJsonField(key, value, "add_limit", _add_limit, isset.add_limit)) continue;
+        throw std::invalid_argument("unknown field " + key + " of SkillConfig");
     }
 }

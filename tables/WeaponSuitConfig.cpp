@@ -5,60 +5,21 @@
 #include "tables/DepthGuard.h"
 #include "tables/ProtocolError.h"
 #include "tables/RecordFields.h"
+#include "tables/RecordText.h"
 
 using namespace Communication;
 
 std::string WeaponSuitConfig::ToString() const {
     std::string text = "WeaponSuitConfig(";
     bool first = true;
-    if (isset.id) {
-        text += (first ? "" : ", ");
-        text += "Id: ";
-        text += std::to_string(_id);
-        first = false;
-    }
-    if (isset.nameid) {
-        text += (first ? "" : ", ");
-        text += "Nameid: ";
-        text += std::to_string(_nameid);
-        first = false;
-    }
-    if (isset.decid) {
-        text += (first ? "" : ", ");
-        text += "Decid: ";
-        text += std::to_string(_decid);
-        first = false;
-    }
-    if (isset.weapon_id && _weapon_id.has_value()) {
-        text += (first ? "" : ", ");
-        text += "Weapon_id: ";
-        text += "List(" + std::to_string((*_weapon_id).size()) + ")";
-        first = false;
-    }
-    if (isset.need_num && _need_num.has_value()) {
-        text += (first ? "" : ", ");
-        text += "Need_num: ";
-        text += "List(" + std::to_string((*_need_num).size()) + ")";
-        first = false;
-    }
-    if (isset.up_type && _up_type.has_value()) {
-        text += (first ? "" : ", ");
-        text += "Up_type: ";
-        text += "List(" + std::to_string((*_up_type).size()) + ")";
-        first = false;
-    }
-    if (isset.up_value && _up_value.has_value()) {
-        text += (first ? "" : ", ");
-        text += "Up_value: ";
-        text += "List(" + std::to_string((*_up_value).size()) + ")";
-        first = false;
-    }
-    if (isset.up_value_pct && _up_value_pct.has_value()) {
-        text += (first ? "" : ", ");
-        text += "Up_value_pct: ";
-        text += "List(" + std::to_string((*_up_value_pct).size()) + ")";
-        first = false;
-    }
+    ToStringField(text, "Id", _id, isset.id, first);
+    ToStringField(text, "Nameid", _nameid, isset.nameid, first);
+    ToStringField(text, "Decid", _decid, isset.decid, first);
+    ToStringField(text, "Weapon_id", _weapon_id, isset.weapon_id, first);
+    ToStringField(text, "Need_num", _need_num, isset.need_num, first);
+    ToStringField(text, "Up_type", _up_type, isset.up_type, first);
+    ToStringField(text, "Up_value", _up_value, isset.up_value, first);
+    ToStringField(text, "Up_value_pct", _up_value_pct, isset.up_value_pct, first);
     return text + ")";
 }
 
@@ -115,38 +76,28 @@ const std::vector<FieldInfo>& WeaponSuitConfig::Schema() {
 
 nlohmann::json WeaponSuitConfig::ToJson() const {
     nlohmann::json json = nlohmann::json::object();
-    if (isset.id) json["id"] = _id;
-    if (isset.nameid) json["nameid"] = _nameid;
-    if (isset.decid) json["decid"] = _decid;
-    if (isset.weapon_id && _weapon_id.has_value()) json["weapon_id"] = (*_weapon_id);
-    if (isset.need_num && _need_num.has_value()) json["need_num"] = (*_need_num);
-    if (isset.up_type && _up_type.has_value()) json["up_type"] = (*_up_type);
-    if (isset.up_value && _up_value.has_value()) json["up_value"] = (*_up_value);
-    if (isset.up_value_pct && _up_value_pct.has_value()) json["up_value_pct"] = (*_up_value_pct);
+    JsonField(json, "id", _id, isset.id);
+    JsonField(json, "nameid", _nameid, isset.nameid);
+    JsonField(json, "decid", _decid, isset.decid);
+    JsonField(json, "weapon_id", _weapon_id, isset.weapon_id);
+    JsonField(json, "need_num", _need_num, isset.need_num);
+    JsonField(json, "up_type", _up_type, isset.up_type);
+    JsonField(json, "up_value", _up_value, isset.up_value);
+    JsonField(json, "up_value_pct", _up_value_pct, isset.up_value_pct);
     return json;
 }
 
 void WeaponSuitConfig::FromJson(const nlohmann::json& json) {
     if (!json.is_object()) throw std::invalid_argument("a row must be a JSON object");
     for (const auto& [key, value] : json.items()) {
-        if (key == "id") {
-            SetId(value.get<int32_t>());
-        } else if (key == "nameid") {
-            SetNameid(value.get<int32_t>());
-        } else if (key == "decid") {
-            SetDecid(value.get<int32_t>());
-        } else if (key == "weapon_id") {
-            SetWeapon_id(value.get<std::vector<int32_t>>());
-        } else if (key == "need_num") {
-            SetNeed_num(value.get<std::vector<int32_t>>());
-        } else if (key == "up_type") {
-            SetUp_type(value.get<std::vector<int32_t>>());
-        } else if (key == "up_value") {
-            SetUp_value(value.get<std::vector<int32_t>>());
-        } else if (key == "up_value_pct") {
-            SetUp_value_pct(value.get<std::vector<int32_t>>());
-        } else {
-            throw std::invalid_argument("unknown field " + key + " of WeaponSuitConfig");
-        }
+        if (FromJsonField(key, value, "id", _id, isset.id)) continue;
+        if (FromJsonField(key, value, "nameid", _nameid, isset.nameid)) continue;
+        if (FromJsonField(key, value, "decid", _decid, isset.decid)) continue;
+        if (FromJsonField(key, value, "weapon_id", _weapon_id, isset.weapon_id)) continue;
+        if (FromJsonField(key, value, "need_num", _need_num, isset.need_num)) continue;
+        if (FromJsonField(key, value, "up_type", _up_type, isset.up_type)) continue;
+        if (FromJsonField(key, value, "up_value", _up_value, isset.up_value)) continue;
+        if (FromJsonField(key, value, "up_value_pct", _up_value_pct, isset.up_value_pct)) continue;
+        throw std::invalid_argument("unknown field " + key + " of WeaponSuitConfig");
     }
 }
