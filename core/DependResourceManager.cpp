@@ -7,23 +7,8 @@
 #include "core/FileUtils.h"
 #include "core/GlobalVariable.h"
 #include "core/ResourceManager.h"
+#include "core/TextUtil.h"
 #include "engine/core/Log.h"
-
-namespace {
-
-std::vector<std::string> Split(const std::string& text, char sign) {
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    while (true) {
-        std::size_t end = text.find(sign, start);
-        parts.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
-        if (end == std::string::npos) break;
-        start = end + 1;
-    }
-    return parts;
-}
-
-}  // namespace
 
 void DependResourceManager::CreateResource(const std::string& name, std::function<void()> loadback) {
     std::vector<std::string> depends;
@@ -57,11 +42,11 @@ void DependResourceManager::InitDependInfo() {
 }
 
 void DependResourceManager::ParseDependInfo(const std::string& text) {
-    for (const std::string& record : Split(text, '$')) {
-        auto parts = Split(record, ':');
+    for (const std::string& record : TextUtil::ConventString2StringBySplitSign(text, '$')) {
+        auto parts = TextUtil::ConventString2StringBySplitSign(record, ':');
         const std::string& name = parts[0];
         std::vector<std::string> depends;
-        if (parts.size() > 1) depends = Split(parts[1], '#');
+        if (parts.size() > 1) depends = TextUtil::ConventString2StringBySplitSign(parts[1], '#');
         bool safe = name.empty() || FilePath::IsSafeRelativePath(name);
         for (const auto& d : depends) safe = safe && (d.empty() || FilePath::IsSafeRelativePath(d));
         if (!safe) {

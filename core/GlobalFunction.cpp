@@ -5,23 +5,12 @@
 #include <vector>
 
 #include "core/GlobalVariable.h"
+#include "core/TextUtil.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/io/Settings.h"
 
 namespace {
-
-std::vector<std::string> Split(const std::string& text, char sign) {
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    while (true) {
-        std::size_t end = text.find(sign, start);
-        parts.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
-        if (end == std::string::npos) break;
-        start = end + 1;
-    }
-    return parts;
-}
 
 bool ParseFloat(const std::string& raw, float& out) {
     std::size_t b = raw.find_first_not_of(" \t");
@@ -157,7 +146,7 @@ bool GlobalFunction::TryParse(const std::string& s, engine::Color& c) {
     if (s.size() <= 4) return false;
     std::string inner = s.substr(4);
     if (inner.size() < 2 || inner.front() != '(' || inner.back() != ')') return false;
-    auto parts = Split(inner.substr(1, inner.size() - 2), ',');
+    auto parts = TextUtil::ConventString2StringBySplitSign(inner.substr(1, inner.size() - 2), ',');
     if (parts.size() != 4) return false;
     float v[4];
     for (int i = 0; i < 4; ++i) {
@@ -170,7 +159,7 @@ bool GlobalFunction::TryParse(const std::string& s, engine::Color& c) {
 bool GlobalFunction::TryParse(const std::string& s, engine::Vector3& v) {
     v = engine::Vector3::zero();
     if (s.size() <= 1 || s.front() != '(' || s.back() != ')') return false;
-    auto parts = Split(s.substr(1, s.size() - 2), ',');
+    auto parts = TextUtil::ConventString2StringBySplitSign(s.substr(1, s.size() - 2), ',');
     if (parts.size() != 3) return false;
     float f[3];
     for (int i = 0; i < 3; ++i) {

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "core/TextUtil.h"
+
 void VersionList::Add(const std::string& name, const std::string& digest) {
     if (Contains(name)) throw std::runtime_error("An item with the same key has already been added: " + name);
     entries.emplace_back(name, digest);
@@ -42,15 +44,5 @@ std::string VersionList::Write() const {
 }
 
 std::vector<std::string> VersionList::Split(const std::string& text, char separator) {
-    std::vector<std::string> parts;
-    size_t start = 0;
-    for (;;) {
-        const size_t pos = text.find(separator, start);
-        if (pos == std::string::npos) {
-            parts.push_back(text.substr(start));
-            return parts;
-        }
-        parts.push_back(text.substr(start, pos - start));
-        start = pos + 1;
-    }
+    return TextUtil::ConventString2StringBySplitSign(text, separator);
 }
