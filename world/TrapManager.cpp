@@ -18,20 +18,7 @@ bool TrapManager::AddTrap(int id) {
     TrapItem item(id);
     item.Day = trapLife[static_cast<size_t>(id)];
     TrapList.push_back(item);
-    switch (id) {
-        case 1:
-            CreateT1();
-            break;
-        case 2:
-            CreateT2();
-            break;
-        case 3:
-            CreateT3();
-            break;
-        default:
-            CreateT4();
-            break;
-    }
+    CreateView(id);
     return true;
 }
 
@@ -88,25 +75,29 @@ void TrapManager::DestroyViews() {
     t1N = t2N = t3N = t4N = 0;
 }
 
+void TrapManager::CreateView(int kind) {
+    switch (kind) {
+        case 1:
+            CreateT1();
+            break;
+        case 2:
+            CreateT2();
+            break;
+        case 3:
+            CreateT3();
+            break;
+        case 4:
+            CreateT4();
+            break;
+        default:
+            break;
+    }
+}
+
 void TrapManager::CreatNewTrap() {
     DestroyViews();
     for (const auto& t : TrapList) {
-        switch (t.ID) {
-            case 1:
-                CreateT1();
-                break;
-            case 2:
-                CreateT2();
-                break;
-            case 3:
-                CreateT3();
-                break;
-            case 4:
-                CreateT4();
-                break;
-            default:
-                break;
-        }
+        CreateView(t.ID);
     }
 }
 

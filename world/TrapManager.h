@@ -46,5 +46,7 @@ public:
 private:
     friend class Singleton<TrapManager>;
     TrapManager() = default;
+    // The view of one trap of the given kind (1 to 4).
+    void CreateView(int kind);
     void DestroyViews();
 };
