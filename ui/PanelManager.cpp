@@ -23,6 +23,19 @@ engine::GameObject* TemplateOf(const std::string& resource) {
     return asset ? asset->Template() : nullptr;
 }
 
+// A copy of a layout under `parent`, named and placed as a panel, with its panel component.
+engine::GameObject* BuildPanel(const engine::GameObject& tmpl, engine::Transform* parent,
+                               const std::string& name, bool activate) {
+    engine::GameObject* panel = engine::Instantiate(tmpl, parent, false);
+    if (activate) panel->SetActive(true);
+    panel->SetName(name);
+    panel->SetLayer(engine::LayerMask::NameToLayer("UI"));
+    panel->transform()->SetLocalScale({1, 1, 1});
+    panel->transform()->SetLocalPosition({0, 0, 0});
+    panel->AddComponent<UIBehaviourBase>();
+    return panel;
+}
+
 void CopyTiming(engine::UITweener* to, const engine::UITweener* from) {
     to->duration = from->duration;
     to->animationCurve = from->animationCurve;
@@ -135,13 +148,7 @@ void PanelManager::StartCreatePanel(const std::string& name, engine::GameObject*
         return;
     }
     engine::Transform* p = Parent();
-    engine::GameObject* panel = engine::Instantiate(*tmpl, p, false);
-    panel->SetActive(true);
-    panel->SetName(name);
-    panel->SetLayer(engine::LayerMask::NameToLayer("UI"));
-    panel->transform()->SetLocalScale({1, 1, 1});
-    panel->transform()->SetLocalPosition({0, 0, 0});
-    panel->AddComponent<UIBehaviourBase>();
+    engine::GameObject* panel = BuildPanel(*tmpl, p, name, true);
     if (func) func();
     const auto& effects = EffectList();
     if (std::find(effects.begin(), effects.end(), name) != effects.end() && normalUIScaleOpen) {
@@ -185,12 +192,7 @@ void PanelManager::CreateTipPanel(const std::string& name, std::function<void()>
             existing->gameObject()->SetActive(true);
             return;
         }
-        engine::GameObject* panel = engine::Instantiate(*tmpl, layer->transform(), false);
-        panel->SetName(name);
-        panel->SetLayer(engine::LayerMask::NameToLayer("UI"));
-        panel->transform()->SetLocalScale({1, 1, 1});
-        panel->transform()->SetLocalPosition({0, 0, 0});
-        panel->AddComponent<UIBehaviourBase>();
+        BuildPanel(*tmpl, layer->transform(), name, false);
         if (func) func();
     });
 }
