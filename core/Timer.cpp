@@ -30,17 +30,24 @@ void Timer::OnUpdate(float deltaTime) {
     if (!onTimerTick) return;
     // The callback may dispose this timer (which clears onTimerTick): call a copy.
     TimerTickCallback callback = onTimerTick;
+    const unsigned lease = lease_;
     try {
         callback(this);
     } catch (const std::exception& e) {
         engine::Log::Exception(e.what(), "");
-        Stop();
-        engine::Log::Error("Timer stopped");
+        StopAfterThrow(lease);
     } catch (...) {
         engine::Log::Exception("unknown exception", "");
-        Stop();
-        engine::Log::Error("Timer stopped");
+        StopAfterThrow(lease);
     }
+}
+
+void Timer::StopAfterThrow(unsigned lease) {
+    // A callback that disposed its timer may have rescheduled onto this same pooled object:
+    // only the scheduling that threw is stopped.
+    if (lease != lease_) return;
+    Stop();
+    engine::Log::Error("Timer stopped");
 }
 
 void Timer::Stop() {
@@ -60,6 +67,7 @@ void Timer::ResetTriggerTime(float second) {
 }
 
 void Timer::Reset() {
+    ++lease_;
     onTimerTick = nullptr;
     b_Tricking = false;
     f_CurTime = 0;

@@ -42,6 +42,10 @@ public:
     static int Seq;
 
 private:
+    void StopAfterThrow(unsigned lease);
+
+    // Counts give-backs to the pool, so a tick can tell whether it still serves the same scheduling.
+    unsigned lease_ = 0;
     bool b_Tricking = false;
     float f_CurTime = 0;
     float f_TriggerTime = 0;

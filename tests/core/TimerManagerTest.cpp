@@ -16,8 +16,14 @@ struct Listener {
     bool oneShot = false;
     std::vector<std::string>* order = nullptr;
     std::string tag;
+    // When set, the first listener to fire that finds it false takes it and turns one-shot.
+    bool* oneShotFree = nullptr;
 
     void OnTick(Timer* timer) {
+        if (oneShotFree != nullptr && !*oneShotFree) {
+            *oneShotFree = true;
+            oneShot = true;
+        }
         if (oneShot) TimerManager::Instance().Dispose(timer->onTimerTick);
         ++fired;
         if (order) order->push_back(tag);
@@ -76,16 +82,23 @@ TEST_F(TimerManagerTest, FiresOnlyWhenAccumulatedTimeExceedsThePeriod) {
 }
 
 TEST_F(TimerManagerTest, OneShotDisposingItselfFiresOnceAndLaterTimersStillTick) {
+    // The map's entry order depends on what earlier schedules removed, so the one-shot is whichever
+    // timer the walk reaches first; the other one comes after it in the same walk.
     std::vector<std::string> order;
-    Listener once{0, true, &order, "once"};
-    Listener repeat{0, false, &order, "repeat"};
-    Schedule(0.0f, once.Tick());
-    Schedule(0.0f, repeat.Tick());
+    bool oneShotTaken = false;
+    Listener a{0, false, &order, "a", &oneShotTaken};
+    Listener b{0, false, &order, "b", &oneShotTaken};
+    Schedule(0.0f, a.Tick());
+    Schedule(0.0f, b.Tick());
     tm().OnUpdate(0.1f);
     tm().OnUpdate(0.1f);
+    ASSERT_EQ(order.size(), 3u);
+    Listener& once = a.oneShot ? a : b;
+    Listener& repeat = a.oneShot ? b : a;
+    EXPECT_FALSE(repeat.oneShot);
     EXPECT_EQ(once.fired, 1);
     EXPECT_EQ(repeat.fired, 2);
-    EXPECT_EQ(order, (std::vector<std::string>{"once", "repeat", "repeat"}));
+    EXPECT_EQ(order, (std::vector<std::string>{once.tag, repeat.tag, repeat.tag}));
     EXPECT_FALSE(tm().Contains(once.Tick()));
 }
 
@@ -123,6 +136,40 @@ TEST_F(TimerManagerTest, ThrowingCallbackIsLoggedStoppedAndStillDisposable) {
     EXPECT_EQ(l.fired, 1);
     EXPECT_EQ(after.fired, 3);
     EXPECT_TRUE(tm().Dispose(cb));
+}
+
+namespace {
+
+// Disposes its own timer, schedules a follow-up (which gets the same pooled timer back) and throws.
+struct RescheduleThenThrow {
+    Listener followUp;
+    Timer* followUpTimer = nullptr;
+    void OnTick(Timer* timer) {
+        auto& tm = TimerManager::Instance();
+        tm.Dispose(timer->onTimerTick);
+        followUpTimer = tm.Schedule(0.0f, followUp.Tick(), true);
+        throw std::runtime_error("after reschedule");
+    }
+};
+
+}  // namespace
+
+TEST_F(TimerManagerTest, ThrowAfterReschedulingOntoTheSamePooledTimerLeavesTheNewTimerRunning) {
+    // Rent every idle timer, so that the one given back in the callback is the next one rented.
+    std::vector<Timer*> held;
+    while (tm().Pool().IdleObjCount() > 0) held.push_back(tm().CreateTimer(0.0f));
+    RescheduleThenThrow thrower;
+    Timer* timer = Schedule(0.0f, TimerTickCallback(&thrower, &RescheduleThenThrow::OnTick));
+    scheduled.push_back(thrower.followUp.Tick());
+    engine::LogCapture log;
+    tm().OnUpdate(0.1f);
+    for (Timer* t : held) tm().Pool().GiveBackObject(t);
+    ASSERT_EQ(thrower.followUpTimer, timer);  // the same object serves the new schedule
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Exception, "after reschedule"));
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "Timer stopped"));
+    EXPECT_TRUE(timer->Running());
+    tm().OnUpdate(0.1f);
+    EXPECT_EQ(thrower.followUp.fired, 1);
 }
 
 TEST_F(TimerManagerTest, TimersAreNamedFromTheSequenceAndDisposeAllKeepsOtherGroups) {
