@@ -111,10 +111,9 @@ void AssetManager::Update(float deltaTime, float now) {
             info->HandleProgress();
             info->HandleFinish();
         } catch (const std::exception& e) {
-            // A failing callback must not block the queue: the entry's callbacks are dropped.
-            engine::Log::Error("AssetManager Update callback failed name=" + name + " " + e.what());
-            auto again = m_mapLocalAssetLoadFinish.find(name);
-            if (again != m_mapLocalAssetLoadFinish.end()) again->second->DropCallbacks();
+            DropFailedCallbacks(name, e.what());
+        } catch (...) {
+            DropFailedCallbacks(name, "unknown exception");
         }
     }
     m_listLoadFinishCallback.clear();
@@ -133,6 +132,13 @@ void AssetManager::Update(float deltaTime, float now) {
             break;
         }
     }
+}
+
+void AssetManager::DropFailedCallbacks(const std::string& name, const std::string& what) {
+    // A failing callback must not block the queue: the entry's callbacks are dropped.
+    engine::Log::Error("AssetManager Update callback failed name=" + name + " " + what);
+    auto it = m_mapLocalAssetLoadFinish.find(name);
+    if (it != m_mapLocalAssetLoadFinish.end()) it->second->DropCallbacks();
 }
 
 LoadAssetInfo* AssetManager::GetLocalAssetFinsishInfo(const std::string& strName) {

@@ -53,6 +53,7 @@ public:
 
 private:
     static float Now();
+    void DropFailedCallbacks(const std::string& name, const std::string& what);
 
     std::map<std::string, std::unique_ptr<LoadAssetInfo>> m_mapLocalAssetLoadFinish;
     std::vector<std::string> m_listLoadFinishCallback;

@@ -1,5 +1,6 @@
 #include "core/MainGame.h"
 
+#include <stdexcept>
 #include <string>
 
 #include "core/AppMain.h"
@@ -40,6 +41,8 @@ void MainGame::Update() {
         GameManager::Instance().Update();
     } catch (const std::exception& e) {
         ExceptionProcessor(e);
+    } catch (...) {
+        ExceptionProcessor(std::runtime_error("unknown exception"));
     }
 }
 

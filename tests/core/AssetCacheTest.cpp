@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -241,26 +242,39 @@ TEST_F(AssetCacheTest, ThrowingFinishCallbackDropsOnlyThatNamesRemainingCallback
 }
 
 TEST_F(AssetCacheTest, ThrowingProgressCallbackIsLoggedAndDoesNotBlockTheQueue) {
-    store.Add("ResTxt/Prog_txtpkg");
-    store.Add("ResTxt/After_txtpkg");
-    int progressCalls = 0;
-    rm().CreateResource("Prog_txtpkg", Record("prog"), std::any(),
-                        [&progressCalls](int, const std::any&, float) {
-                            ++progressCalls;
-                            throw std::runtime_error("progress failed");
-                        });
-    rm().CreateResource("After_txtpkg", Record("after"));
-    engine::LogCapture log;
-    Frame();
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "progress failed"));
-    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u);
-    ASSERT_EQ(got.size(), 1u);
-    EXPECT_EQ(got[0].tag, "after");
-    EXPECT_EQ(AssetManager::Instance().QueuedCount(), 0);
-    Frame();
-    Frame();
-    EXPECT_EQ(progressCalls, 1);  // not repeated every frame
-    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u);
+    struct Case {
+        const char* name;
+        std::function<void()> raise;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"Prog_txtpkg", [] { throw std::runtime_error("progress failed"); }, "progress failed"},
+        {"ProgOther_txtpkg", [] { throw 7; }, "unknown exception"},
+    };
+    for (const Case& c : cases) {
+        got.clear();
+        store.Add(std::string("ResTxt/") + c.name);
+        store.Add("ResTxt/After_txtpkg");
+        int progressCalls = 0;
+        rm().CreateResource(c.name, Record("prog"), std::any(),
+                            [&progressCalls, &c](int, const std::any&, float) {
+                                ++progressCalls;
+                                c.raise();
+                            });
+        rm().CreateResource("After_txtpkg", Record("after"));
+        engine::LogCapture log;
+        Frame();
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, c.logged)) << c.name;
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u) << c.name;
+        ASSERT_EQ(got.size(), 1u) << c.name;
+        EXPECT_EQ(got[0].tag, "after");
+        EXPECT_EQ(AssetManager::Instance().QueuedCount(), 0);
+        Frame();
+        Frame();
+        EXPECT_EQ(progressCalls, 1) << c.name;  // not repeated every frame
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u) << c.name;
+        rm().ReleaseResource("After_txtpkg");
+    }
 }
 
 TEST_F(AssetCacheTest, ReleasingTheLastReferenceDiscardsTheWaitingHolder) {

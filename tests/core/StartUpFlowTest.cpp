@@ -27,11 +27,16 @@ namespace {
 struct BarListener {
     std::vector<float> values;
     bool throwNext = false;
+    bool throwOddNext = false;  // something that is not a std::exception
     void OnValue(const std::any& p) {
         values.push_back(std::any_cast<float>(p));
         if (throwNext) {
             throwNext = false;
             throw std::runtime_error("bar failed");
+        }
+        if (throwOddNext) {
+            throwOddNext = false;
+            throw 42;
         }
     }
 };
@@ -125,6 +130,10 @@ TEST(StartUpFlow, RunsInTheDesignedOrderWithItsGuardsAndTapPicking) {
     driver.Step();
     EXPECT_EQ(counter.ticks, 2);
     EXPECT_EQ(bar.values.size(), 10u);  // the next frame runs in full again
+    bar.throwOddNext = true;
+    driver.Step();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "[Application Update] unknown exception "));
+    EXPECT_EQ(counter.ticks, 3);
     TimerManager::Instance().Dispose(TimerTickCallback(&counter, &TickCounter::OnTick));
 
     // The fourth table: the house is cleared, the title opens, and 0.2 s later the loading ends.
