@@ -135,10 +135,9 @@ ListHeader CompactReader::ReadListBegin() {
     uint8_t header = NextByte();
     int32_t count = header >> 4;
     if (count == 15) count = ReadSize();
-    ThriftType type = ToType(header & 0x0f);
-    if (type == ThriftType::Stop)
-        throw ProtocolError(ProtocolError::InvalidData, "list of unknown element type 0");
-    return {type, count};
+    // Element nibble 0 reads as Stop: records read the announced count with their own element reader,
+    // and skipping such a list fails only when it has elements to skip.
+    return {ToType(header & 0x0f), count};
 }
 
 ListHeader CompactReader::ReadSetBegin() {

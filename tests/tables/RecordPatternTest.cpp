@@ -133,21 +133,52 @@ TEST(RecordPattern, UnknownAndMistypedFieldsAreSkipped) {
 }
 
 TEST(RecordPattern, ListReadsTheAnnouncedCountWhateverItsElementType) {
-    const Bytes bytes = TableOf({[](CompactWriter& w) {
-        w.WriteFieldBegin("", ThriftType::List, 11);
-        w.WriteListBegin(ThriftType::String, 3);  // announced as texts, sent as integers
-        w.WriteI32(-1);
-        w.WriteI32(2);
-        w.WriteI32(300);
-        I32Field(w, 12, 9);  // name_hk as an integer: skipped
-        I32Field(w, 7, 4);   // would be misread if the count were not kept
+    struct Case {
+        const char* what;
+        std::function<void(CompactWriter&)> header;  // a list of three
+    };
+    const Case cases[] = {
+        {"announced as texts", [](CompactWriter& w) { w.WriteListBegin(ThriftType::String, 3); }},
+        {"element nibble 0", [](CompactWriter& w) { w.WriteByte(0x30); }},
+    };
+    for (const Case& c : cases) {
+        const Bytes bytes = TableOf({[&c](CompactWriter& w) {
+            w.WriteFieldBegin("", ThriftType::List, 11);
+            c.header(w);  // sent as integers
+            w.WriteI32(-1);
+            w.WriteI32(2);
+            w.WriteI32(300);
+            I32Field(w, 12, 9);  // name_hk as an integer: skipped
+            I32Field(w, 7, 4);   // would be misread if the count were not kept
+        }});
+        ItemConfigTable table;
+        ThriftSerialize::DeSerialize(&table, &bytes);
+        ASSERT_EQ(table.Data().size(), 1u) << c.what;
+        EXPECT_EQ(table.Data()[0]->Att_value(), (std::vector<int32_t>{-1, 2, 300})) << c.what;
+        EXPECT_EQ(table.Data()[0]->Quality(), 4) << c.what;
+        EXPECT_FALSE(table.Data()[0]->isset.name_hk) << c.what;
+    }
+}
+
+TEST(RecordPattern, UnknownListOfElementNibbleZeroIsSkippedOnlyWhenEmpty) {
+    // Field 99 is unknown to the item row: an empty list is skipped, one with elements cannot be.
+    const Bytes empty = TableOf({[](CompactWriter& w) {
+        w.WriteFieldBegin("", ThriftType::List, 99);
+        w.WriteByte(0x00);
+        I32Field(w, 1, 8);
     }});
     ItemConfigTable table;
-    ThriftSerialize::DeSerialize(&table, &bytes);
+    ThriftSerialize::DeSerialize(&table, &empty);
     ASSERT_EQ(table.Data().size(), 1u);
-    EXPECT_EQ(table.Data()[0]->Att_value(), (std::vector<int32_t>{-1, 2, 300}));
-    EXPECT_EQ(table.Data()[0]->Quality(), 4);
-    EXPECT_FALSE(table.Data()[0]->isset.name_hk);
+    EXPECT_EQ(table.Data()[0]->Id(), 8);
+
+    const Bytes full = TableOf({[](CompactWriter& w) {
+        w.WriteFieldBegin("", ThriftType::List, 99);
+        w.WriteByte(0x10);
+        w.WriteI32(1);
+    }});
+    ItemConfigTable other;
+    EXPECT_EQ(CodeOf([&] { ThriftSerialize::DeSerialize(&other, &full); }), ProtocolError::InvalidData);
 }
 
 TEST(RecordPattern, RepeatedFieldKeepsTheLaterValueAndALaterListReplaces) {
