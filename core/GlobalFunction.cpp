@@ -4,11 +4,16 @@
 #include <cstdlib>
 #include <vector>
 
+#include "core/GlobalScripts.h"
 #include "core/GlobalVariable.h"
 #include "core/TextUtil.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/io/Settings.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIWidget.h"
 
 namespace {
 
@@ -180,4 +185,37 @@ void GlobalFunction::InitSetting() {
     if (engine::Settings::HasKey(GlobalVariable::key_bloom)) {
         GlobalVariable::BBloom = engine::Settings::GetString(GlobalVariable::key_bloom) != "0";
     }
+}
+
+void GlobalFunction::WorldObjPositionToScreenObjPosition(engine::GameObject* worldobj,
+                                                         engine::GameObject* screenobj) {
+    if (worldobj == nullptr || screenobj == nullptr) return;
+    engine::GameObject* cameraObject = GlobalScripts::Instance().mGameCamera.get();
+    engine::Camera* camera = cameraObject ? cameraObject->GetComponent<engine::Camera>() : nullptr;
+    if (camera == nullptr) {
+        engine::Log::Error("GlobalFunction.WorldObjPositionToScreenObjPosition: there is no game camera");
+        return;
+    }
+    const engine::Vector3 viewport = camera->WorldToViewportPoint(worldobj->transform()->position());
+    const float width = GlobalScripts::ScreenWidth();
+    const float height = GlobalScripts::ScreenHeight();
+    screenobj->transform()->SetLocalPosition(
+        engine::Vector3(viewport.x * width - width / 2, viewport.y * height - height / 2, 0));
+}
+
+void GlobalFunction::GetWidgetInfo(engine::GameObject* gameObject, engine::Rect& mRect, bool noUsePanel) {
+    if (gameObject == nullptr) return;
+    if (gameObject->GetComponent<engine::UIWidget>() != nullptr) {
+        mRect = engine::UIWidget::RelativeBounds(gameObject->transform()->parent(), gameObject, false);
+        return;
+    }
+    if (!noUsePanel) {
+        if (engine::UIPanel* panel = gameObject->GetComponent<engine::UIPanel>()) {
+            if (!panel->clipping) return;
+            const engine::Rect& clip = panel->baseClipRegion;  // centre and size
+            mRect = engine::Rect(clip.x - clip.width / 2, clip.y - clip.height / 2, clip.width, clip.height);
+            return;
+        }
+    }
+    mRect = engine::UIWidget::RelativeBounds(gameObject->transform(), gameObject, true);
 }

@@ -20,26 +20,7 @@ Vector3 UIScrollView::transform_start() const {
 }
 
 Rect UIScrollView::contentBounds() const {
-    bool any = false;
-    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    const Transform* self = transform();
-    for (UIWidget* w : gameObject()->GetComponentsInChildren<UIWidget>()) {
-        if (w->gameObject() == gameObject() || w->gameObject()->pendingDestroy()) continue;
-        Rect r = w->localRect();
-        for (Vector3 corner : {Vector3(r.xMin(), r.yMin(), 0), Vector3(r.xMax(), r.yMax(), 0)}) {
-            Vector3 p = self->InverseTransformPoint(w->transform()->TransformPoint(corner));
-            if (!any) {
-                x0 = x1 = p.x;
-                y0 = y1 = p.y;
-                any = true;
-            }
-            x0 = std::min(x0, p.x);
-            x1 = std::max(x1, p.x);
-            y0 = std::min(y0, p.y);
-            y1 = std::max(y1, p.y);
-        }
-    }
-    return any ? Rect(x0, y0, x1 - x0, y1 - y0) : Rect();
+    return UIWidget::RelativeBounds(transform(), gameObject(), false, false);
 }
 
 void UIScrollView::MoveRelative(Vector2 delta) {

@@ -1,5 +1,7 @@
 #include "engine/ui/UIWidget.h"
 
+#include <algorithm>
+
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -59,6 +61,33 @@ UIWidget::Pivot UIWidget::PivotFromName(const std::string& name) {
 
 std::string UIWidget::PivotName(Pivot p) {
     return kPivotNames[static_cast<int>(p)];
+}
+
+Rect UIWidget::RelativeBounds(const Transform* relativeTo, const GameObject* content, bool includeInactive,
+                              bool includeContent) {
+    if (content == nullptr) return Rect();
+    bool any = false;
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    for (UIWidget* w : content->GetComponentsInChildren<UIWidget>(includeInactive)) {
+        if (w->gameObject()->pendingDestroy()) continue;
+        if (!includeContent && w->gameObject() == content) continue;
+        Rect r = w->localRect();
+        for (Vector3 corner : {Vector3(r.xMin(), r.yMin(), 0), Vector3(r.xMax(), r.yMax(), 0),
+                               Vector3(r.xMin(), r.yMax(), 0), Vector3(r.xMax(), r.yMin(), 0)}) {
+            Vector3 p = w->transform()->TransformPoint(corner);
+            if (relativeTo != nullptr) p = relativeTo->InverseTransformPoint(p);
+            if (!any) {
+                x0 = x1 = p.x;
+                y0 = y1 = p.y;
+                any = true;
+            }
+            x0 = std::min(x0, p.x);
+            x1 = std::max(x1, p.x);
+            y0 = std::min(y0, p.y);
+            y1 = std::max(y1, p.y);
+        }
+    }
+    return any ? Rect(x0, y0, x1 - x0, y1 - y0) : Rect();
 }
 
 Rect UIWidget::localRect() const {

@@ -34,6 +34,12 @@ public:
     UIPanel* panel() const;
     // Local rectangle (x, y = bottom left corner) in the object's units.
     Rect localRect() const;
+    // Bounds of the widgets on `content` and below it in `relativeTo`'s local units (the world's when
+    // it is nullptr), x, y = bottom left; an empty rectangle when there is none. Widgets pending
+    // destruction never count, inactive ones only with includeInactive, and the widget on `content`
+    // itself only with includeContent.
+    static Rect RelativeBounds(const Transform* relativeTo, const GameObject* content, bool includeInactive,
+                               bool includeContent = true);
     static Vector2 PivotOffset(Pivot pivot);
     static Pivot PivotFromName(const std::string& name);
     static std::string PivotName(Pivot pivot);

@@ -4,9 +4,14 @@
 
 #include "core/CoreModule.h"
 #include "core/DelayShowmono.h"
+#include "core/GlobalScripts.h"
 #include "core/GlobalVariable.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/LogCapture.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIWidget.h"
 #include "engine/io/Settings.h"
 #include "engine/testing/TempFolder.h"
 #include "engine/testing/TestDriver.h"
@@ -66,6 +71,83 @@ TEST(GlobalFunction, SceneHelpersWalkTheTree) {
     driver.Step();
     EXPECT_EQ(top->transform()->childCount(), 0);
     GlobalFunction::ClearChild(nullptr);
+}
+
+TEST(GlobalFunction, WidgetInfoIsAWidgetsExtentAClipRangeOrTheBoundsBelow) {
+    engine::TestDriver driver;
+    driver.BootJson(R"({"objects": [{"name": "parent", "position": [100, 0, 0], "children": [
+      {"name": "widget", "position": [10, 20, 0], "children": [{"name": "badge", "position": [60, 0, 0]}]},
+      {"name": "clipped"}, {"name": "unclipped"},
+      {"name": "group", "children": [{"name": "left", "position": [-30, 0, 0]},
+                                     {"name": "hidden", "active": false, "position": [50, 10, 0]}]}]}]})");
+    auto widget = [&](const char* path, int w, int h) {
+        auto* c = driver.FindAny(path)->AddComponent<engine::UIWidget>();
+        c->width = w;
+        c->height = h;
+    };
+    widget("parent/widget", 40, 20);
+    widget("parent/widget/badge", 10, 10);
+    widget("parent/group/left", 20, 20);
+    widget("parent/group/hidden", 10, 10);
+    auto* clip = driver.FindAny("parent/clipped")->AddComponent<engine::UIPanel>();
+    clip->clipping = true;
+    clip->baseClipRegion = engine::Rect(5, 10, 200, 100);
+    driver.FindAny("parent/unclipped")->AddComponent<engine::UIPanel>();
+
+    const engine::Rect untouched(1, 2, 3, 4);
+    const struct {
+        const char* path;
+        bool noUsePanel;
+        engine::Rect expected;
+    } cases[] = {
+        // The widget and the active widget below it, relative to the parent.
+        {"parent/widget", false, {-10, 10, 85, 20}},
+        {"parent/clipped", false, {-95, -40, 200, 100}},
+        {"parent/unclipped", false, untouched},
+        // Without the panel: the bounds of the widgets below it (none).
+        {"parent/unclipped", true, {0, 0, 0, 0}},
+        // No widget or panel of its own: every widget below, inactive ones too.
+        {"parent/group", false, {-40, -10, 95, 25}},
+    };
+    for (const auto& c : cases) {
+        engine::Rect rect = untouched;
+        GlobalFunction::GetWidgetInfo(driver.FindAny(c.path), rect, c.noUsePanel);
+        EXPECT_EQ(rect, c.expected) << c.path << (c.noUsePanel ? " without panel" : "");
+    }
+    engine::Rect rect = untouched;
+    GlobalFunction::GetWidgetInfo(nullptr, rect, false);
+    EXPECT_EQ(rect, untouched);
+}
+
+TEST(GlobalFunction, WorldPositionGoesToTheScreenObjectInUnitsFromTheScreenCentre) {
+    engine::TestDriver driver;
+    driver.BootJson(R"({"objects": [
+      {"name": "CameraRoot", "children": [{"name": "MainCamera", "position": [10, 4, -10]}]},
+      {"name": "zombie", "position": [10, 6.5, 0]}, {"name": "label", "position": [7, 7, 7]}]})");
+    engine::GameObject* zombie = driver.Find("zombie");
+    engine::GameObject* label = driver.Find("label");
+    engine::LogCapture log;
+    GlobalScripts::Instance().mGameCamera = nullptr;
+    GlobalFunction::WorldObjPositionToScreenObjPosition(zombie, label);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "WorldObjPositionToScreenObjPosition"));
+    EXPECT_EQ(label->transform()->localPosition(), engine::Vector3(7, 7, 7));
+
+    auto* camera = driver.Find("CameraRoot/MainCamera")->AddComponent<engine::Camera>();
+    camera->orthographicSize = 5;
+    GlobalScripts::Instance().Reset();
+    GlobalScripts::SetScreenWidth(800);
+    GlobalScripts::SetScreenHeight(600);
+    // 2.5 above the camera's centre is three quarters up the view; half its width right is the edge.
+    zombie->transform()->SetPosition(engine::Vector3(10 + 5 * camera->aspect(), 6.5f, 0));
+    GlobalFunction::WorldObjPositionToScreenObjPosition(zombie, label);
+    const engine::Vector3 placed = label->transform()->localPosition();
+    EXPECT_NEAR(placed.x, 400, 1e-3);
+    EXPECT_NEAR(placed.y, 150, 1e-3);
+    EXPECT_EQ(placed.z, 0);
+    GlobalFunction::WorldObjPositionToScreenObjPosition(nullptr, label);  // nothing
+    EXPECT_EQ(label->transform()->localPosition(), placed);
+    GlobalScripts::SetScreenWidth(0);
+    GlobalScripts::SetScreenHeight(0);
 }
 
 TEST(GlobalFunction, StoredDisplaySwitchesAreReadWhenSet) {
