@@ -4,6 +4,7 @@
 #include "core/ResourceManager.h"
 #include "core/TimerManager.h"
 #include "engine/core/Log.h"
+#include "engine/render/Material.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UITexture.h"
@@ -154,6 +155,23 @@ void UIBehaviourBase::LoadTexture(engine::UITexture* tex, const std::string& res
         if (asset == nullptr) return;
         target->texture = asset->path;
         if (perfect) target->MakePixelPerfect();
+    });
+}
+
+void UIBehaviourBase::SetRenderMainTexture(engine::GameObject* obj, const std::string& resource) {
+    resourceList_.push_back(resource);
+    engine::Ref<engine::GameObject> target(obj);
+    ResourceManager::Instance().CreateResource(resource, [target, resource](int, const std::any&) {
+        engine::GameObject* go = target.get();
+        if (go == nullptr) return;  // the object went before the texture came
+        auto asset = ResourceManager::Instance().GetResource(resource);
+        if (asset == nullptr) return;
+        auto* material = go->GetComponent<engine::Material>();
+        if (material == nullptr) {
+            engine::Log::Error("UIBehaviourBase.SetRenderMainTexture: " + go->name() + " has no material");
+            return;
+        }
+        material->mainTexture = asset->path;
     });
 }
 

@@ -41,6 +41,8 @@ public:
     void SetUITexture(engine::UITexture* tex, const std::string& resource);
     void SetUITextureNow(engine::UITexture* tex, const std::string& resource);
     void SetUITexturePerfect(engine::UITexture* tex, const std::string& resource);
+    // The resource becomes the main texture of obj's material once it has loaded.
+    void SetRenderMainTexture(engine::GameObject* obj, const std::string& resource);
     // The button's data id, or -1 for an object without a button.
     static void SetButtonID(engine::GameObject* btnobj, int id);
     static int GetButtonID(engine::GameObject* btnobj);

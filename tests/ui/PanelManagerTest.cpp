@@ -13,6 +13,7 @@
 #include "engine/core/LogCapture.h"
 #include "engine/core/ObjectTree.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/render/Material.h"
 #include "engine/testing/TestDriver.h"
 #include "engine/ui/TweenScale.h"
 #include "engine/ui/UIEventListener.h"
@@ -416,6 +417,35 @@ TEST_F(PanelManagerTest, TextureArrivingAfterItsPanelWentChangesNothing) {
     driver.Step(2);
     EXPECT_EQ(Panel("ChoiceHeroUI"), nullptr);
     EXPECT_EQ(ResourceManager::Instance().GetResource(EAssetType::Texture, "late_texpkg"), nullptr);
+}
+
+TEST_F(PanelManagerTest, RenderTextureBecomesTheMaterialsMainTextureOnceLoaded) {
+    pm().CreatePanel("ChoiceHeroUI");
+    driver.Step(2);
+    engine::GameObject* panel = Panel("ChoiceHeroUI");
+    ASSERT_NE(panel, nullptr);
+    auto* behaviour = panel->GetComponent<UIBehaviourBase>();
+    engine::GameObject* bg = panel->transform()->Find("bg")->gameObject();
+    auto* material = bg->AddComponent<engine::Material>();
+    engine::GameObject* plain = panel->transform()->Find("Button")->gameObject();
+    engine::GameObject* gone = engine::GameObject::Create("gone", panel->transform());
+    gone->AddComponent<engine::Material>();
+
+    behaviour->SetRenderMainTexture(bg, "floor_texpkg");
+    behaviour->SetRenderMainTexture(plain, "wall_texpkg");
+    behaviour->SetRenderMainTexture(gone, "late_texpkg");
+    engine::Destroy(gone);
+    EXPECT_TRUE(material->mainTexture.empty());  // never inside the request
+    engine::LogCapture log;
+    driver.Step();
+    EXPECT_EQ(material->mainTexture, "BuildResData/ResUI/Texture/floor_texpkg");
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "SetRenderMainTexture: Button has no material"));
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u);
+    EXPECT_EQ(behaviour->resourceList(),
+              (std::vector<std::string>{"floor_texpkg", "wall_texpkg", "late_texpkg"}));
+    pm().ClosePanel("ChoiceHeroUI");
+    driver.Step(2);
+    EXPECT_EQ(AssetManager::Instance().GetLocalAssetFinsishInfo("floor_texpkg")->RefCount(), 0);
 }
 
 TEST(WaitTimeWidgets, ShowAfterTheFirstWaitAndHideAfterEachActivation) {
