@@ -2,6 +2,7 @@
 
 #include "core/AppMain.h"
 #include "core/AudioTools.h"
+#include "core/DebugManager.h"
 #include "core/DelayShowmono.h"
 #include "core/DoNotDestory.h"
 #include "core/GameStartLogic.h"
@@ -17,4 +18,5 @@ void CoreModule::Register() {
         .Field("obj", &DelayShowmono::objPath)
         .Method("Show", &DelayShowmono::Show);
     registry.Register<AudioTools>("AudioTools");
+    registry.Register<DebugManager>("DebugManager").Field("isDebug", &DebugManager::isDebug);
 }
