@@ -40,7 +40,7 @@ std::string EquipItem::GetDesc() const {
     }
     std::string s;
     if (type == 2) {
-        s = WorldServices::GetLanguage(WorldServices::kTextLeixing) + ":";
+        s = WorldServices::GetLanguage(WorldServices::kTextType) + ":";
         int sub = WorldServices::ItemSubType(itemConfig);
         size_t i = 0;
         if (sub == 1 || sub == 2) i = 1;
@@ -48,7 +48,7 @@ std::string EquipItem::GetDesc() const {
         if (sub == 4) i = 2;
         if (i != 0) {
             s += WorldServices::GetAttStr(static_cast<int>(i)) + "\n" +
-                 WorldServices::GetLanguage(WorldServices::kTextShanghai) + ":+" + std::to_string(entry(i));
+                 WorldServices::GetLanguage(WorldServices::kTextDamage) + ":+" + std::to_string(entry(i));
         }
         return s;
     }

@@ -17,7 +17,7 @@ namespace {
 constexpr int kMaxIdDraws = 1000;
 
 void PopUnlock() {
-    WorldViews::Get().PopWordUIPop(WorldServices::GetLanguage(WorldServices::kTextJiesuoxinlingdao),
+    WorldViews::Get().PopWordUIPop(WorldServices::GetLanguage(WorldServices::kTextNewLeader),
                                    PopColor::Green);
 }
 
@@ -519,7 +519,7 @@ void GameData::NextDay() {
             WorldViews::Get().GameOverUIOpen();
             return;
         }
-        WorldViews::Get().PopWordUIPop(WorldServices::GetLanguage(WorldServices::kTextJichanglulu),
+        WorldViews::Get().PopWordUIPop(WorldServices::GetLanguage(WorldServices::kTextHungry),
                                        PopColor::Red);
     } else {
         noFoodDayNum = 0;

@@ -173,7 +173,7 @@ bool GameEventManager::StepFinalRescue() {
             if (WorldServices::GetInt("lader_5") == 0) {
                 WorldServices::SetInt("lader_5", 1);
                 WorldViews::Get().PopWordUIPop(
-                    WorldServices::GetLanguage(WorldServices::kTextJiesuoxinlingdao), PopColor::Green);
+                    WorldServices::GetLanguage(WorldServices::kTextNewLeader), PopColor::Green);
             }
             WorldViews::Get().NightUIAddTaskEventPH(t);
             return true;
@@ -184,7 +184,7 @@ bool GameEventManager::StepFinalRescue() {
         auto p92 = map.GetSceneData(92);
         if (p92 && p92->BSee && map.GetOpenPct() > 60) {
             map.OpenMap(32);
-            WorldViews::Get().PopWordUIPop(WorldServices::GetLanguage(WorldServices::kTextXianshilikai),
+            WorldViews::Get().PopWordUIPop(WorldServices::GetLanguage(WorldServices::kTextWayOut),
                                            PopColor::Green);
         }
     }

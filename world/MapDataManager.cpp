@@ -107,7 +107,7 @@ int MapDataManager::GetOpenPct() {
     int v = static_cast<int>(x);
     if (v >= 100 && WorldServices::GetInt("lader_4") == 0) {
         WorldServices::SetInt("lader_4", 1);
-        WorldViews::Get().PopWordUIPop(WorldServices::GetLanguage(WorldServices::kTextJiesuoxinlingdao),
+        WorldViews::Get().PopWordUIPop(WorldServices::GetLanguage(WorldServices::kTextNewLeader),
                                        PopColor::Green);
     }
     return std::min(v, 100);

@@ -22,9 +22,9 @@ TaskData::TaskData(int sceneid, int type) : TaskType(type), SceneID(sceneid) {
 }
 
 std::string TaskData::GetTaskName() const {
-    if (TaskType == ETask_Call) return WorldServices::GetLanguage(WorldServices::kTextZhaomu);
-    if (TaskType == ETask_Search) return WorldServices::GetLanguage(WorldServices::kTextSouxun);
-    return WorldServices::GetLanguage(WorldServices::kTextZhencha);
+    if (TaskType == ETask_Call) return WorldServices::GetLanguage(WorldServices::kTextRecruit);
+    if (TaskType == ETask_Search) return WorldServices::GetLanguage(WorldServices::kTextSearch);
+    return WorldServices::GetLanguage(WorldServices::kTextScout);
 }
 
 std::string TaskData::GetTeamHeroName() const {

@@ -13,14 +13,14 @@ class SceneConfig;
 class WorldServices {
 public:
     // Text ids used by the world rules.
-    static constexpr int kTextZhencha = 4;
-    static constexpr int kTextSouxun = 5;
-    static constexpr int kTextZhaomu = 6;
-    static constexpr int kTextXianshilikai = 59;
-    static constexpr int kTextJiesuoxinlingdao = 62;
-    static constexpr int kTextLeixing = 161;
-    static constexpr int kTextShanghai = 162;
-    static constexpr int kTextJichanglulu = 306;
+    static constexpr int kTextScout = 4;
+    static constexpr int kTextSearch = 5;
+    static constexpr int kTextRecruit = 6;
+    static constexpr int kTextWayOut = 59;
+    static constexpr int kTextNewLeader = 62;
+    static constexpr int kTextType = 161;
+    static constexpr int kTextDamage = 162;
+    static constexpr int kTextHungry = 306;
 
     // The engine's uniform integer, max exclusive.
     static int Range(int min, int max);
