@@ -34,7 +34,8 @@ public:
     static bool TryParse(const std::string& s, engine::Vector3& v);
     static std::string GetAppVersionName();
     // Places screenobj where the game camera sees worldobj: in UI units from the screen's centre.
-    static void WorldObjPositionToScreenObjPosition(engine::GameObject* worldobj, engine::GameObject* screenobj);
+    static void WorldObjPositionToScreenObjPosition(engine::GameObject* worldobj,
+                                                    engine::GameObject* screenobj);
     // Fills mRect (x, y = bottom left, size) with the extent of a widget relative to its parent, of a
     // clipping panel's clip range, or else of every widget below gameObject relative to it.
     static void GetWidgetInfo(engine::GameObject* gameObject, engine::Rect& mRect, bool noUsePanel);

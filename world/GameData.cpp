@@ -519,8 +519,7 @@ void GameData::NextDay() {
             WorldViews::Get().GameOverUIOpen();
             return;
         }
-        WorldViews::Get().PopWordUIPop(WorldServices::GetLanguage(WorldServices::kTextHungry),
-                                       PopColor::Red);
+        WorldViews::Get().PopWordUIPop(WorldServices::GetLanguage(WorldServices::kTextHungry), PopColor::Red);
     } else {
         noFoodDayNum = 0;
     }

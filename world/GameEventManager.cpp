@@ -172,8 +172,8 @@ bool GameEventManager::StepFinalRescue() {
             if (t->SceneID != kFinalPoint) continue;
             if (WorldServices::GetInt("lader_5") == 0) {
                 WorldServices::SetInt("lader_5", 1);
-                WorldViews::Get().PopWordUIPop(
-                    WorldServices::GetLanguage(WorldServices::kTextNewLeader), PopColor::Green);
+                WorldViews::Get().PopWordUIPop(WorldServices::GetLanguage(WorldServices::kTextNewLeader),
+                                               PopColor::Green);
             }
             WorldViews::Get().NightUIAddTaskEventPH(t);
             return true;

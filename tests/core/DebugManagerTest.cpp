@@ -84,7 +84,8 @@ TEST_F(DebugManagerTest, PostsReplaceEachOtherAndClearFirstMatchPerPosition) {
     EXPECT_EQ(MarkerPositions(), (std::vector<Vector3>{{3, 4, 0}}));
     driver.Step();
     int cubes = 0;
-    for (engine::GameObject* root : engine::Engine::Instance().rootObjects()) cubes += root->name() == "Cube" ? 1 : 0;
+    for (engine::GameObject* root : engine::Engine::Instance().rootObjects())
+        cubes += root->name() == "Cube" ? 1 : 0;
     EXPECT_EQ(cubes, 1);  // the first list's post and the removed ones are gone
 }
 

@@ -9,12 +9,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/LogCapture.h"
 #include "engine/core/Transform.h"
-#include "engine/render/Camera.h"
-#include "engine/ui/UIPanel.h"
-#include "engine/ui/UIWidget.h"
 #include "engine/io/Settings.h"
+#include "engine/render/Camera.h"
 #include "engine/testing/TempFolder.h"
 #include "engine/testing/TestDriver.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIWidget.h"
 
 TEST(GlobalFunction, DistancesAndTextParsesFollowTheirRules) {
     EXPECT_FLOAT_EQ(GlobalFunction::XZSqrMagnitude({0, 5, 0}, {3, 9, 4}), 5.0f);

@@ -41,7 +41,8 @@ TEST_F(TimeControlTest, StartValueIsTheUtcMillisecondsRoundedToEven) {
     const struct {
         microseconds extra;
         std::int64_t millis;
-    } cases[] = {{microseconds(500), 0}, {microseconds(1500), 2}, {microseconds(1499), 1}, {microseconds(2501), 3}};
+    } cases[] = {
+        {microseconds(500), 0}, {microseconds(1500), 2}, {microseconds(1499), 1}, {microseconds(2501), 3}};
     for (const auto& c : cases) {
         At(kNoonUtc, c.extra);
         tc().InitializeTimecontrol();
@@ -86,7 +87,7 @@ TEST_F(TimeControlTest, ToUnixTimeTakesLocalAndUnspecifiedDatesToUtc) {
         {{kEpoch, DateTime::Kind::Utc}, 0},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(tc().ToUnixTime(c.date), c.unix) << c.date.milliseconds << " kind "
-                                                    << static_cast<int>(c.date.kind);
+        EXPECT_EQ(tc().ToUnixTime(c.date), c.unix)
+            << c.date.milliseconds << " kind " << static_cast<int>(c.date.kind);
     }
 }
