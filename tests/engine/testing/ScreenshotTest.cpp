@@ -56,11 +56,19 @@ TEST_F(ScreenshotTest, TheSampleLayoutIsWrittenAsAPngOfWhatTheWindowWouldShow) {
     EXPECT_NEAR(outside.r, 26, 2);
 }
 
-TEST_F(ScreenshotTest, AnUnwritablePathFailsSayingSo) {
+TEST_F(ScreenshotTest, AnUnwritablePathOrAnOpenWindowFailsSayingSo) {
     driver.Step();
     ::testing::AssertionResult result = driver.Screenshot((folder.path() / "no/such/folder/shot.png").string());
     EXPECT_FALSE(result);
     EXPECT_NE(std::string(result.message()).find("not written"), std::string::npos) << result.message();
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    result = driver.Screenshot((folder.path() / "shot.png").string());
+    EXPECT_TRUE(SDL_WasInit(SDL_INIT_VIDEO) != 0);  // left running for its owner
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    EXPECT_FALSE(result);
+    EXPECT_NE(std::string(result.message()).find("an SDL window is open already"), std::string::npos)
+        << result.message();
 }
 
 }  // namespace
