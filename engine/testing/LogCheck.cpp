@@ -20,7 +20,8 @@ std::vector<LogLine> LogCheck::Unexpected() const {
     for (LogLine& line : capture_.lines()) {
         if (line.level != LogLevel::Error && line.level != LogLevel::Exception) continue;
         bool expected = false;
-        for (const std::string& e : expected_) expected = expected || line.message.find(e) != std::string::npos;
+        for (const std::string& e : expected_)
+            expected = expected || line.message.find(e) != std::string::npos;
         if (!expected) found.push_back(std::move(line));
     }
     return found;

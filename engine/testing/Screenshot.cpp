@@ -15,8 +15,8 @@ namespace engine {
     }
     // Its window's end would shut down SDL under a window that is already open.
     if (SDL_WasInit(SDL_INIT_VIDEO) != 0) {
-        return ::testing::AssertionFailure() << "screenshot " << path
-                                             << ": an SDL window is open already; save it through that window";
+        return ::testing::AssertionFailure()
+               << "screenshot " << path << ": an SDL window is open already; save it through that window";
     }
     // Never a real window, whatever the environment asks for.
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);

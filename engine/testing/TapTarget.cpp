@@ -108,9 +108,12 @@ std::string TapTarget::At() const {
     const std::string name = "'" + path_ + "'";
     // A widget without a hit area is reached through the one it sits in (a button's label).
     UIWidget* w = target_->GetComponent<UIWidget>();
-    const bool through = hit && w && !w->hitArea && target_->activeInHierarchy() && IsAncestor(*hit, *target_);
+    const bool through =
+        hit && w && !w->hitArea && target_->activeInHierarchy() && IsAncestor(*hit, *target_);
     if (hit == target_ || through) {
-        if (!open) return ::testing::AssertionFailure() << name << " is in a panel that takes no input (closing): nothing took the tap at" << At();
+        if (!open)
+            return ::testing::AssertionFailure()
+                   << name << " is in a panel that takes no input (closing): nothing took the tap at" << At();
         if (auto* b = hit->GetComponent<UIButton>(); b && !b->isEnabled)
             return ::testing::AssertionFailure() << name << " was reached but its button is disabled";
         return ::testing::AssertionSuccess();
@@ -119,23 +122,24 @@ std::string TapTarget::At() const {
     if (why.empty()) why = "is covered";
     auto failure = ::testing::AssertionFailure() << name << " " << why << ": the tap at" << At();
     if (hit == nullptr) return failure << " reached nothing";
-    if (!open) return failure << " was caught by " << Quoted(*hit) << ", in a panel that takes no input (closing)";
+    if (!open)
+        return failure << " was caught by " << Quoted(*hit) << ", in a panel that takes no input (closing)";
     return failure << " went to " << Quoted(*hit);
 }
 
 ::testing::AssertionResult TapTarget::SceneObjectReached() const {
     const std::string name = "'" + path_ + "'";
     if (GameObject* ui = UICamera::Raycast(point_)) {
-        return ::testing::AssertionFailure() << name << " is covered: the tap at" << At() << " went to the widget "
-                                             << Quoted(*ui);
+        return ::testing::AssertionFailure()
+               << name << " is covered: the tap at" << At() << " went to the widget " << Quoted(*ui);
     }
     RaycastHit2D hit = Physics2D::RaycastNearest(camera_->projection(), point_, camera_->cullingMask);
     Collider2D* c = hit.collider.get();
     if (c != nullptr && c->gameObject() == target_) return ::testing::AssertionSuccess();
-    std::string why = target_->pendingDestroy()         ? "is being destroyed"
-                      : !target_->activeInHierarchy()   ? "is hidden (inactive)"
+    std::string why = target_->pendingDestroy()                         ? "is being destroyed"
+                      : !target_->activeInHierarchy()                   ? "is hidden (inactive)"
                       : !target_->GetComponent<Collider2D>()->enabled() ? "has its collider disabled"
-                                                          : "is covered";
+                                                                        : "is covered";
     auto failure = ::testing::AssertionFailure() << name << " " << why << ": the tap at" << At();
     if (c == nullptr) return failure << " reached nothing";
     return failure << " went to " << Quoted(*c->gameObject());

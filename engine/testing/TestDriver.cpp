@@ -86,12 +86,14 @@ void TestDriver::RunFor(double seconds, double dt) {
 ::testing::AssertionResult TestDriver::WaitFor(std::string_view what, const std::function<bool()>& pred,
                                                int maxFrames, double dt) {
     if (RunUntil(pred, maxFrames, dt)) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "still waiting for " << what << " after " << maxFrames << " frames";
+    return ::testing::AssertionFailure()
+           << "still waiting for " << what << " after " << maxFrames << " frames";
 }
 
 ::testing::AssertionResult TestDriver::RunUntilShown(std::string_view path, int maxFrames, double dt) {
     const std::string p(path);
-    return WaitFor("'" + p + "' to be shown", [this, p] { return IsShown(p); }, maxFrames, dt);
+    return WaitFor(
+        "'" + p + "' to be shown", [this, p] { return IsShown(p); }, maxFrames, dt);
 }
 
 GameObject* TestDriver::Find(std::string_view path) const {
@@ -109,7 +111,8 @@ GameObject* TestDriver::FindAny(std::string_view path) const {
     return nullptr;
 }
 
-::testing::AssertionResult TestDriver::Gesture(std::string_view path, int holdFrames, Vector2 by, int moveFrames) {
+::testing::AssertionResult TestDriver::Gesture(std::string_view path, int holdFrames, Vector2 by,
+                                               int moveFrames) {
     TapTarget target = TapTarget::Widget(FindAny(path), std::string(path));
     if (!target.placed()) return target.Reached();
     ::testing::AssertionResult reached = target.Reached();
@@ -193,7 +196,8 @@ void TestDriver::Pinch(Vector2 centre, float fromSpread, float toSpread, int fra
     right.Down(at(fromSpread, 1));
     Step();
     for (int i = 1; i <= frames; ++i) {
-        float spread = fromSpread + (toSpread - fromSpread) * static_cast<float>(i) / static_cast<float>(frames);
+        float spread =
+            fromSpread + (toSpread - fromSpread) * static_cast<float>(i) / static_cast<float>(frames);
         left.MoveTo(at(spread, -1));
         right.MoveTo(at(spread, 1));
         Step();
@@ -222,8 +226,8 @@ std::string TestDriver::PlainText(std::string_view path) const {
     if (label == nullptr) return ::testing::AssertionFailure() << "'" << path << "' has no label";
     const std::string shown = label->processedText();
     if (shown == plainText) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "'" << path << "' reads \"" << shown << "\", not \"" << plainText
-                                         << "\"";
+    return ::testing::AssertionFailure()
+           << "'" << path << "' reads \"" << shown << "\", not \"" << plainText << "\"";
 }
 
 bool TestDriver::IsShown(std::string_view path) const {

@@ -51,8 +51,8 @@ public:
     // Steps for `seconds` of unscaled simulated time (rounded up to whole frames).
     void RunFor(double seconds, double dt = kDefaultDt);
     // RunUntil with a failure that says what was waited for and for how long.
-    ::testing::AssertionResult WaitFor(std::string_view what, const std::function<bool()>& pred, int maxFrames,
-                                       double dt = kDefaultDt);
+    ::testing::AssertionResult WaitFor(std::string_view what, const std::function<bool()>& pred,
+                                       int maxFrames, double dt = kDefaultDt);
     ::testing::AssertionResult RunUntilShown(std::string_view path, int maxFrames, double dt = kDefaultDt);
 
     // An active object by path from the scene root (GameObject::Find).

@@ -219,7 +219,8 @@ bool UICamera::ScreenPointOf(const UIWidget& widget, Vector2& screen) {
         bool clipped = false;
         if (!widget.PanelPlacement(ctx, key, clip, clipped)) return false;
         DrawContext::Placement placed = ctx.Place(*widget.transform(), widget.localRect());
-        Vector2 px = placed.Turn(Vector2(placed.rect.x + placed.rect.w / 2, placed.rect.y + placed.rect.h / 2));
+        Vector2 px =
+            placed.Turn(Vector2(placed.rect.x + placed.rect.w / 2, placed.rect.y + placed.rect.h / 2));
         if (clipped && !clip.Contains(px.x, px.y)) {
             // The middle of what the clip leaves of the widget's box.
             DrawRect box = ctx.ToPixels(*widget.transform(), widget.localRect());

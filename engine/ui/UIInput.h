@@ -10,9 +10,9 @@ namespace engine {
 
 class UILabel;
 
-// A text field: selected by a press, it takes typed text (Input::inputString) until deselected. The value keeps at
-// most characterLimit characters (0: no limit); single-line fields drop line breaks. Its label
-// child shows the value, or defaultText while empty.
+// A text field: selected by a press, it takes typed text (Input::inputString) until deselected. The value
+// keeps at most characterLimit characters (0: no limit); single-line fields drop line breaks. Its label child
+// shows the value, or defaultText while empty.
 class UIInput : public Behaviour, public UIEventReceiver {
 public:
     std::string label = "Label";  // child path of the label

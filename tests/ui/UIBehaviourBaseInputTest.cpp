@@ -35,7 +35,8 @@ TEST(UIBehaviourBaseInput, AClosingPanelTakesNoTapUntilTheCloseIsCancelled) {
     base->SetClosing(true);
     ::testing::AssertionResult tap = driver.Tap(button);
     EXPECT_FALSE(tap);
-    EXPECT_NE(std::string(tap.message()).find("takes no input (closing)"), std::string::npos) << tap.message();
+    EXPECT_NE(std::string(tap.message()).find("takes no input (closing)"), std::string::npos)
+        << tap.message();
     EXPECT_EQ(clicks, 1);
     base->SetClosing(false);
     EXPECT_TRUE(driver.Tap(button));

@@ -53,7 +53,8 @@ TEST_F(PlayerActionsTest, UnreachableWidgetsFailWithWhatHappenedToTheTap) {
         c.arrange();
         ::testing::AssertionResult tap = driver.Tap(c.path);
         EXPECT_FALSE(tap) << c.path;
-        for (const std::string& s : c.said) EXPECT_NE(std::string(tap.message()).find(s), std::string::npos) << tap.message();
+        for (const std::string& s : c.said)
+            EXPECT_NE(std::string(tap.message()).find(s), std::string::npos) << tap.message();
     }
     EXPECT_TRUE(clicks.empty());
 }
@@ -68,7 +69,8 @@ TEST_F(PlayerActionsTest, ATapDuringACloseTweenReachesNothingAndCoversWhatIsBelo
     gate->closing = true;
     ::testing::AssertionResult tap = driver.Tap(Popup("Yes"));
     EXPECT_FALSE(tap);
-    EXPECT_NE(std::string(tap.message()).find("takes no input (closing): nothing took the tap"), std::string::npos)
+    EXPECT_NE(std::string(tap.message()).find("takes no input (closing): nothing took the tap"),
+              std::string::npos)
         << tap.message();
     EXPECT_TRUE(clicks.empty());
     EXPECT_EQ(belowClicks, 0);
@@ -146,7 +148,8 @@ TEST_F(PlayerActionsTest, APinchArrivesAsTwoTouchesSpreadingApart) {
         std::vector<float> spreads;
         void Update() override {
             if (Input::touchCount() == 2)
-                spreads.push_back(Vector2::Distance(Input::GetTouch(0).position, Input::GetTouch(1).position));
+                spreads.push_back(
+                    Vector2::Distance(Input::GetTouch(0).position, Input::GetTouch(1).position));
         }
     };
     auto* watch = driver.FindAny("World")->AddComponent<ZoomWatch>();
@@ -161,14 +164,16 @@ TEST_F(PlayerActionsTest, ASceneObjectIsTappedThroughItsCameraUnlessAWidgetCover
     EXPECT_TRUE(driver.TapObject("World/Crate"));
     ::testing::AssertionResult covered = driver.TapObject("World/Barrel");
     EXPECT_FALSE(covered);
-    EXPECT_NE(std::string(covered.message()).find("went to the widget 'UIRoot_uipkg/Camera/Panel/OverBarrel'"),
-              std::string::npos)
+    EXPECT_NE(
+        std::string(covered.message()).find("went to the widget 'UIRoot_uipkg/Camera/Panel/OverBarrel'"),
+        std::string::npos)
         << covered.message();
     driver.FindAny("World/Crate")->SetActive(false);
     ::testing::AssertionResult hidden = driver.TapObject("World/Crate");
     EXPECT_FALSE(hidden);
-    EXPECT_NE(std::string(hidden.message()).find("is hidden (inactive): the tap at (784, 432) reached nothing"),
-              std::string::npos)
+    EXPECT_NE(
+        std::string(hidden.message()).find("is hidden (inactive): the tap at (784, 432) reached nothing"),
+        std::string::npos)
         << hidden.message();
     ASSERT_GE(picker->picked.size(), 1u);
     EXPECT_EQ(picker->picked.front(), "Crate");

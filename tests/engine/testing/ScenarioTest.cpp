@@ -48,7 +48,8 @@ TEST_F(ScenarioTest, TheFailingStepIsReportedByNumberAndDescriptionAndTheRestDoN
     };
     const std::vector<Case> cases = {
         {ScenarioStep::Tap(Panel("Covered")),
-         "step 2 of 3 (tap UIRoot_uipkg/Camera/Panel/Covered) failed: 'UIRoot_uipkg/Camera/Panel/Covered' is covered"},
+         "step 2 of 3 (tap UIRoot_uipkg/Camera/Panel/Covered) failed: 'UIRoot_uipkg/Camera/Panel/Covered' is "
+         "covered"},
         {ScenarioStep::ExpectText(Panel("Ok/Label"), "Cancel"),
          "step 2 of 3 (expect UIRoot_uipkg/Camera/Panel/Ok/Label to read \"Cancel\") failed: "
          "'UIRoot_uipkg/Camera/Panel/Ok/Label' reads \"确定 OK\", not \"Cancel\""},
@@ -56,12 +57,13 @@ TEST_F(ScenarioTest, TheFailingStepIsReportedByNumberAndDescriptionAndTheRestDoN
          "step 2 of 3 (run until UIRoot_uipkg/Camera/Panel/Hidden is shown) failed: still waiting"},
         {ScenarioStep::ExpectSound("night_bg"),
          "step 2 of 3 (expect the sound night_bg) failed: 'night_bg' was not played; played: nothing"},
-        {ScenarioStep::Check("an empty step", nullptr), "step 2 of 3 (an empty step) failed: the step does nothing"},
+        {ScenarioStep::Check("an empty step", nullptr),
+         "step 2 of 3 (an empty step) failed: the step does nothing"},
     };
     for (const Case& c : cases) {
         clicks.clear();
-        ::testing::AssertionResult result =
-            Scenario::Run(driver, {ScenarioStep::Tap(Panel("Ok")), c.failing, ScenarioStep::Tap(Panel("Ok"))});
+        ::testing::AssertionResult result = Scenario::Run(
+            driver, {ScenarioStep::Tap(Panel("Ok")), c.failing, ScenarioStep::Tap(Panel("Ok"))});
         EXPECT_FALSE(result);
         EXPECT_EQ(std::string(result.message()).rfind(c.said, 0), 0u) << result.message();
         EXPECT_EQ(clicks, (std::vector<std::string>{"Ok"}));

@@ -58,7 +58,8 @@ TEST_F(ScreenshotTest, TheSampleLayoutIsWrittenAsAPngOfWhatTheWindowWouldShow) {
 
 TEST_F(ScreenshotTest, AnUnwritablePathOrAnOpenWindowFailsSayingSo) {
     driver.Step();
-    ::testing::AssertionResult result = driver.Screenshot((folder.path() / "no/such/folder/shot.png").string());
+    ::testing::AssertionResult result =
+        driver.Screenshot((folder.path() / "no/such/folder/shot.png").string());
     EXPECT_FALSE(result);
     EXPECT_NE(std::string(result.message()).find("not written"), std::string::npos) << result.message();
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
