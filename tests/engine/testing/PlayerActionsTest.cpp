@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -77,6 +78,34 @@ TEST_F(PlayerActionsTest, ATapDuringACloseTweenReachesNothingAndCoversWhatIsBelo
     gate->closing = false;  // the close is cancelled: it takes taps again
     EXPECT_TRUE(driver.Tap(Popup("Yes")));
     EXPECT_EQ(clicks, (std::vector<std::string>{"Yes"}));
+}
+
+TEST_F(PlayerActionsTest, AWidgetInAClippingPanelIsTappedOnItsVisiblePart) {
+    // A list 200 × 100 about (0, -250): one row half out at the right, one wholly below.
+    GameObject* list = GameObject::Create("List", driver.FindAny("UIRoot_uipkg/Camera")->transform());
+    list->SetLayer(driver.FindAny("UIRoot_uipkg")->layer());
+    list->transform()->SetLocalPosition({0, -250, 0});
+    auto* panel = list->AddComponent<UIPanel>();
+    panel->depth = 2;
+    panel->clipping = true;
+    panel->baseClipRegion = Rect(0, 0, 200, 100);
+    int rowClicks = 0;
+    for (auto [name, x, y] : {std::tuple{"HalfOut", 130.0f, 0.0f}, std::tuple{"Below", 0.0f, -150.0f}}) {
+        GameObject* row = GameObject::Create(name, list->transform());
+        row->SetLayer(list->layer());
+        row->transform()->SetLocalPosition({x, y, 0});
+        auto* w = row->AddComponent<UIWidget>();
+        w->width = 160;
+        w->height = 40;
+        w->hitArea = true;
+        UIEventListener::Get(row)->onClick = [&rowClicks](GameObject*) { ++rowClicks; };
+    }
+    EXPECT_TRUE(driver.Tap("UIRoot_uipkg/Camera/List/HalfOut"));
+    EXPECT_EQ(rowClicks, 1);
+    ::testing::AssertionResult below = driver.Tap("UIRoot_uipkg/Camera/List/Below");
+    EXPECT_FALSE(below);
+    EXPECT_NE(std::string(below.message()).find("is not on screen"), std::string::npos) << below.message();
+    EXPECT_EQ(rowClicks, 1);
 }
 
 TEST_F(PlayerActionsTest, APressHoldsForItsFramesBeforeTheClick) {
