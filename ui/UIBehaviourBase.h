@@ -8,6 +8,7 @@
 #include "core/ResourceData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
+#include "engine/ui/UIInputGate.h"
 
 namespace engine {
 class UITexture;
@@ -20,7 +21,7 @@ using BoolDelegate = std::function<void(engine::GameObject* go, bool state)>;
 // The component on the root of every built panel. It hands the panel to the
 // screen's logic object, runs its per-frame hook, binds widget events, and
 // releases what the panel loaded when it goes.
-class UIBehaviourBase : public engine::MonoBehaviour {
+class UIBehaviourBase : public engine::MonoBehaviour, public engine::UIInputGate {
 public:
     std::function<void()> UpdateAction;
 
@@ -55,6 +56,7 @@ public:
     // Set while the close tween runs: the panel takes no input.
     bool closing() const { return closing_; }
     void SetClosing(bool closing) { closing_ = closing; }
+    bool takesInput() const override { return !closing_; }
     const std::vector<std::string>& resourceList() const { return resourceList_; }
 
 private:

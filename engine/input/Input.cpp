@@ -2,16 +2,18 @@
 
 #include <algorithm>
 #include <mutex>
+#include <utility>
 
 namespace engine {
 
 namespace {
 struct PointerEvent {
-    enum class Kind { Move, Down, Up, Scroll, Touch } kind;
+    enum class Kind { Move, Down, Up, Scroll, Touch, Text } kind;
     int button = 0;
     Vector2 value;
     int finger = 0;
     TouchPhase phase = TouchPhase::Began;
+    std::string text;
 };
 
 struct InputState {
@@ -23,6 +25,7 @@ struct InputState {
     Vector2 mouse;
     Vector2 scroll;
     std::vector<Touch> touches;
+    std::string typed;
 };
 
 InputState& S() {
@@ -34,7 +37,9 @@ bool ValidButton(int b) {
     return b >= 0 && b < Input::kButtons;
 }
 
-void Queue(PointerEvent e) {
+void Queue(PointerEvent::Kind kind, int button, Vector2 value, int finger = 0,
+           TouchPhase phase = TouchPhase::Began, std::string text = {}) {
+    PointerEvent e{kind, button, value, finger, phase, std::move(text)};
     auto& s = S();
     std::lock_guard<std::mutex> lock(s.mutex);
     s.queued.push_back(e);
@@ -62,6 +67,9 @@ int Input::touchCount() {
 const std::vector<Touch>& Input::touches() {
     return S().touches;
 }
+const std::string& Input::inputString() {
+    return S().typed;
+}
 
 Touch Input::GetTouch(int index) {
     const auto& t = S().touches;
@@ -74,19 +82,22 @@ Touch Input::GetTouch(int index) {
 }
 
 void Input::InjectPointerMove(Vector2 position) {
-    Queue({PointerEvent::Kind::Move, 0, position});
+    Queue(PointerEvent::Kind::Move, 0, position);
 }
 void Input::InjectPointerDown(int button, Vector2 position) {
-    Queue({PointerEvent::Kind::Down, button, position});
+    Queue(PointerEvent::Kind::Down, button, position);
 }
 void Input::InjectPointerUp(int button, Vector2 position) {
-    Queue({PointerEvent::Kind::Up, button, position});
+    Queue(PointerEvent::Kind::Up, button, position);
 }
 void Input::InjectScroll(Vector2 delta) {
-    Queue({PointerEvent::Kind::Scroll, 0, delta});
+    Queue(PointerEvent::Kind::Scroll, 0, delta);
 }
 void Input::InjectTouch(int fingerId, TouchPhase phase, Vector2 position) {
-    Queue({PointerEvent::Kind::Touch, 0, position, fingerId, phase});
+    Queue(PointerEvent::Kind::Touch, 0, position, fingerId, phase);
+}
+void Input::InjectText(std::string_view utf8) {
+    if (!utf8.empty()) Queue(PointerEvent::Kind::Text, 0, {}, 0, TouchPhase::Began, std::string(utf8));
 }
 
 void Input::Advance() {
@@ -98,6 +109,7 @@ void Input::Advance() {
     }
     for (int b = 0; b < kButtons; ++b) s.down[b] = s.up[b] = false;
     s.scroll = {0, 0};
+    s.typed.clear();
     // Touches that ended last frame are gone; the rest stand still until an event moves them.
     s.touches.erase(std::remove_if(s.touches.begin(), s.touches.end(),
                                    [](const Touch& t) {
@@ -130,6 +142,9 @@ void Input::Advance() {
             case PointerEvent::Kind::Scroll:
                 s.scroll += e.value;
                 break;
+            case PointerEvent::Kind::Text:
+                s.typed += e.text;
+                break;
             case PointerEvent::Kind::Touch: {
                 auto it = std::find_if(s.touches.begin(), s.touches.end(),
                                        [&](const Touch& t) { return t.fingerId == e.finger; });
@@ -160,6 +175,7 @@ void Input::Reset() {
     s.mouse = {0, 0};
     s.scroll = {0, 0};
     s.touches.clear();
+    s.typed.clear();
 }
 
 }  // namespace engine

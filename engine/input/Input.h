@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -24,6 +26,8 @@ public:
     // An empty touch (finger -1) when out of range.
     static Touch GetTouch(int index);
     static const std::vector<Touch>& touches();
+    // Text typed this frame, in order, as UTF-8; '\b' stands for a backspace and '\n' for return.
+    static const std::string& inputString();
 
     static void InjectPointerMove(Vector2 position);
     static void InjectPointerDown(int button, Vector2 position);
@@ -31,6 +35,8 @@ public:
     static void InjectScroll(Vector2 delta);
     // Began, Moved, Ended or Canceled for a finger; a held finger with no event reads Stationary.
     static void InjectTouch(int fingerId, TouchPhase phase, Vector2 position);
+    // Typed text (UTF-8, with '\b' and '\n' for the backspace and return keys).
+    static void InjectText(std::string_view utf8);
 
     // For the frame loop: applies the events injected since the last call.
     static void Advance();

@@ -1,19 +1,34 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/audio/AudioRecorder.h"
+#include "engine/core/Math.h"
+#include "engine/render/DrawList.h"
+
 namespace engine {
 
+class Camera;
 class GameObject;
 
 // Drives the engine in tests: a fresh engine on construction and again on destruction, frames stepped
 // with an exact dt (1/32 s unless told otherwise), waits measured in frames or simulated seconds only.
+//
+// It plays like a player: taps, presses, drags, pinches and typing go in as the window's pointer,
+// touch and text events, so the real hit-testing and event system decide who gets them. Paths run
+// from a root through children, inactive objects included ("UIRoot_uipkg/Camera/Panel/BtnOk"). An
+// action on a widget that a player could not reach (hidden, disabled, covered, in a closing panel)
+// still happens at the same point, and its result fails naming who took the tap instead.
 class TestDriver {
 public:
     static constexpr double kDefaultDt = 1.0 / 32.0;
+    static constexpr int kScreenWidth = 1280;
+    static constexpr int kScreenHeight = 720;
 
     TestDriver();
     ~TestDriver();
@@ -35,15 +50,54 @@ public:
     bool RunUntilSeconds(const std::function<bool()>& pred, double maxSeconds, double dt = kDefaultDt);
     // Steps for `seconds` of unscaled simulated time (rounded up to whole frames).
     void RunFor(double seconds, double dt = kDefaultDt);
+    // RunUntil with a failure that says what was waited for and for how long.
+    ::testing::AssertionResult WaitFor(std::string_view what, const std::function<bool()>& pred,
+                                       int maxFrames, double dt = kDefaultDt);
+    ::testing::AssertionResult RunUntilShown(std::string_view path, int maxFrames, double dt = kDefaultDt);
 
     // An active object by path from the scene root (GameObject::Find).
     GameObject* Find(std::string_view path) const;
     // "root/child/..." from a root through children, inactive objects included.
     GameObject* FindAny(std::string_view path) const;
 
+    // A tap: finger down for one frame, up the next.
+    ::testing::AssertionResult Tap(std::string_view path);
+    // Finger down, held for holdFrames frames, then up.
+    ::testing::AssertionResult Press(std::string_view path, int holdFrames);
+    // Down on the widget, moved by `by` screen pixels over `frames` frames, then up.
+    ::testing::AssertionResult Drag(std::string_view path, Vector2 by, int frames = 8);
+    // Taps the input field, then types the text (UTF-8; '\b' is a backspace, '\n' return).
+    ::testing::AssertionResult Type(std::string_view path, std::string_view text);
+    // A scene object, tapped at its collider's middle through `camera` (the main camera when null).
+    ::testing::AssertionResult TapObject(std::string_view path, const Camera* camera = nullptr);
+    // Gestures at screen points (pixels, origin bottom left), for the scene beneath the widgets.
+    void TapAt(Vector2 screen);
+    void DragAt(Vector2 from, Vector2 to, int frames = 8);
+    // Two fingers about `centre` on a horizontal line, their distance going from `fromSpread` to
+    // `toSpread` pixels over `frames` frames.
+    void Pinch(Vector2 centre, float fromSpread, float toSpread, int frames = 8);
+
+    // The label's text as set (markup included); "" without a label there.
+    std::string LabelText(std::string_view path) const;
+    // The label's text as a player reads it: markup removed.
+    std::string PlainText(std::string_view path) const;
+    ::testing::AssertionResult ExpectText(std::string_view path, std::string_view plainText) const;
+    // Active, not on its way to destruction, and not faded out to nothing.
+    bool IsShown(std::string_view path) const;
+    // What was played and which pages were opened, since the driver started.
+    const AudioRecorder& Sounds() const;
+    const std::vector<std::string>& OpenedUrls() const;
+
+    // What the scene draws now, at the screen's size.
+    DrawList Draw() const;
+    // That drawing rendered by the offscreen SDL window into a PNG file.
+    ::testing::AssertionResult Screenshot(const std::string& path) const;
+
     int framesStepped() const { return frames_; }
 
 private:
+    ::testing::AssertionResult Gesture(std::string_view path, int holdFrames, Vector2 by, int moveFrames);
+
     int frames_ = 0;
 };
 

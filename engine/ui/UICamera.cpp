@@ -1,5 +1,6 @@
 #include "engine/ui/UICamera.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/ComponentRegistry.h"
@@ -11,6 +12,7 @@
 #include "engine/render/DrawContext.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UIEventReceiver.h"
+#include "engine/ui/UIInputGate.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UIWidget.h"
@@ -160,6 +162,15 @@ std::vector<UICamera*> AllUICameras() {
     return found;
 }
 
+// Higher camera depth first: what is drawn last is hit first.
+std::vector<UICamera*> CamerasTopFirst() {
+    std::vector<UICamera*> cams = AllUICameras();
+    std::stable_sort(cams.begin(), cams.end(), [](UICamera* a, UICamera* b) {
+        return a->GetComponent<Camera>()->depth > b->GetComponent<Camera>()->depth;
+    });
+    return cams;
+}
+
 }  // namespace
 
 GameObject* UICamera::hoveredObject() {
@@ -180,12 +191,7 @@ bool UICamera::isOverUI() {
 }
 
 GameObject* UICamera::Raycast(Vector2 screen) {
-    std::vector<UICamera*> cams = AllUICameras();
-    // Higher camera depth first: what is drawn last is hit first.
-    std::stable_sort(cams.begin(), cams.end(), [](UICamera* a, UICamera* b) {
-        return a->GetComponent<Camera>()->depth > b->GetComponent<Camera>()->depth;
-    });
-    for (UICamera* uc : cams) {
+    for (UICamera* uc : CamerasTopFirst()) {
         Camera* cam = uc->GetComponent<Camera>();
         Vector2 size = cam->pixelSize();
         DrawList scratch;
@@ -198,6 +204,37 @@ GameObject* UICamera::Raycast(Vector2 screen) {
         if (best.go) return best.go;
     }
     return nullptr;
+}
+
+bool UICamera::ScreenPointOf(const UIWidget& widget, Vector2& screen) {
+    const GameObject& go = *widget.gameObject();
+    for (UICamera* uc : CamerasTopFirst()) {
+        Camera* cam = uc->GetComponent<Camera>();
+        if (!cam->DrawsLayer(go.layer())) continue;
+        Vector2 size = cam->pixelSize();
+        DrawList scratch;
+        DrawContext ctx(scratch, cam->projection(), static_cast<int>(size.x), static_cast<int>(size.y));
+        DrawContext::Key key;
+        DrawRect clip;
+        bool clipped = false;
+        if (!widget.PanelPlacement(ctx, key, clip, clipped)) return false;
+        DrawContext::Placement placed = ctx.Place(*widget.transform(), widget.localRect());
+        Vector2 px =
+            placed.Turn(Vector2(placed.rect.x + placed.rect.w / 2, placed.rect.y + placed.rect.h / 2));
+        if (clipped && !clip.Contains(px.x, px.y)) {
+            // The middle of what the clip leaves of the widget's box.
+            DrawRect box = ctx.ToPixels(*widget.transform(), widget.localRect());
+            float x0 = std::max(box.x, clip.x);
+            float y0 = std::max(box.y, clip.y);
+            float x1 = std::min(box.x + box.w, clip.x + clip.w);
+            float y1 = std::min(box.y + box.h, clip.y + clip.h);
+            if (x1 <= x0 || y1 <= y0) return false;
+            px = Vector2((x0 + x1) / 2, (y0 + y1) / 2);
+        }
+        screen = Vector2(px.x, size.y - px.y);
+        return true;
+    }
+    return false;
 }
 
 void UICamera::Update() {
@@ -228,6 +265,7 @@ void UICamera::ProcessFrame() {
     }
     GameObject* hit = Raycast(pos);
     s.overUI = hit != nullptr;
+    if (hit && !UIInputGate::Open(*hit)) hit = nullptr;
 
     if (!s.pressed && !down && hit != s.hovered.get()) {
         if (GameObject* old = s.hovered.get()) Hover(old, false);

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Input.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIWidget.h"
 
@@ -82,6 +83,28 @@ void UIInput::Backspace() {
 
 void UIInput::Submit() {
     if (onSubmit) onSubmit(value_);
+}
+
+void UIInput::Update() {
+    if (Current().get() != this) return;
+    const std::string& typed = Input::inputString();
+    std::string run;
+    for (char c : typed) {
+        if (c != '\b' && c != '\n' && c != '\r') {
+            run.push_back(c);
+            continue;
+        }
+        if (!run.empty()) Insert(run);
+        run.clear();
+        if (c == '\b') {
+            Backspace();
+        } else {
+            Submit();
+        }
+        // A handler may have moved the keyboard to another field.
+        if (Current().get() != this) return;
+    }
+    if (!run.empty()) Insert(run);
 }
 
 void UIInput::Show() {

@@ -10,9 +10,9 @@ namespace engine {
 
 class UILabel;
 
-// A text field: selected by a press, it takes typed text until deselected. The value keeps at
-// most characterLimit characters (0: no limit); single-line fields drop line breaks. Its label
-// child shows the value, or defaultText while empty.
+// A text field: selected by a press, it takes typed text (Input::inputString) until deselected. The value
+// keeps at most characterLimit characters (0: no limit); single-line fields drop line breaks. Its label child
+// shows the value, or defaultText while empty.
 class UIInput : public Behaviour, public UIEventReceiver {
 public:
     std::string label = "Label";  // child path of the label
@@ -35,6 +35,8 @@ public:
     static UIInput* current();
 
     void Awake() override;
+    // The field with the keyboard takes the frame's typed text.
+    void Update() override;
     void OnUISelect(bool on) override;
     void OnDisable() override;
 

@@ -14,7 +14,6 @@
 #include "engine/io/Resources.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/Screen.h"
-#include "engine/ui/UIInput.h"
 #include "engine/ui/WebLink.h"
 
 namespace engine {
@@ -180,13 +179,12 @@ void SdlBackend::PollInput() {
                 break;
             }
             case SDL_TEXTINPUT:
-                if (UIInput* in = UIInput::current()) in->Insert(e.text.text);
+                Input::InjectText(e.text.text);
                 break;
             case SDL_KEYDOWN:
-                if (UIInput* in = UIInput::current()) {
-                    if (e.key.keysym.sym == SDLK_BACKSPACE) in->Backspace();
-                    if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) in->Submit();
-                }
+                if (e.key.keysym.sym == SDLK_BACKSPACE) Input::InjectText("\b");
+                if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER)
+                    Input::InjectText("\n");
                 break;
             default:
                 break;

@@ -14,7 +14,7 @@ namespace engine {
 class SdlRenderer;
 
 // A resizable window drawn with SDL_Renderer: the scene's draw list each frame, the mouse as a
-// touch, fingers as touches, ctrl+wheel as a pinch, typed text into the selected input field.
+// touch, fingers as touches, ctrl+wheel as a pinch, typed text (backspace, return) as Input text.
 // With a screenshot path it writes a PNG after `screenshotFrames` frames and asks the engine to
 // quit. Sound goes through OpenAL when a device opens (else the null device stays).
 class SdlBackend : public Backend {

@@ -30,6 +30,23 @@ TEST(InputTest, PointerDownHeldUpAcrossFrames) {
     EXPECT_FALSE(Input::GetMouseButton(7));  // out of range reads false
 }
 
+TEST(InputTest, TypedTextIsTheNextFramesInOrderAndGoneAfter) {
+    TestDriver driver;
+    Input::InjectText("ab");
+    Input::InjectText("\b");
+    Input::InjectText("");
+    Input::InjectText("避难所\n");
+    EXPECT_EQ(Input::inputString(), "");
+    driver.Step();
+    EXPECT_EQ(Input::inputString(), "ab\b避难所\n");
+    driver.Step();
+    EXPECT_EQ(Input::inputString(), "");
+    Input::InjectText("x");
+    Input::Reset();
+    driver.Step();
+    EXPECT_EQ(Input::inputString(), "");
+}
+
 TEST(InputTest, QuickTapShowsDownAndUpInOneFrame) {
     TestDriver driver;
     Input::InjectPointerDown(1, {5, 5});
