@@ -67,7 +67,7 @@ TEST(SoundRecipe, FaultsNameTheFileAndLine) {
         {"tempo 120\nlength 8 beats\nvoice a\n  notes C4@3\n", 4, "velocity"},
         {"tempo 120\nlength 4 beats\n\nvoice long\n  notes C4:3 D4:2\n", 4,
          "runs 5 beats, past the clip's 4"},
-        {"tempo 120\nlength 8 beats\nvoice a\n  gain 9\n  notes C4\n", 4, "outside"},
+        {"tempo 120\nlength 8 beats\nvoice a\n  gain 20\n  notes C4\n", 4, "outside"},
         {"tempo 120\nlength 8 beats\nvoice a\n  gain loud\n", 4, "'loud' is not a number"},
         {"tempo 120\nlength 8 beats\nvoice a\n  envelope 0.1 0.2\n", 4, "takes 4 value(s), not 2"},
         {"tempo 120\nlength 8 beats\nvoice a\n lowpass 100\n highpass 50\n bandpass 80\n", 6, "two filters"},

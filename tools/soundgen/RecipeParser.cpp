@@ -278,7 +278,7 @@ Recipe RecipeParser::Parse(const std::string& text, const std::string& file) {
                 r.Fail("voice '" + voice->name + "' already has two filters");
         } else if (key == "gain") {
             r.ExpectCount(1, 1);
-            voice->gain = r.Number(1, 0, 4);
+            voice->gain = r.Number(1, 0, 16);
         } else if (key == "pan") {
             r.ExpectCount(1, 1);
             voice->pan = r.Number(1, -1, 1);
