@@ -135,3 +135,21 @@ TEST_F(AudioToolsTest, StoredSoundOffMutesTheChannelsAndRefusesSounds) {
     engine::Settings::DeleteKey(AudioTools::kSoundSetting);
     engine::Settings::DeleteKey(AudioTools::kMusicSetting);
 }
+
+TEST_F(AudioToolsTest, TheRenderedClipsPlayFromTheBuildsContent) {
+    AssetStore::SetLoader(nullptr);  // the store's own loader, over the real content roots
+    Boot();
+    AudioTools::PlayMusic("night_bg_soundpkg", 0.8f, true);
+    const int tap = AudioTools::PlaySound("ui_dianji_soundpkg", 1, 1);
+    ASSERT_GT(tap, 0);
+    driver.Step();
+    auto* music = AudioTools::MusicPlayer();
+    ASSERT_TRUE(music->isPlaying());
+    ASSERT_NE(music->audioSource->clip(), nullptr);
+    EXPECT_NEAR(music->audioSource->clip()->Length(), 48.0f, 0.01f);  // Ogg Vorbis
+    auto* sound = AudioTools::GetSoundPlayerByID(tap);
+    ASSERT_NE(sound->audioSource->clip(), nullptr);
+    EXPECT_NEAR(sound->audioSource->clip()->Length(), 0.12f, 0.01f);  // WAV
+    AudioTools::StopMusic();
+    AssetManager::Instance().ForceRemoveResource("ui_dianji_soundpkg");
+}

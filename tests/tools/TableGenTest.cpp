@@ -1,6 +1,5 @@
 // Runs the built table tool as the build and a developer would.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -9,54 +8,17 @@
 #include <iterator>
 #include <string>
 
+#include "tests/tools/ToolFixture.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-// The tool sits in <build>/tools next to the test binaries' <build>/tests.
-fs::path Tool() {
-    return fs::canonical("/proc/self/exe").parent_path().parent_path() / "tools" / "tablegen";
-}
+using ToolRun = ToolFixture::Run;
 
-struct ToolRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-std::string ReadAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-class TableGen : public ::testing::Test {
+class TableGen : public ToolFixture {
 protected:
-    void SetUp() override {
-        if (!fs::exists(Tool())) GTEST_SKIP() << "tablegen not built at " << Tool();
-        dir_ = fs::temp_directory_path() / ("tablegen_test_" + std::to_string(::getpid()));
-        fs::create_directories(dir_);
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
-    }
-
-    ToolRun Exec(const std::string& args) {
-        const fs::path out = dir_ / "stdout";
-        const fs::path err = dir_ / "stderr";
-        const std::string command =
-            "'" + Tool().string() + "' " + args + " >'" + out.string() + "' 2>'" + err.string() + "'";
-        const int raw = std::system(command.c_str());
-        return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadAll(out), ReadAll(err)};
-    }
-
-    fs::path Write(const std::string& name, const std::string& text) {
-        const fs::path path = dir_ / name;
-        std::ofstream(path, std::ios::binary) << text;
-        return path;
-    }
-
-    fs::path dir_;
+    TableGen() : ToolFixture("tablegen") {}
 };
 
 std::string Data(const std::string& name) {
