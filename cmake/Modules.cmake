@@ -46,10 +46,12 @@ function(shelter_tests name)
     return()
   endif()
   add_executable(${name} ${sources})
-  # Tests that boot the game read the encoded tables.
-  if(TARGET shelter_table_files)
-    add_dependencies(${name} shelter_table_files)
-  endif()
+  # Tests that boot the game read the encoded tables and the built pictures.
+  foreach(generated shelter_table_files shelter_art)
+    if(TARGET ${generated})
+      add_dependencies(${name} ${generated})
+    endif()
+  endforeach()
   target_link_libraries(${name} PRIVATE shelter_options ${T_DEPS} GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE SHELTER_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data"
                                              SHELTER_CONTENT_DIR="${PROJECT_SOURCE_DIR}/content")
