@@ -13,27 +13,12 @@
 #include "engine/core/LogCapture.h"
 #include "engine/core/ObjectTree.h"
 #include "engine/io/Resources.h"
-#include "engine/ui/ViewModule.h"
+#include "tests/engine/backend/SdlViewTest.h"
 
 namespace engine {
 namespace {
 
-class UiKitPanelTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        Engine::Instance().Reset();
-        Resources::SetContentRoot(SHELTER_CONTENT_DIR);
-        ViewModule::Init();
-    }
-    void TearDown() override {
-        Engine::Instance().SetBackend(nullptr);
-        Engine::Instance().Reset();
-    }
-    static SDL_Color Pixel(SDL_Surface* s, int x, int y) {
-        const Uint8* p = static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4;
-        return SDL_Color{p[0], p[1], p[2], p[3]};
-    }
-};
+using UiKitPanelTest = SdlViewTest;
 
 TEST_F(UiKitPanelTest, SampleStoragePanelDrawsTheKitWithoutErrorsAndSavesAScreenshot) {
     const std::filesystem::path shot = "/tmp/art-panel.png";

@@ -60,7 +60,11 @@ int Picture(const fs::path& root, const fs::path& source, const fs::path& png, c
     const std::string svg = style.Expand(ReadText(source), source.string());
     ArtStyle::ReadBorder(svg, source.string());
     WriteIfChanged(work, svg);
-    Rasterise(work, png);
+    try {
+        Rasterise(work, png);
+    } catch (const std::exception& e) {
+        throw std::runtime_error(source.string() + ": " + e.what());
+    }
     return 0;
 }
 
@@ -82,10 +86,10 @@ int Family(const fs::path& root, const fs::path& source, const fs::path& outDir,
         if (changed || !fs::exists(png)) {
             try {
                 Rasterise(svg, png);
-            } catch (const std::exception&) {
+            } catch (const std::exception& e) {
                 std::error_code ec;
                 fs::remove(svg, ec);  // so the next run tries again
-                throw;
+                throw std::runtime_error(source.string() + " " + p.name + ": " + e.what());
             }
         }
         list += png.string() + "\n";
