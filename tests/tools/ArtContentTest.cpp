@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -142,6 +143,23 @@ TEST(ArtContent, NoBuiltPictureOrSpriteIsBlankOrOneColour) {
     for (const auto& [name, r] : sprites) {
         if (name == "white") continue;  // the plain cover that layouts tint
         EXPECT_EQ(Colours(atlas, r[0], r[1], r[2], r[3]), 2) << name;
+    }
+}
+
+TEST(ArtContent, TheCommittedPaletteSheetShowsEveryPaletteColour) {
+    const json palette = json::parse(ReadAll(kContent / "art" / "defs" / "palette.json"));
+    const PngImage sheet = PngImage::Read(kContent / "art" / "docs" / "palette.png");
+    std::map<std::string, int> count;
+    for (int y = 0; y < sheet.height; ++y)
+        for (int x = 0; x < sheet.width; ++x) {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "#%02x%02x%02x", sheet.At(x, y)[0], sheet.At(x, y)[1], sheet.At(x, y)[2]);
+            ++count[hex];
+        }
+    for (const auto& [name, value] : palette.items()) {
+        const std::string colour = value.get<std::string>();
+        if (colour.empty() || colour[0] != '#') continue;  // numbers such as the outline width
+        EXPECT_GT(count[colour], 1000) << name << " " << colour << " is not on the sheet";
     }
 }
 
