@@ -173,4 +173,31 @@ TEST_F(ArtTools, ABrokenSourceFailsNamingItsFileAndLeavesNoPicture) {
     EXPECT_NE(pack.err.find("nothing.png"), std::string::npos) << pack.err;
 }
 
+TEST_F(ArtTools, AFamilyRedrawsOnlyChangedMembersAndDropsRemovedOnes) {
+    const fs::path family = dir_ / "marks.family.json", out = dir_ / "out", work = dir_ / "work";
+    const fs::path manifest = dir_ / "marks.family.txt";
+    const auto write = [&](const std::string& members) {
+        std::ofstream(family) << R"({"size": [8, 8], "parts": {"sq": "<rect width='8' height='8' fill='{c}'/><rect width='4' height='4' fill='{ink}'/>"},
+            "members": [)" << members << "]}";
+    };
+    const auto run = [&] {
+        return Run("artgen", {"family", Fixture().string(), family.string(), out.string(), work.string(),
+                              manifest.string()});
+    };
+    write(R"({"name": "a", "colours": {"c": "red"}, "layers": [{"part": "sq"}]},
+             {"name": "b", "colours": {"c": "blue"}, "layers": [{"part": "sq"}]})");
+    ToolRun first = run();
+    ASSERT_EQ(first.status, 0) << first.err;
+    EXPECT_EQ(ReadAll(manifest), (out / "a.png").string() + "\n" + (out / "b.png").string() + "\n");
+    EXPECT_EQ(PngImage::Read(out / "b.png").At(6, 6)[2], 0xd0);
+    const auto aTime = fs::last_write_time(out / "a.png");
+
+    write(R"({"name": "a", "colours": {"c": "red"}, "layers": [{"part": "sq"}]})");
+    ToolRun second = run();
+    ASSERT_EQ(second.status, 0) << second.err;
+    EXPECT_EQ(ReadAll(manifest), (out / "a.png").string() + "\n");
+    EXPECT_FALSE(fs::exists(out / "b.png"));
+    EXPECT_EQ(fs::last_write_time(out / "a.png"), aTime);  // unchanged, not drawn again
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <set>
 #include <stdexcept>
 #include <string>
 
@@ -78,6 +79,7 @@ int Family(const fs::path& root, const fs::path& source, const fs::path& outDir,
         throw std::runtime_error(source.string() + ": " + e.what());
     }
     std::string list;
+    std::set<std::string> written;
     for (const ArtFamily::Picture& p : ArtFamily::Expand(description, style, source.string())) {
         ArtStyle::ReadBorder(p.svg, source.string() + " " + p.name);
         const fs::path svg = workDir / (p.name + ".svg");
@@ -93,7 +95,17 @@ int Family(const fs::path& root, const fs::path& source, const fs::path& outDir,
             }
         }
         list += png.string() + "\n";
+        written.insert(png.string());
     }
+    // Pictures of members that are gone go too, so nothing stale is shipped.
+    std::ifstream old(manifest);
+    for (std::string line; std::getline(old, line);) {
+        if (!line.empty() && !written.count(line)) {
+            std::error_code ec;
+            fs::remove(line, ec);
+        }
+    }
+    old.close();
     WriteIfChanged(manifest, list);
     // The build compares the manifest's time with the description's.
     fs::last_write_time(manifest, fs::file_time_type::clock::now());
