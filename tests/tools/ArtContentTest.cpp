@@ -1,8 +1,8 @@
 // The built pictures against what the content and the code look up.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -57,7 +57,8 @@ void CollectLookups(const json& j, std::set<std::pair<std::string, std::string>>
                 !j[key].get<std::string>().empty())
                 sprites.insert({j["atlas"].get<std::string>(), j[key].get<std::string>()});
         }
-        if (j.contains("type") && j["type"] == "UITexture" && j.contains("texture") && j["texture"].is_string())
+        if (j.contains("type") && j["type"] == "UITexture" && j.contains("texture") &&
+            j["texture"].is_string())
             textures.insert(j["texture"].get<std::string>());
         for (const auto& [key, value] : j.items()) CollectLookups(value, sprites, textures);
     } else if (j.is_array()) {
@@ -87,7 +88,8 @@ TEST(ArtContent, EverySpriteAndTextureTheLayoutsNameIsBuilt) {
     std::set<std::pair<std::string, std::string>> sprites;
     std::set<std::string> textures;
     for (const auto& entry : fs::recursive_directory_iterator(kContent)) {
-        if (entry.path().extension() != ".json" || *entry.path().lexically_relative(kContent).begin() == "art")
+        if (entry.path().extension() != ".json" ||
+            *entry.path().lexically_relative(kContent).begin() == "art")
             continue;
         CollectLookups(json::parse(ReadAll(entry.path()), nullptr, false), sprites, textures);
     }
@@ -153,7 +155,8 @@ TEST(ArtContent, TheCommittedPaletteSheetShowsEveryPaletteColour) {
     for (int y = 0; y < sheet.height; ++y)
         for (int x = 0; x < sheet.width; ++x) {
             char hex[8];
-            std::snprintf(hex, sizeof hex, "#%02x%02x%02x", sheet.At(x, y)[0], sheet.At(x, y)[1], sheet.At(x, y)[2]);
+            std::snprintf(hex, sizeof hex, "#%02x%02x%02x", sheet.At(x, y)[0], sheet.At(x, y)[1],
+                          sheet.At(x, y)[2]);
             ++count[hex];
         }
     for (const auto& [name, value] : palette.items()) {

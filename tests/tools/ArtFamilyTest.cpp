@@ -8,17 +8,21 @@
 
 #include <nlohmann/json.hpp>
 
-#include "tools/art/AtlasPacker.h"
 #include "tools/art/ArtStyle.h"
 #include "tools/art/ArtTokens.h"
+#include "tools/art/AtlasPacker.h"
 
 namespace {
 
 using nlohmann::json;
 
-ArtStyle FixtureStyle() { return ArtStyle::Load(std::filesystem::path(SHELTER_TEST_DATA) / "art" / "fixture"); }
+ArtStyle FixtureStyle() {
+    return ArtStyle::Load(std::filesystem::path(SHELTER_TEST_DATA) / "art" / "fixture");
+}
 
-bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+bool Has(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
 
 TEST(ArtFamily, VariantsNameEveryMemberAndTheirColoursWin) {
     const json d = json::parse(R"({
@@ -32,7 +36,7 @@ TEST(ArtFamily, VariantsNameEveryMemberAndTheirColoursWin) {
     EXPECT_EQ(pictures[0].name, "q1");
     EXPECT_TRUE(Has(pictures[0].svg, "fill='#d03030'"));
     EXPECT_EQ(pictures[1].name, "frame_plain");
-    EXPECT_TRUE(Has(pictures[1].svg, "fill='#3050d0'"));  // the member's own colour without a variant one
+    EXPECT_TRUE(Has(pictures[1].svg, "fill='#3050d0'"));      // the member's own colour without a variant one
     EXPECT_TRUE(Has(pictures[1].svg, "<circle id=\"dot\""));  // the shared shapes are pasted in
     const ArtStyle::Border b = ArtStyle::ReadBorder(pictures[0].svg, "q1");
     EXPECT_EQ(b.left, 4);
@@ -65,9 +69,12 @@ TEST(ArtFamily, FaultsNameTheDescription) {
         const char* says;
     };
     const Case cases[] = {
-        {R"({"size": [1, 1], "parts": {}, "members": [{"name": "a", "layers": [{"part": "nope"}]}]})", "nope"},
-        {R"({"size": [1, 1], "parts": {"p": "<g/>"}, "members": [{"name": "a"}, {"name": "a"}]})", "two pictures named a"},
-        {R"({"size": [1, 1], "parts": {"p": "<g fill='{nocolour}'/>"}, "members": [{"name": "a", "layers": [{"part": "p"}]}]})", "{nocolour}"},
+        {R"({"size": [1, 1], "parts": {}, "members": [{"name": "a", "layers": [{"part": "nope"}]}]})",
+         "nope"},
+        {R"({"size": [1, 1], "parts": {"p": "<g/>"}, "members": [{"name": "a"}, {"name": "a"}]})",
+         "two pictures named a"},
+        {R"({"size": [1, 1], "parts": {"p": "<g fill='{nocolour}'/>"}, "members": [{"name": "a", "layers": [{"part": "p"}]}]})",
+         "{nocolour}"},
         {R"({"parts": {}, "members": []})", "needs size"},
     };
     for (const Case& c : cases) {

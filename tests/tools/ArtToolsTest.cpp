@@ -19,8 +19,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path ToolsDir() { return fs::canonical("/proc/self/exe").parent_path().parent_path() / "tools"; }
-fs::path Fixture() { return fs::path(SHELTER_TEST_DATA) / "art" / "fixture"; }
+fs::path ToolsDir() {
+    return fs::canonical("/proc/self/exe").parent_path().parent_path() / "tools";
+}
+fs::path Fixture() {
+    return fs::path(SHELTER_TEST_DATA) / "art" / "fixture";
+}
 
 std::string ReadAll(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -66,8 +70,9 @@ protected:
 
     // The expanded copy goes beside the picture, where the packer looks for its border.
     ToolRun Draw(const std::string& name, const std::string& work = "") {
-        return Run("artgen", {"picture", Fixture().string(), (Fixture() / "pictures" / (name + ".svg")).string(),
-                              Png(name), (dir_ / (work.empty() ? name + ".svg" : work)).string()});
+        return Run("artgen",
+                   {"picture", Fixture().string(), (Fixture() / "pictures" / (name + ".svg")).string(),
+                    Png(name), (dir_ / (work.empty() ? name + ".svg" : work)).string()});
     }
     std::string Png(const std::string& name) const { return (dir_ / (name + ".png")).string(); }
 
@@ -84,7 +89,8 @@ protected:
 TEST_F(ArtTools, ThreePicturesPackWithoutOverlapKeepingPixelsBordersAndEdges) {
     DrawAll();
     const fs::path atlasPng = dir_ / "kit.png", atlasJson = dir_ / "kit_atlaspkg.json";
-    ToolRun pack = Run("atlaspack", {atlasPng.string(), atlasJson.string(), Png("panel"), Png("dot"), Png("bar")});
+    ToolRun pack =
+        Run("atlaspack", {atlasPng.string(), atlasJson.string(), Png("panel"), Png("dot"), Png("bar")});
     ASSERT_EQ(pack.status, 0) << pack.err;
 
     const nlohmann::json doc = nlohmann::json::parse(ReadAll(atlasJson));
@@ -137,12 +143,13 @@ TEST_F(ArtTools, ThreePicturesPackWithoutOverlapKeepingPixelsBordersAndEdges) {
 
 TEST_F(ArtTools, SamePicturesInAnyOrderGiveIdenticalBytes) {
     DrawAll();
-    ASSERT_EQ(Run("atlaspack", {(dir_ / "a.png").string(), (dir_ / "a.json").string(), Png("panel"), Png("dot"),
-                                Png("bar")})
+    ASSERT_EQ(Run("atlaspack", {(dir_ / "a.png").string(), (dir_ / "a.json").string(), Png("panel"),
+                                Png("dot"), Png("bar")})
                   .status,
               0);
     std::ofstream(dir_ / "list.txt") << Png("bar") << "\n" << Png("panel") << "\n" << Png("dot") << "\n";
-    ASSERT_EQ(Run("atlaspack", {(dir_ / "b.png").string(), (dir_ / "b.json").string(), "@" + (dir_ / "list.txt").string()})
+    ASSERT_EQ(Run("atlaspack",
+                  {(dir_ / "b.png").string(), (dir_ / "b.json").string(), "@" + (dir_ / "list.txt").string()})
                   .status,
               0);
     EXPECT_EQ(ReadAll(dir_ / "a.png"), ReadAll(dir_ / "b.png"));
@@ -177,8 +184,10 @@ TEST_F(ArtTools, AFamilyRedrawsOnlyChangedMembersAndDropsRemovedOnes) {
     const fs::path family = dir_ / "marks.family.json", out = dir_ / "out", work = dir_ / "work";
     const fs::path manifest = dir_ / "marks.family.txt";
     const auto write = [&](const std::string& members) {
-        std::ofstream(family) << R"({"size": [8, 8], "parts": {"sq": "<rect width='8' height='8' fill='{c}'/><rect width='4' height='4' fill='{ink}'/>"},
-            "members": [)" << members << "]}";
+        std::ofstream(family)
+            << R"({"size": [8, 8], "parts": {"sq": "<rect width='8' height='8' fill='{c}'/><rect width='4' height='4' fill='{ink}'/>"},
+            "members": [)"
+            << members << "]}";
     };
     const auto run = [&] {
         return Run("artgen", {"family", Fixture().string(), family.string(), out.string(), work.string(),

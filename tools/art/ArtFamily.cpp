@@ -88,8 +88,10 @@ std::map<std::string, Pose> PoseAt(const json& action, double t, const std::stri
         at1 = at0;
     }
     double u = at1 > at0 ? (t - at0) / (at1 - at0) : 0.0;
-    if (ease == "sine") u = 0.5 - 0.5 * std::cos(std::numbers::pi * u);
-    else if (ease != "linear") throw std::runtime_error(where + ": ease is \"sine\" or \"linear\"");
+    if (ease == "sine")
+        u = 0.5 - 0.5 * std::cos(std::numbers::pi * u);
+    else if (ease != "linear")
+        throw std::runtime_error(where + ": ease is \"sine\" or \"linear\"");
     std::map<std::string, Pose> a, b, out;
     const json poseA = keys[k0].value("pose", json::object()), poseB = keys[k1].value("pose", json::object());
     for (const auto& [id, pose] : poseA.items()) a[id] = ReadPose(pose, -1);
@@ -119,7 +121,8 @@ public:
             tokens.Merge(d_.value("colours", json()), where_);
             for (const json* c : colourLayers) tokens.Merge(c->value("colours", json()), where_);
             tokens.Merge(layer.value("colours", json()), where_);
-            const std::string body = tokens.Substitute(fragment->get<std::string>(), where_ + " part " + part);
+            const std::string body =
+                tokens.Substitute(fragment->get<std::string>(), where_ + " part " + part);
 
             Pose p = ReadPose(layer, 1);
             const std::string id = layer.value("id", part);
@@ -148,13 +151,15 @@ public:
         return out;
     }
 
-    std::string Picture(const json& member, const json* variant, const std::map<std::string, Pose>& poses) const {
+    std::string Picture(const json& member, const json* variant,
+                        const std::map<std::string, Pose>& poses) const {
         const json& size = d_.at("size");
         const std::string w = Num(size.at(0).get<double>()), h = Num(size.at(1).get<double>());
         std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + w + "\" height=\"" + h +
                           "\" viewBox=\"0 0 " + w + " " + h + "\"";
         if (auto b = d_.find("border"); b != d_.end()) {
-            if (!b->is_array() || b->size() != 4) throw std::runtime_error(where_ + ": border is [l, t, r, b]");
+            if (!b->is_array() || b->size() != 4)
+                throw std::runtime_error(where_ + ": border is [l, t, r, b]");
             svg += " data-border=\"" + Num((*b)[0]) + " " + Num((*b)[1]) + " " + Num((*b)[2]) + " " +
                    Num((*b)[3]) + "\"";
         }
@@ -190,8 +195,8 @@ std::vector<ArtFamily::Picture> ArtFamily::Expand(const json& d, const ArtStyle&
         for (const json& member : d.at("members")) {
             const std::string memberName = member.at("name").get<std::string>();
             for (const json& variant : variants) {
-                const std::string name = Replace(variant.value("name", std::string("{member}")),
-                                                 {{"member", memberName}});
+                const std::string name =
+                    Replace(variant.value("name", std::string("{member}")), {{"member", memberName}});
                 if (actions.empty()) {
                     out.push_back({name, writer.Picture(member, &variant, {})});
                     continue;
@@ -201,9 +206,10 @@ std::vector<ArtFamily::Picture> ArtFamily::Expand(const json& d, const ArtStyle&
                     if (frames < 1) throw std::runtime_error(where + ": action " + action + " has no frames");
                     const bool loop = spec.value("loop", true);
                     for (int f = 0; f < frames; ++f) {
-                        const double t = loop ? double(f) / frames : (frames > 1 ? double(f) / (frames - 1) : 0.0);
-                        const std::string frame =
-                            Replace(frameName, {{"member", name}, {"action", action}, {"frame", std::to_string(f)}});
+                        const double t =
+                            loop ? double(f) / frames : (frames > 1 ? double(f) / (frames - 1) : 0.0);
+                        const std::string frame = Replace(
+                            frameName, {{"member", name}, {"action", action}, {"frame", std::to_string(f)}});
                         out.push_back({frame, writer.Picture(member, &variant, PoseAt(spec, t, where))});
                     }
                 }

@@ -11,8 +11,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "tools/art/AtlasPacker.h"
 #include "tools/art/ArtStyle.h"
+#include "tools/art/AtlasPacker.h"
 #include "tools/art/PngImage.h"
 
 namespace {

@@ -23,7 +23,8 @@ int AtlasPacker::LayoutHeight(int width, std::vector<Placed>* out) const {
             y += shelf;
             shelf = 0;
         }
-        if (out) out->push_back({e.name, x + padding_, y + padding_, e.image.width, e.image.height, e.border});
+        if (out)
+            out->push_back({e.name, x + padding_, y + padding_, e.image.width, e.image.height, e.border});
         x += w;
         shelf = std::max(shelf, h);
     }
@@ -48,7 +49,8 @@ void AtlasPacker::Pack() {
             bestArea = area;
         }
     }
-    if (bestWidth == 0) throw std::runtime_error("atlas: the pictures do not fit in " + std::to_string(maxSize_));
+    if (bestWidth == 0)
+        throw std::runtime_error("atlas: the pictures do not fit in " + std::to_string(maxSize_));
     placed_.clear();
     LayoutHeight(bestWidth, &placed_);
     atlas_.width = bestWidth;

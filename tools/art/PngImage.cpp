@@ -27,8 +27,8 @@ PngImage PngImage::Read(const std::filesystem::path& file) {
 
 void PngImage::Write(const std::filesystem::path& file) const {
     std::vector<std::uint8_t> copy = rgba;
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(copy.data(), width, height, 32, width * 4,
-                                                        SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* s =
+        SDL_CreateRGBSurfaceWithFormatFrom(copy.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
     if (!s) throw std::runtime_error(file.string() + ": cannot make picture: " + SDL_GetError());
     std::filesystem::path temp = file;
     temp += ".tmp";

@@ -36,7 +36,8 @@ bool SvgRasteriser::Rasterise(const std::filesystem::path& svg, const std::files
     if (spawned == 0) {
         char buffer[512];
         ssize_t n;
-        while ((n = read(pipeFds[0], buffer, sizeof buffer)) > 0) message.append(buffer, static_cast<size_t>(n));
+        while ((n = read(pipeFds[0], buffer, sizeof buffer)) > 0)
+            message.append(buffer, static_cast<size_t>(n));
     }
     close(pipeFds[0]);
     if (spawned != 0) {
