@@ -201,16 +201,16 @@ std::vector<ArtFamily::Picture> ArtFamily::Expand(const json& d, const ArtStyle&
                     out.push_back({name, writer.Picture(member, &variant, {})});
                     continue;
                 }
-                for (const auto& [action, spec] : actions.items()) {
-                    const int frames = spec.value("frames", 1);
+                for (const auto& [action, motion] : actions.items()) {
+                    const int frames = motion.value("frames", 1);
                     if (frames < 1) throw std::runtime_error(where + ": action " + action + " has no frames");
-                    const bool loop = spec.value("loop", true);
+                    const bool loop = motion.value("loop", true);
                     for (int f = 0; f < frames; ++f) {
                         const double t =
                             loop ? double(f) / frames : (frames > 1 ? double(f) / (frames - 1) : 0.0);
                         const std::string frame = Replace(
                             frameName, {{"member", name}, {"action", action}, {"frame", std::to_string(f)}});
-                        out.push_back({frame, writer.Picture(member, &variant, PoseAt(spec, t, where))});
+                        out.push_back({frame, writer.Picture(member, &variant, PoseAt(motion, t, where))});
                     }
                 }
             }
