@@ -46,8 +46,8 @@ function(shelter_tests name)
     return()
   endif()
   add_executable(${name} ${sources})
-  # Tests that boot the game read the encoded tables and play the rendered sounds.
-  foreach(generated shelter_table_files shelter_sound_files)
+  # Tests that boot the game read the encoded tables, the built pictures and the rendered sounds.
+  foreach(generated shelter_table_files shelter_art shelter_sound_files)
     if(TARGET ${generated})
       add_dependencies(${name} ${generated})
     endif()

@@ -15,23 +15,15 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/ViewModule.h"
+#include "tests/engine/backend/SdlViewTest.h"
 
 namespace engine {
 namespace {
 
 // The sample layout and sprite scene of the content folder, drawn headless and in an offscreen
 // SDL window.
-class SampleRenderTest : public ::testing::Test {
+class SampleRenderTest : public SdlViewTest {
 protected:
-    void SetUp() override {
-        Engine::Instance().Reset();
-        Resources::SetContentRoot(SHELTER_CONTENT_DIR);
-        ViewModule::Init();
-    }
-    void TearDown() override {
-        Engine::Instance().SetBackend(nullptr);
-        Engine::Instance().Reset();
-    }
     void Load(const char* path) {
         auto text = Resources::LoadText(path);
         ASSERT_TRUE(text.has_value()) << path;
@@ -39,10 +31,6 @@ protected:
     }
     static void Step(int frames) {
         for (int i = 0; i < frames; ++i) Engine::Instance().Step(1.0 / 32.0);
-    }
-    static SDL_Color Pixel(SDL_Surface* s, int x, int y) {
-        const Uint8* p = static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4;
-        return SDL_Color{p[0], p[1], p[2], p[3]};
     }
 };
 

@@ -1,0 +1,169 @@
+// The built pictures against what the content and the code look up.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "tools/art/PngImage.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+const fs::path kContent = SHELTER_CONTENT_DIR;
+const fs::path kBuilt = SHELTER_GENERATED_CONTENT_DIR;
+const char* const kCommonAtlas = "BuildResData/ResUI/Atlas/common_atlaspkg";
+
+std::string ReadAll(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A content path as the resource store finds it: the source content first, then the built one.
+fs::path Find(const std::string& path, const std::string& extension) {
+    for (const fs::path& root : {kContent, kBuilt})
+        if (fs::exists(root / (path + extension))) return root / (path + extension);
+    return {};
+}
+
+// The sprites of an atlas, by name, with their rectangles.
+std::map<std::string, std::vector<int>> Sprites(const std::string& atlas) {
+    std::map<std::string, std::vector<int>> out;
+    const fs::path file = Find(atlas, ".json");
+    if (file.empty()) return out;
+    const json doc = json::parse(ReadAll(file));
+    for (const auto& [name, value] : doc.at("sprites").items())
+        out[name] = (value.is_object() ? value.at("rect") : value).get<std::vector<int>>();
+    return out;
+}
+
+// Every (atlas, sprite) and texture a layout or scene names.
+void CollectLookups(const json& j, std::set<std::pair<std::string, std::string>>& sprites,
+                    std::set<std::string>& textures) {
+    if (j.is_object()) {
+        // UISprite names its sprite "spriteName", SpriteRenderer "sprite".
+        for (const char* key : {"spriteName", "sprite"}) {
+            if (j.contains("atlas") && j.contains(key) && j["atlas"].is_string() && j[key].is_string() &&
+                !j[key].get<std::string>().empty())
+                sprites.insert({j["atlas"].get<std::string>(), j[key].get<std::string>()});
+        }
+        if (j.contains("type") && j["type"] == "UITexture" && j.contains("texture") &&
+            j["texture"].is_string())
+            textures.insert(j["texture"].get<std::string>());
+        for (const auto& [key, value] : j.items()) CollectLookups(value, sprites, textures);
+    } else if (j.is_array()) {
+        for (const auto& value : j) CollectLookups(value, sprites, textures);
+    }
+}
+
+// Distinct colours of a region, counting only pixels not fully transparent; stops at two.
+int Colours(const PngImage& image, int x0, int y0, int w, int h) {
+    bool seen = false;
+    std::uint8_t first[4] = {};
+    for (int y = y0; y < y0 + h; ++y)
+        for (int x = x0; x < x0 + w; ++x) {
+            const std::uint8_t* p = image.At(x, y);
+            if (p[3] == 0) continue;
+            if (!seen) {
+                std::copy(p, p + 4, first);
+                seen = true;
+            } else if (!std::equal(p, p + 4, first)) {
+                return 2;
+            }
+        }
+    return seen ? 1 : 0;
+}
+
+TEST(ArtContent, EverySpriteAndTextureTheLayoutsNameIsBuilt) {
+    std::set<std::pair<std::string, std::string>> sprites;
+    std::set<std::string> textures;
+    for (const auto& entry : fs::recursive_directory_iterator(kContent)) {
+        if (entry.path().extension() != ".json" ||
+            *entry.path().lexically_relative(kContent).begin() == "art")
+            continue;
+        CollectLookups(json::parse(ReadAll(entry.path()), nullptr, false), sprites, textures);
+    }
+    ASSERT_FALSE(sprites.empty());
+    for (const auto& [atlas, sprite] : sprites) {
+        if (atlas.rfind("engine_samples/", 0) == 0) continue;  // the engine's own hand-made sample
+        ASSERT_FALSE(Find(atlas, ".json").empty()) << "no atlas " << atlas;
+        EXPECT_TRUE(Sprites(atlas).count(sprite)) << atlas << " has no sprite " << sprite;
+    }
+    for (const std::string& texture : textures) EXPECT_FALSE(Find(texture, ".png").empty()) << texture;
+}
+
+TEST(ArtContent, EveryItemHasItsIconAndEveryQualityItsFrame) {
+    std::istringstream table(ReadAll(kContent / "tables" / "ItemConfig.tsv"));
+    std::vector<std::string> header;
+    int icons = 0;
+    for (std::string line; std::getline(table, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        std::vector<std::string> cells;
+        std::stringstream row(line);
+        for (std::string cell; std::getline(row, cell, '\t');) cells.push_back(cell);
+        if (header.empty()) {
+            header = cells;
+            continue;
+        }
+        const size_t column = std::find(header.begin(), header.end(), "icon") - header.begin();
+        ASSERT_LT(column, cells.size()) << line;
+        // EquipItem.GetIcon: the icon name followed by "_iconpkg", in the icon folder.
+        const fs::path icon = Find("BuildResData/ResIcon/" + cells[column] + "_iconpkg", ".png");
+        ASSERT_FALSE(icon.empty()) << cells[column];
+        const PngImage image = PngImage::Read(icon);
+        EXPECT_EQ(image.width, 96) << icon;
+        EXPECT_EQ(image.height, 96) << icon;
+        ++icons;
+    }
+    EXPECT_EQ(icons, 31);
+    const auto common = Sprites(kCommonAtlas);
+    for (const char* q : {"q1", "q2", "q3", "q4", "q5", "q6"}) EXPECT_TRUE(common.count(q)) << q;
+}
+
+TEST(ArtContent, NoBuiltPictureOrSpriteIsBlankOrOneColour) {
+    int pictures = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(kBuilt)) {
+        if (entry.path().extension() != ".png") continue;
+        const PngImage image = PngImage::Read(entry.path());
+        EXPECT_EQ(Colours(image, 0, 0, image.width, image.height), 2) << entry.path();
+        ++pictures;
+    }
+    EXPECT_GT(pictures, 31);
+    const auto sprites = Sprites(kCommonAtlas);
+    ASSERT_FALSE(sprites.empty());
+    const PngImage atlas = PngImage::Read(Find("BuildResData/ResUI/Atlas/common", ".png"));
+    for (const auto& [name, r] : sprites) {
+        if (name == "white") continue;  // the plain cover that layouts tint
+        EXPECT_EQ(Colours(atlas, r[0], r[1], r[2], r[3]), 2) << name;
+    }
+}
+
+TEST(ArtContent, TheCommittedPaletteSheetShowsEveryPaletteColour) {
+    const json palette = json::parse(ReadAll(kContent / "art" / "defs" / "palette.json"));
+    const PngImage sheet = PngImage::Read(kContent / "art" / "docs" / "palette.png");
+    std::map<std::string, int> count;
+    for (int y = 0; y < sheet.height; ++y)
+        for (int x = 0; x < sheet.width; ++x) {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "#%02x%02x%02x", sheet.At(x, y)[0], sheet.At(x, y)[1],
+                          sheet.At(x, y)[2]);
+            ++count[hex];
+        }
+    for (const auto& [name, value] : palette.items()) {
+        const std::string colour = value.get<std::string>();
+        if (colour.empty() || colour[0] != '#') continue;  // numbers such as the outline width
+        EXPECT_GT(count[colour], 1000) << name << " " << colour << " is not on the sheet";
+    }
+}
+
+}  // namespace
