@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -191,14 +192,14 @@ std::optional<std::vector<std::string>> Resources::ListNumbered(std::string_view
             const std::string ext = entry.path().extension().string();
             if (std::find(extensions.begin(), extensions.end(), ext) == extensions.end()) continue;
             const std::string stem = entry.path().stem().string();
-            const bool digits =
-                !stem.empty() && stem.size() <= 18 &&
-                std::all_of(stem.begin(), stem.end(), [](char c) { return c >= '0' && c <= '9'; });
-            if (!digits) {
+            long long number = 0;
+            const char* end = stem.data() + stem.size();
+            const auto parsed = std::from_chars(stem.data(), end, number);
+            if (stem.empty() || parsed.ec != std::errc() || parsed.ptr != end) {
                 Log::Error("Resources: \"" + entry.path().string() + "\" is not named by a number");
                 return std::nullopt;
             }
-            byNumber.emplace(std::stoll(stem), std::string(folder) + "/" + stem);
+            byNumber.emplace(number, std::string(folder) + "/" + stem);
         }
     }
     if (!found) {

@@ -44,7 +44,7 @@ public:
     // The content paths (folder + "/" + name, without the extension) of the files of `folder` with one of
     // the extensions, over both roots, ordered by their names read as integers (a name found in both roots
     // once). nullopt, logged, when the folder is missing from both roots or holds a file of those
-    // extensions whose name is not a non-negative integer.
+    // extensions whose name is not an integer.
     static std::optional<std::vector<std::string>> ListNumbered(std::string_view folder,
                                                                 const std::vector<std::string>& extensions);
     // Extensions tried: none, ".bytes", ".txt".

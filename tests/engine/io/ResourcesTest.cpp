@@ -132,24 +132,25 @@ protected:
 };
 
 TEST_F(NumberedFolderTest, OrdersByNumberAcrossBothRootsOnce) {
-    for (const char* f : {"Frames/10.png", "Frames/2.png", "Frames/1.png", "Frames/notes.txt"}) Write(f, "x");
+    for (const char* f : {"Frames/10.png", "Frames/2.png", "Frames/-1.png", "Frames/notes.txt"})
+        Write(f, "x");
     WriteGenerated("Frames/3.png");
     WriteGenerated("Frames/2.png");
     auto paths = Resources::ListNumbered("Frames", {".png"});
     ASSERT_TRUE(paths);
-    EXPECT_EQ(*paths, (std::vector<std::string>{"Frames/1", "Frames/2", "Frames/3", "Frames/10"}));
+    EXPECT_EQ(*paths, (std::vector<std::string>{"Frames/-1", "Frames/2", "Frames/3", "Frames/10"}));
 }
 
 TEST_F(NumberedFolderTest, UnusableFoldersAreLoggedAndAbsent) {
     Write("Mixed/1.png", "x");
     Write("Mixed/last.png", "x");
-    Write("Negative/-1.png", "x");
+    Write("Decimal/1.5.png", "x");
     Write("Empty/readme.txt", "x");
     struct Case {
         const char* folder;
         bool listed;
     };
-    for (const Case& c : {Case{"Mixed", false}, Case{"Negative", false}, Case{"Missing", false},
+    for (const Case& c : {Case{"Mixed", false}, Case{"Decimal", false}, Case{"Missing", false},
                           Case{"../Mixed", false}, Case{"Empty", true}}) {
         SCOPED_TRACE(c.folder);
         LogCapture capture;
