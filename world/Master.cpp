@@ -85,8 +85,9 @@ engine::Routine Master::WaitAndDoIE(float time, std::function<void()> onComplete
 }
 
 engine::Routine Master::WaitForRealSeconds(float time) {
-    const float start = engine::Time::realtimeSinceStartup();
-    while (engine::Time::realtimeSinceStartup() < start + time) co_await engine::NextFrame{};
+    // The exact clock, so that long sessions keep the resolution of a frame.
+    const double start = engine::Time::realtimeExact();
+    while (engine::Time::realtimeExact() < start + static_cast<double>(time)) co_await engine::NextFrame{};
 }
 
 std::shared_ptr<const Master::Frames> Master::LoadFrames(const std::string& folder, bool isSprite) {
