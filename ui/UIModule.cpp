@@ -15,7 +15,10 @@
 #include "ui/ShowWaitTime.h"
 #include "ui/UIBehaviourBase.h"
 #include "ui/UICameraInput.h"
+#include "world/EnemyDataController.h"
 #include "world/MapManager.h"
+#include "world/Master.h"
+#include "world/SkillCDLabelMono.h"
 
 void UIModule::Register() {
     CoreModule::Register();
@@ -32,6 +35,10 @@ void UIModule::Register() {
     registry.Register<HideWaitTime>("HideWaitTime").Field("WaitTime", &HideWaitTime::WaitTime);
     // The main scene carries the world map's node list.
     MapManager::RegisterComponent();
+    // The battle playback's zombie helpers, and the combat mode's cooldown label.
+    Master::RegisterComponent();
+    EnemyDataController::RegisterComponent();
+    SkillCDLabelMono::RegisterComponent();
 
     engine::SceneManager::RegisterLevel(kFirstScene, 0,
                                         engine::SceneManager::LevelFromContent("scenes/StartScene.json"));

@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <charconv>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -158,7 +160,7 @@ bool Resources::Exists(std::string_view path, const std::vector<std::string>& ex
 }
 
 std::optional<std::string> Resources::LoadText(std::string_view path) {
-    auto file = Locate(path, {".txt", ".json", ".bytes"});
+    auto file = Locate(path, {".txt", ".json", ".bytes", ".xml"});
     if (!file) {
         LogMissing("text", path);
         return std::nullopt;
@@ -169,6 +171,45 @@ std::optional<std::string> Resources::LoadText(std::string_view path) {
         return std::nullopt;
     }
     return std::string(bytes->begin(), bytes->end());
+}
+
+std::optional<std::vector<std::string>> Resources::ListNumbered(std::string_view folder,
+                                                                const std::vector<std::string>& extensions) {
+    if (!SafePath(folder)) {
+        LogMissing("folder", folder);
+        return std::nullopt;
+    }
+    std::map<long long, std::string> byNumber;
+    bool found = false;
+    std::error_code ec;
+    for (const auto& root : {contentRoot(), generatedRoot()}) {
+        if (root.empty()) continue;
+        const std::filesystem::path dir = root / std::filesystem::path(std::string{folder});
+        if (!std::filesystem::is_directory(dir, ec)) continue;
+        found = true;
+        for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
+            if (!entry.is_regular_file(ec)) continue;
+            const std::string ext = entry.path().extension().string();
+            if (std::find(extensions.begin(), extensions.end(), ext) == extensions.end()) continue;
+            const std::string stem = entry.path().stem().string();
+            long long number = 0;
+            const char* end = stem.data() + stem.size();
+            const auto parsed = std::from_chars(stem.data(), end, number);
+            if (stem.empty() || parsed.ec != std::errc() || parsed.ptr != end) {
+                Log::Error("Resources: \"" + entry.path().string() + "\" is not named by a number");
+                return std::nullopt;
+            }
+            byNumber.emplace(number, std::string(folder) + "/" + stem);
+        }
+    }
+    if (!found) {
+        LogMissing("folder", folder);
+        return std::nullopt;
+    }
+    std::vector<std::string> paths;
+    paths.reserve(byNumber.size());
+    for (auto& [number, path] : byNumber) paths.push_back(std::move(path));
+    return paths;
 }
 
 std::optional<std::vector<std::uint8_t>> Resources::LoadBytes(std::string_view path) {

@@ -17,6 +17,8 @@ public:
 
     // nullptr when the atlas lacks the sprite.
     static std::shared_ptr<Sprite> FromAtlas(const Atlas& atlas, const std::string& name);
+    // The whole picture at a content path, named by that path; nullptr (logged) when it is missing.
+    static std::shared_ptr<Sprite> FromPicture(const std::string& path);
 
     const std::string& name() const { return name_; }
     const std::string& image() const { return image_; }

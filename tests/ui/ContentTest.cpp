@@ -17,6 +17,8 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIWidget.h"
 #include "ui/UIModule.h"
+#include "world/EnemyDataController.h"
+#include "world/Master.h"
 
 namespace {
 
@@ -94,6 +96,10 @@ TEST(Content, ScenesHoldTheObjectsTheFrameFinds) {
     };
     for (int i = 0; i < 9; ++i) paths.push_back("AudioTools/SoundSource" + std::to_string(i));
     for (const auto& p : paths) EXPECT_NE(driver.Find(p), nullptr) << p;
+    // The battle zombies' helper and their kinds, read from the shipped data.
+    ASSERT_TRUE(Master::instance);
+    ASSERT_TRUE(Master::EnemyData);
+    EXPECT_GE(Master::EnemyData->listEnemyData.size(), 8u);
     engine::GameObject* effect = driver.Find("UIRoot_uipkg/Camera/normalUIEffect");
     ASSERT_NE(effect, nullptr);
     int open = 0, close = 0;

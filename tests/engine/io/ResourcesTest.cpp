@@ -113,6 +113,56 @@ TEST_F(ResourcesTest, LoadersForMoreKindsPlugInAndCache) {
     EXPECT_EQ(capture.Count(LogLevel::Error), 3u);
 }
 
+TEST_F(ResourcesTest, TextFindsXmlByName) {
+    Write("Data/Kinds.xml", "<Kinds/>");
+    EXPECT_EQ(Resources::LoadText("Data/Kinds"), "<Kinds/>");
+}
+
+// Numbered files of a folder, over the content root and the generated root.
+class NumberedFolderTest : public ResourcesTest {
+protected:
+    NumberedFolderTest() { Resources::SetGeneratedRoot(generated.path()); }
+    ~NumberedFolderTest() override { Resources::SetGeneratedRoot({}); }
+    void WriteGenerated(const std::string& rel) {
+        auto p = generated.path() / rel;
+        std::filesystem::create_directories(p.parent_path());
+        std::ofstream(p, std::ios::binary) << "x";
+    }
+    TempFolder generated;
+};
+
+TEST_F(NumberedFolderTest, OrdersByNumberAcrossBothRootsOnce) {
+    for (const char* f : {"Frames/10.png", "Frames/2.png", "Frames/-1.png", "Frames/notes.txt"})
+        Write(f, "x");
+    WriteGenerated("Frames/3.png");
+    WriteGenerated("Frames/2.png");
+    auto paths = Resources::ListNumbered("Frames", {".png"});
+    ASSERT_TRUE(paths);
+    EXPECT_EQ(*paths, (std::vector<std::string>{"Frames/-1", "Frames/2", "Frames/3", "Frames/10"}));
+}
+
+TEST_F(NumberedFolderTest, UnusableFoldersAreLoggedAndAbsent) {
+    Write("Mixed/1.png", "x");
+    Write("Mixed/last.png", "x");
+    Write("Decimal/1.5.png", "x");
+    Write("Empty/readme.txt", "x");
+    struct Case {
+        const char* folder;
+        bool listed;
+    };
+    for (const Case& c : {Case{"Mixed", false}, Case{"Decimal", false}, Case{"Missing", false},
+                          Case{"../Mixed", false}, Case{"Empty", true}}) {
+        SCOPED_TRACE(c.folder);
+        LogCapture capture;
+        auto paths = Resources::ListNumbered(c.folder, {".png"});
+        EXPECT_EQ(paths.has_value(), c.listed);
+        EXPECT_EQ(capture.Count(LogLevel::Error), c.listed ? 0u : 1u);
+        if (paths) {
+            EXPECT_TRUE(paths->empty());
+        }
+    }
+}
+
 TEST(ContentRootTest, OverrideThenEnvironment) {
     Resources::SetContentRoot("/some/where");
     EXPECT_EQ(Resources::contentRoot(), "/some/where");
