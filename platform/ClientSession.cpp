@@ -239,6 +239,11 @@ void ClientSession::OnConnect(int result) {
 }
 
 void ClientSession::OnDataRecevie(uint16_t msgId, const uint8_t* buffer, uint32_t offset, uint32_t size) {
+    if (msgId <= static_cast<uint16_t>(MsgID::C2S_Min)) {
+        // Ids up to 50 are made inside the client (connect and disconnect notices, HTTP replies).
+        engine::Log::Error("ClientSession dropped a wire message with the local id " + std::to_string(msgId));
+        return;
+    }
     NetMsg msg(msgId, size);
     msg.stream.Write(buffer + offset, size);
     Enqueue(std::move(msg));
