@@ -423,7 +423,9 @@ bool ClientSession::UploadVoice(const std::string& url, const std::vector<uint8_
 
 void ClientSession::StartHttp(HttpClient::Request req, uint16_t msgID, bool binary,
                               const std::vector<uint8_t>* customData, bool post) {
-    req.timeoutMs = httpTimeoutMs;
+    // The watchdog covers the wait for the response; a body that keeps arriving has the stall limit.
+    req.responseTimeoutMs = httpTimeoutMs;
+    req.stallSeconds = std::max<long>(1, httpTimeoutMs / 1000);
     req.connectTimeoutMs = std::min<long>(httpTimeoutMs, 10000);
     req.maxBodyBytes = httpBodyLimit;
     std::vector<uint8_t> custom;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Utf8.h"
 #include "engine/ui/LabelMarkup.h"
 
 namespace engine {
@@ -17,58 +18,10 @@ struct Glyph {
     bool lineBreak;
 };
 
-constexpr char32_t kReplacement = 0xFFFD;
-constexpr std::string_view kReplacementBytes = "\xEF\xBF\xBD";
-
-// Decodes one UTF-8 sequence at s[i] strictly: an overlong form, a surrogate, a value past U+10FFFF
-// or a cut sequence gives U+FFFD for its longest valid start (at least one byte).
-char32_t Decode(std::string_view s, size_t& i) {
-    const unsigned char c = static_cast<unsigned char>(s[i]);
-    if (c < 0x80) {
-        ++i;
-        return c;
-    }
-    size_t len = 0;
-    char32_t code = 0;
-    unsigned char lo = 0x80, hi = 0xBF;  // allowed range of the second byte
-    if (c >= 0xC2 && c <= 0xDF) {
-        len = 2;
-        code = c & 0x1F;
-    } else if (c >= 0xE0 && c <= 0xEF) {
-        len = 3;
-        code = c & 0x0F;
-        if (c == 0xE0) lo = 0xA0;
-        if (c == 0xED) hi = 0x9F;
-    } else if (c >= 0xF0 && c <= 0xF4) {
-        len = 4;
-        code = c & 0x07;
-        if (c == 0xF0) lo = 0x90;
-        if (c == 0xF4) hi = 0x8F;
-    } else {
-        ++i;
-        return kReplacement;
-    }
-    for (size_t k = 1; k < len; ++k) {
-        if (i + k >= s.size()) {
-            i += k;
-            return kReplacement;
-        }
-        const unsigned char cc = static_cast<unsigned char>(s[i + k]);
-        const bool ok = k == 1 ? (cc >= lo && cc <= hi) : (cc & 0xC0) == 0x80;
-        if (!ok) {
-            i += k;
-            return kReplacement;
-        }
-        code = (code << 6) | (cc & 0x3F);
-    }
-    i += len;
-    return code;
-}
-
 // The bytes a glyph shows: the input's own, or U+FFFD for a malformed part.
 std::string GlyphBytes(std::string_view s, size_t start, size_t end, char32_t code) {
-    if (code == kReplacement && s.substr(start, end - start) != kReplacementBytes)
-        return std::string(kReplacementBytes);
+    if (code == Utf8::kReplacement && s.substr(start, end - start) != Utf8::kReplacementBytes)
+        return std::string(Utf8::kReplacementBytes);
     return std::string(s.substr(start, end - start));
 }
 
@@ -83,14 +36,14 @@ std::vector<Glyph> ToGlyphs(std::string_view text, const TextLayout::Options& o)
     auto add = [&](std::string_view s, Color color, bool underline) {
         for (size_t i = 0; i < s.size();) {
             size_t start = i;
-            char32_t code = Decode(s, i);
+            char32_t code = Utf8::Decode(s, i);
             glyphs.push_back(Glyph{code, GlyphBytes(s, start, i, code), color, underline, false});
         }
     };
     if (!o.markup) {
         for (size_t i = 0; i < text.size();) {
             size_t start = i;
-            char32_t code = Decode(text, i);
+            char32_t code = Utf8::Decode(text, i);
             if (code == '\r') continue;
             bool br = code == '\n';
             glyphs.push_back(
@@ -159,7 +112,7 @@ float TextLayout::Advance(char32_t c, int fontSize) {
 
 float TextLayout::Measure(std::string_view plainText, int fontSize) {
     float w = 0.0f;
-    for (size_t i = 0; i < plainText.size();) w += Advance(Decode(plainText, i), fontSize);
+    for (size_t i = 0; i < plainText.size();) w += Advance(Utf8::Decode(plainText, i), fontSize);
     return w;
 }
 
