@@ -192,16 +192,28 @@ std::string HttpClient::LogSafeUrl(const std::string& url) {
 }
 
 std::string HttpClient::LogSafeText(const std::string& text) {
+    auto opens = [](char c) {
+        return std::isspace(static_cast<unsigned char>(c)) || c == '"' || c == '\'' || c == '<' || c == '(';
+    };
     std::string out;
     size_t pos = 0;
     for (;;) {
-        const size_t scheme = text.find("://", pos);
-        if (scheme == std::string::npos) break;
-        size_t start = scheme;
-        while (start > pos && std::isalpha(static_cast<unsigned char>(text[start - 1]))) --start;
-        size_t end = scheme + 3;
-        while (end < text.size() && !std::isspace(static_cast<unsigned char>(text[end])) &&
-               text[end] != '"' && text[end] != '\'' && text[end] != '<' && text[end] != '>') {
+        const size_t slashes = text.find("//", pos);
+        if (slashes == std::string::npos) break;
+        size_t start = slashes;
+        if (start > pos && text[start - 1] == ':') {
+            // "scheme://..."
+            --start;
+            while (start > pos && std::isalpha(static_cast<unsigned char>(text[start - 1]))) --start;
+        } else if (start > pos && !opens(text[start - 1])) {
+            // Two slashes inside a path, not the start of a URL.
+            out += text.substr(pos, slashes + 2 - pos);
+            pos = slashes + 2;
+            continue;
+        }
+        size_t end = slashes + 2;
+        while (end < text.size() && !std::isspace(static_cast<unsigned char>(text[end])) && text[end] != '"' &&
+               text[end] != '\'' && text[end] != '<' && text[end] != '>') {
             ++end;
         }
         out += text.substr(pos, start - pos) + LogSafeUrl(text.substr(start, end - start));
