@@ -457,6 +457,10 @@ TEST_F(SaveTest, DamagedValuesAreRefused) {
         {"trader chance", l.events + 2, 0x7fffffff},
         {"broadcast day", l.events + 3, -2147483647 - 1},
         {"broadcast after the day", l.events + 3, 10},
+        {"point food", l.points + 1 + 3, -1},
+        {"point metal", l.points + 1 + 4, 0x7fffffff},
+        {"point people", l.points + 1 + 5, -9},
+        {"point items", l.points + 1 + 6, 1 << 30},
     };
     for (const auto& c : cases) {
         ClearAll();
@@ -547,16 +551,31 @@ TEST_F(SaveTest, FifthFloorIsRefusedAndFourFloorsLoad) {
     EXPECT_EQ(run().HouseDataList.size(), rooms);
 }
 
-TEST_F(SaveTest, BadTrapKindKeepsTheTrapsBeforeIt) {
-    PlayedRun(1);
-    auto v = ToInts(run().Serialize());
-    auto l = Walk(v);
-    v[l.traps + 3] = 7;  // the second trap's kind
-    ClearAll();
-    ASSERT_TRUE(run().Deserialize(ToBytes(v)));
-    ASSERT_EQ(TrapManager::Instance().TrapList.size(), 1u);
-    EXPECT_EQ(TrapManager::Instance().TrapList[0].ID, 2);
-    EXPECT_TRUE(log_->Contains(engine::LogLevel::Error, "trap type 7"));
+TEST_F(SaveTest, BadSecondTrapKeepsTheTrapsBeforeIt) {
+    struct Case {
+        const char* name;
+        size_t offset;  // from the trap count
+        int32_t value;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"kind", 3, 7, "trap type 7"},
+        {"days", 4, -2147483647 - 1, "trap days"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearAll();
+        PlayedRun(1);
+        auto v = ToInts(run().Serialize());
+        auto l = Walk(v);
+        v[l.traps + c.offset] = c.value;
+        ClearAll();
+        log_->Clear();
+        ASSERT_TRUE(run().Deserialize(ToBytes(v)));
+        ASSERT_EQ(TrapManager::Instance().TrapList.size(), 1u);
+        EXPECT_EQ(TrapManager::Instance().TrapList[0].ID, 2);
+        EXPECT_TRUE(log_->Contains(engine::LogLevel::Error, c.logged));
+    }
 }
 
 TEST_F(SaveTest, DamagedFileIsKeptAndReported) {
