@@ -354,6 +354,16 @@ TEST_F(InstantiateTest, DeepNestingStopsAtTheDepthLimit) {
     GameObject* prefab = ObjectTree::BuildTemplateText(object, "prefabs/deep.json");
     EXPECT_EQ(depthOf(prefab), ObjectTree::kMaxDepth);
     EXPECT_TRUE(capture.Contains(LogLevel::Error, "prefabs/deep.json"));
+
+    // Deep nesting inside a field value is a bad field like any other.
+    std::string field = R"({"name": "A", "components": [{"type": "Stats", "hp": 3, "list": )";
+    field += std::string(levels, '[') + std::string(levels, ']') + "}]}";
+    capture.Clear();
+    GameObject* withField = ObjectTree::BuildTemplateText(field, "prefabs/field.json");
+    ASSERT_NE(withField, nullptr);
+    ASSERT_NE(withField->GetComponent<Stats>(), nullptr);
+    EXPECT_EQ(withField->GetComponent<Stats>()->hp, 3);
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "Stats.list"));
 }
 
 TEST_F(InstantiateTest, AddComponentByNameAndUnknownName) {
