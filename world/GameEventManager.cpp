@@ -219,10 +219,10 @@ void GameEventManager::Save(SaveWriter& w) const {
 }
 
 void GameEventManager::Load(SaveReader& r, Saved& out) {
-    out.HelpPct = r.Read();
-    out.RobberPct = r.Read();
-    out.BusinessmanPct = r.Read();
-    out.TianyinghaoGuangboDay = r.Read();
+    out.HelpPct = r.ReadInRange(0, GameData::kMaxAmount, "help chance");
+    out.RobberPct = r.ReadInRange(0, GameData::kMaxAmount, "robber chance");
+    out.BusinessmanPct = r.ReadInRange(0, GameData::kMaxAmount, "trader chance");
+    out.TianyinghaoGuangboDay = r.ReadInRange(0, GameData::kMaxDay, "broadcast day");
 }
 
 void GameEventManager::Apply(const Saved& saved) {

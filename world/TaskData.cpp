@@ -206,8 +206,8 @@ void TaskData::Save(SaveWriter& w) const {
 
 void TaskData::Load(SaveReader& r) {
     SceneID = r.Read();
-    TaskType = r.ReadInRange(0, 3, "task type");
-    Day = r.Read();
+    TaskType = r.ReadInRange(ETask_See, ETask_Call, "task type");
+    Day = r.ReadInRange(-GameData::kMaxAmount, GameData::kMaxAmount, "task days");
     int k = r.ReadCount(1, "task member");
     HeroIDList.clear();
     for (int i = 0; i < k; ++i) HeroIDList.push_back(r.Read());

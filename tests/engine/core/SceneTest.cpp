@@ -325,6 +325,47 @@ TEST_F(InstantiateTest, BadContentIsLoggedWithItsSourceAndSkipped) {
     }
 }
 
+// Hostile nesting ends at the depth limit with a logged error, for scenes and prefabs alike.
+TEST_F(InstantiateTest, DeepNestingStopsAtTheDepthLimit) {
+    const int levels = 30000;
+    std::string object;
+    object.reserve(static_cast<size_t>(levels) * 32);
+    for (int i = 0; i < levels; ++i) object += R"({"name": "n", "children": [)";
+    object += R"({"name": "leaf"})";
+    for (int i = 0; i < levels; ++i) object += "]}";
+    auto depthOf = [](GameObject* root) {
+        int depth = 0;
+        for (Transform* t = root ? root->transform() : nullptr; t != nullptr;
+             t = t->childCount() > 0 ? t->GetChild(0) : nullptr)
+            ++depth;
+        return depth;
+    };
+    {
+        TestDriver fresh;
+        LogCapture capture;
+        auto roots = fresh.BootJson("{\"objects\": [" + object + "]}", "levels/deep.json");
+        ASSERT_EQ(roots.size(), 1u);
+        EXPECT_EQ(depthOf(roots[0]), ObjectTree::kMaxDepth);
+        EXPECT_TRUE(capture.Contains(LogLevel::Error, "deeper than"));
+        EXPECT_TRUE(capture.Contains(LogLevel::Error, "levels/deep.json"));
+        EXPECT_EQ(capture.Count(LogLevel::Error), 1u);
+    }
+    LogCapture capture;
+    GameObject* prefab = ObjectTree::BuildTemplateText(object, "prefabs/deep.json");
+    EXPECT_EQ(depthOf(prefab), ObjectTree::kMaxDepth);
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "prefabs/deep.json"));
+
+    // Deep nesting inside a field value is a bad field like any other.
+    std::string field = R"({"name": "A", "components": [{"type": "Stats", "hp": 3, "list": )";
+    field += std::string(levels, '[') + std::string(levels, ']') + "}]}";
+    capture.Clear();
+    GameObject* withField = ObjectTree::BuildTemplateText(field, "prefabs/field.json");
+    ASSERT_NE(withField, nullptr);
+    ASSERT_NE(withField->GetComponent<Stats>(), nullptr);
+    EXPECT_EQ(withField->GetComponent<Stats>()->hp, 3);
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "Stats.list"));
+}
+
 TEST_F(InstantiateTest, AddComponentByNameAndUnknownName) {
     GameObject* go = GameObject::Create("g");
     Component* c = go->AddComponent("Stats");
