@@ -2,10 +2,12 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <map>
 #include <mutex>
+#include <set>
 #include <sstream>
 #include <system_error>
 
@@ -13,6 +15,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/ObjectTree.h"
 #include "engine/core/Ref.h"
+#include "engine/io/NumericOrder.h"
 
 namespace engine {
 
@@ -151,6 +154,31 @@ std::optional<std::filesystem::path> Resources::Locate(std::string_view path,
         }
     }
     return std::nullopt;
+}
+
+std::vector<std::string> Resources::ListFolder(std::string_view folder,
+                                               const std::vector<std::string>& extensions) {
+    if (!SafePath(folder)) {
+        LogMissing("folder", folder);
+        return {};
+    }
+    const std::filesystem::path relative(std::string{folder});
+    std::set<std::string, NumericOrder> names;
+    bool found = false;
+    std::error_code ec;
+    for (const auto& root : {contentRoot(), generatedRoot()}) {
+        if (root.empty() || !std::filesystem::is_directory(root / relative, ec)) continue;
+        found = true;
+        for (std::filesystem::directory_iterator it(root / relative, ec), end; !ec && it != end;
+             it.increment(ec)) {
+            if (!it->is_regular_file(ec)) continue;
+            const std::string ext = it->path().extension().string();
+            if (std::find(extensions.begin(), extensions.end(), ext) != extensions.end())
+                names.insert(it->path().stem().string());
+        }
+    }
+    if (!found) LogMissing("folder", folder);
+    return {names.begin(), names.end()};
 }
 
 bool Resources::Exists(std::string_view path, const std::vector<std::string>& extensions) {

@@ -36,9 +36,7 @@ std::shared_ptr<Sprite> SpriteRenderer::sprite() const {
     if (!atlas.empty()) {
         if (auto a = Resources::Load<Atlas>(atlas)) sprite_ = Sprite::FromAtlas(*a, spriteName);
     } else if (auto tex = Resources::Load<Texture2D>(spriteName)) {
-        sprite_ = std::make_shared<Sprite>(
-            spriteName, tex->path(),
-            Rect(0, 0, static_cast<float>(tex->width()), static_cast<float>(tex->height())));
+        sprite_ = Sprite::FromTexture(spriteName, *tex);
     }
     return sprite_;
 }

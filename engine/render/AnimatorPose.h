@@ -1,0 +1,42 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/render/AnimatorTrack.h"
+
+namespace engine {
+
+class Transform;
+
+// Puts a state's tracks on the children of an animated object. The first time a child's property is
+// moved its value is kept as the rest pose; a property the tracks stop moving goes back to it once, so a
+// limb moved by one state does not stay bent in the next (and code may move it afterwards).
+class AnimatorPose {
+public:
+    // Samples `tracks` at normalized time t (already wrapped or held by the caller) below `root`.
+    // A path that names no child is logged once (with `owner`) and skipped.
+    void Apply(const Transform& root, const std::vector<AnimatorTrack>& tracks, float t,
+               const std::string& owner);
+    // Puts every moved property back to its rest pose.
+    void Restore();
+
+private:
+    struct Target {
+        Ref<Transform> transform;
+        Vector3 rest;
+        bool written = false;     // by the last Apply
+        bool wasWritten = false;  // by the one before
+        bool reportedMissing = false;
+    };
+    static Vector3 Read(const Transform& t, AnimatorTrack::Property p);
+    static void Write(Transform& t, AnimatorTrack::Property p, Vector3 v);
+
+    std::map<std::pair<std::string, AnimatorTrack::Property>, Target> targets_;
+};
+
+}  // namespace engine
