@@ -38,7 +38,10 @@ void AnimatorPose::Apply(const Transform& root, const std::vector<AnimatorTrack>
         target.written = false;
     }
     for (const AnimatorTrack& track : tracks) {
-        Target& target = targets_[{track.path(), track.property()}];
+        const std::pair<std::string_view, AnimatorTrack::Property> key(track.path(), track.property());
+        auto it = targets_.find(key);
+        if (it == targets_.end()) it = targets_.emplace(Key(track.path(), track.property()), Target{}).first;
+        Target& target = it->second;
         Transform* child = target.transform.get();
         if (child == nullptr) {
             child = root.Find(track.path());

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -36,7 +37,17 @@ private:
     static Vector3 Read(const Transform& t, AnimatorTrack::Property p);
     static void Write(Transform& t, AnimatorTrack::Property p, Vector3 v);
 
-    std::map<std::pair<std::string, AnimatorTrack::Property>, Target> targets_;
+    // Looked up by the track's own path without copying it each frame.
+    struct Less {
+        using is_transparent = void;
+        template <class A, class B>
+        bool operator()(const A& a, const B& b) const {
+            return a.second != b.second ? a.second < b.second
+                                        : std::string_view(a.first) < std::string_view(b.first);
+        }
+    };
+    using Key = std::pair<std::string, AnimatorTrack::Property>;
+    std::map<Key, Target, Less> targets_;
 };
 
 }  // namespace engine
