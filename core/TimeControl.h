@@ -2,12 +2,13 @@
 
 #include <cstdint>
 
+#include "core/ProcessInstance.h"
+
 // The small time service: scaled and real clocks, double speed, a start value.
 class TimeControl {
 public:
     static TimeControl& Instance() {
-        static TimeControl instance;
-        return instance;
+        return ProcessInstance<TimeControl>::Get([] { return new TimeControl(); });
     }
 
     bool DoubleSpeed() const { return m_bDoubleSpeed; }

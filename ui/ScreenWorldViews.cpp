@@ -1,11 +1,11 @@
 #include "ui/ScreenWorldViews.h"
 
+#include "core/ProcessInstance.h"
 #include "engine/core/Math.h"
 #include "ui/PopWordUI.h"
 
 ScreenWorldViews& ScreenWorldViews::Instance() {
-    static ScreenWorldViews* instance = new ScreenWorldViews();
-    return *instance;
+    return ProcessInstance<ScreenWorldViews>::Get([] { return new ScreenWorldViews(); });
 }
 
 void ScreenWorldViews::PopWordUIPop(const std::string& info, PopColor color) {

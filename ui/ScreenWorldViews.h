@@ -1,9 +1,9 @@
 #pragma once
 
-#include "world/WorldViews.h"
+#include "world/WorldScreens.h"
 
 // The world's calls into the screens, for the screens that exist; the rest keep the logging default.
-class ScreenWorldViews : public WorldViews {
+class ScreenWorldViews : public WorldScreens {
 public:
     static ScreenWorldViews& Instance();
 

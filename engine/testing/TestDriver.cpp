@@ -4,9 +4,10 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/LevelLoader.h"
 #include "engine/core/Log.h"
 #include "engine/core/ObjectTree.h"
-#include "engine/core/SceneManager.h"
+#include "engine/core/ProcessInstances.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/ui/ViewModule.h"
@@ -15,6 +16,8 @@ namespace engine {
 
 TestDriver::TestDriver() {
     Engine::Instance().Reset();
+    // The game's managers and screens start afresh too, after the objects that may still call them.
+    ProcessInstances::DropAll();
     Engine::Instance().SetBackend(nullptr);
     Physics2D::RegisterComponents();
     ViewModule::Init();
@@ -22,6 +25,7 @@ TestDriver::TestDriver() {
 
 TestDriver::~TestDriver() {
     Engine::Instance().Reset();
+    ProcessInstances::DropAll();
 }
 
 void TestDriver::Boot() {
@@ -29,7 +33,7 @@ void TestDriver::Boot() {
 }
 
 bool TestDriver::Boot(const std::string& levelName, int maxFrames) {
-    AsyncOperation* op = SceneManager::LoadLevelAsync(levelName);
+    AsyncOperation* op = LevelLoader::LoadLevelAsync(levelName);
     if (op == nullptr) return false;
     if (!RunUntil([op] { return op->isDone(); }, maxFrames)) {
         Log::Error("TestDriver: level " + levelName + " did not finish loading");

@@ -9,8 +9,9 @@ namespace engine {
 
 class GameObject;
 
-// Drives the engine in tests: a fresh engine on construction and again on destruction, frames stepped
-// with an exact dt (1/32 s unless told otherwise), waits measured in frames or simulated seconds only.
+// Drives the engine in tests: a fresh engine and fresh game instances (ProcessInstances) on construction
+// and again on destruction, frames stepped with an exact dt (1/32 s unless told otherwise), waits
+// measured in frames or simulated seconds only.
 class TestDriver {
 public:
     static constexpr double kDefaultDt = 1.0 / 32.0;

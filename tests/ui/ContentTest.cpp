@@ -15,7 +15,7 @@
 #include "engine/ui/TweenScale.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIWidget.h"
-#include "ui/UIModule.h"
+#include "flow/GameModule.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ struct Lookup {
 
 TEST(Content, LayoutsHoldEveryPathTheScreensLookUp) {
     engine::TestDriver driver;
-    UIModule::Register();
+    GameModule::Register();
     const Lookup lookups[] = {
         {"LoadingUI", "BottomAnchor/ProgressBar", false, false},
         {"LoadingUI", "BottomAnchor/ProgressBar/Foreground", false, false},
@@ -72,7 +72,7 @@ TEST(Content, LayoutsHoldEveryPathTheScreensLookUp) {
 
 TEST(Content, ScenesHoldTheObjectsTheFrameFinds) {
     engine::TestDriver driver;
-    UIModule::Register();
+    GameModule::Register();
     auto first = engine::Resources::LoadText("scenes/StartScene.json");
     auto main = engine::Resources::LoadText("scenes/MainScene.json");
     ASSERT_TRUE(first && main);
