@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "engine/testing/TestDriver.h"
+
 namespace {
 
 int gMade = 0;
@@ -36,4 +38,27 @@ TEST(Singleton, MadeOnFirstReadThenDirectConstructionThrowsWithItsMessage) {
     EXPECT_EQ(gMade, 1);
     EXPECT_THROW(CountedManager(), std::logic_error);
     EXPECT_EQ(&CountedManager::Instance(), &a);
+}
+
+namespace {
+
+int gDestroyed = 0;
+
+class FreshManager : public Singleton<FreshManager> {
+public:
+    ~FreshManager() { ++gDestroyed; }
+    int value = 7;
+};
+
+}  // namespace
+
+// Tests start from fresh managers: the test driver drops the old one, and the next read makes a new
+// one with its defaults.
+TEST(Singleton, TheTestDriverStartsEachManagerAfresh) {
+    engine::TestDriver first;
+    FreshManager::Instance().value = 99;
+    const int destroyedBefore = gDestroyed;
+    engine::TestDriver second;
+    EXPECT_EQ(gDestroyed, destroyedBefore + 1);
+    EXPECT_EQ(FreshManager::Instance().value, 7);
 }
