@@ -20,7 +20,9 @@ void ShelterScene::CleanShelter() {
     NotInstalled("CleanShelter");
 }
 void ShelterScene::UpdateShelter() {
-    NotInstalled("UpdateShelter");
+    if (updateReported_) return;
+    updateReported_ = true;
+    NotInstalled("UpdateShelter (reported once, called every frame)");
 }
 int ShelterScene::PickSurvivor(float, float) {
     NotInstalled("PickSurvivor");

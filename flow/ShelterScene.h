@@ -15,7 +15,8 @@ public:
     virtual void BuildShelter();
     // HouseManager.Clean and HeroManager.Clear.
     virtual void CleanShelter();
-    // HouseManager.Update and HeroManager.Update, every frame of a run.
+    // HouseManager.Update and HeroManager.Update, every frame out of the loading mode (without an
+    // implementation the first call is reported, not every frame's).
     virtual void UpdateShelter();
     // The survivor id (UnitBehaviour.OwnerUID) hit by a ray from the game camera through the screen
     // point against the layer "Life", or -1.
@@ -24,4 +25,7 @@ public:
     virtual void AddCameraMove(engine::GameObject& target);
     // GameCamera: distance, then SetTarget(target, immediate).
     virtual void AimCamera(engine::GameObject& target, float distance, bool immediate);
+
+private:
+    bool updateReported_ = false;
 };

@@ -296,3 +296,12 @@ TEST_F(GameRunTest, EachRunAimsTheCameraAtItsOwnTarget) {
     EXPECT_FALSE(first);
     EXPECT_EQ(main_->CameraTarget(), second);
 }
+
+TEST_F(GameRunTest, ADayOneHudWaitingOnItsTimerGoesWithItsRun) {
+    // A new game opens the HUD half a second after the start; the run is left before that.
+    main_->StartGame(2);
+    ASSERT_EQ(GameData::Instance().day, 1);
+    main_->CleanGame();
+    driver_->RunFor(1.0);
+    EXPECT_FALSE(IsOpen("MainUI"));
+}
