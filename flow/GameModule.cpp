@@ -21,9 +21,9 @@
 #include "flow/PanelLoadingScreen.h"
 #include "ui/HideWaitTime.h"
 #include "ui/PanelManager.h"
-#include "ui/ScreenWorldViews.h"
 #include "ui/ShowWaitTime.h"
 #include "ui/UIBehaviourBase.h"
+#include "ui/WorldScreensUI.h"
 #include "world/MapManager.h"
 #include "world/WorldScreens.h"
 
@@ -74,7 +74,7 @@ void RegisterSteps() {
 void InstallSeams() {
     Seam<LoadingScreen>::Set(&PanelLoadingScreen::Instance());
     // The toast exists; the world's other screen calls keep their logging defaults until their screens land.
-    Seam<WorldScreens>::Set(&ScreenWorldViews::Instance());
+    Seam<WorldScreens>::Set(&WorldScreensUI::Instance());
 }
 
 }  // namespace

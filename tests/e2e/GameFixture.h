@@ -11,7 +11,7 @@
 #include "engine/testing/TestDriver.h"
 #include "tests/flow/RecordingViews.h"
 #include "tests/world/RecordingWorldViews.h"
-#include "ui/ScreenWorldViews.h"
+#include "ui/WorldScreensUI.h"
 
 // Stands in for the world's calls into the screens and shelter actors that are not built yet,
 // recording them; the built toast also reaches the real toast layer.
@@ -19,7 +19,7 @@ class WorldStandIns : public RecordingWorldViews {
 public:
     void PopWordUIPop(const std::string& info, PopColor color) override {
         RecordingWorldViews::PopWordUIPop(info, color);
-        ScreenWorldViews::Instance().PopWordUIPop(info, color);
+        WorldScreensUI::Instance().PopWordUIPop(info, color);
     }
 };
 

@@ -15,7 +15,7 @@
 #include "flow/ShelterScene.h"
 #include "flow/StepScreens.h"
 #include "tests/flow/RecordingViews.h"
-#include "ui/ScreenWorldViews.h"
+#include "ui/WorldScreensUI.h"
 #include "world/ShelterViews.h"
 #include "world/Trap.h"
 #include "world/WorldScreens.h"
@@ -75,7 +75,7 @@ TEST(Seam, TheModuleInstallsWhatExistsAndTheDropUninstalls) {
     engine::TestDriver driver;
     GameModule::Register();
     EXPECT_EQ(&Seam<LoadingScreen>::Get(), &PanelLoadingScreen::Instance());
-    EXPECT_EQ(&Seam<WorldScreens>::Get(), &ScreenWorldViews::Instance());
+    EXPECT_EQ(&Seam<WorldScreens>::Get(), &WorldScreensUI::Instance());
     // Nothing of the shelter, the title or the survivor sheet is built yet.
     EXPECT_FALSE(Seam<ShelterViews>::Installed());
     EXPECT_FALSE(Seam<StepScreens>::Installed());

@@ -1,14 +1,14 @@
-#include "ui/ScreenWorldViews.h"
+#include "ui/WorldScreensUI.h"
 
 #include "core/ProcessInstance.h"
 #include "engine/core/Math.h"
 #include "ui/PopWordUI.h"
 
-ScreenWorldViews& ScreenWorldViews::Instance() {
-    return ProcessInstance<ScreenWorldViews>::Get([] { return new ScreenWorldViews(); });
+WorldScreensUI& WorldScreensUI::Instance() {
+    return ProcessInstance<WorldScreensUI>::Get([] { return new WorldScreensUI(); });
 }
 
-void ScreenWorldViews::PopWordUIPop(const std::string& info, PopColor color) {
+void WorldScreensUI::PopWordUIPop(const std::string& info, PopColor color) {
     engine::Color c = engine::Color::white();
     if (color == PopColor::Red) c = engine::Color::red();
     if (color == PopColor::Green) c = engine::Color::green();
