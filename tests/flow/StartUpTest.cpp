@@ -15,6 +15,7 @@
 #include "engine/core/LevelLoader.h"
 #include "engine/core/LogCapture.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/testing/TempFolder.h"
 #include "engine/testing/TestDriver.h"
 #include "engine/ui/UIProgressBar.h"
@@ -85,6 +86,12 @@ TEST(StartUp, RunsFromTheRootObjectThroughTheLoadingScreenToTheTables) {
     EXPECT_NE(driver.Find("AppMain"), nullptr);  // survives the level load
     EXPECT_EQ(LoadingPanel(driver), panel);      // asked again: only shown again
     EXPECT_NE(driver.Find("MapRoot_uipkg/house"), nullptr);
+    // The game camera clears to grey once the main step has its level.
+    engine::GameObject* camera = driver.Find("CameraRoot/MainCamera");
+    ASSERT_NE(camera, nullptr);
+    ASSERT_NE(camera->GetComponent<engine::Camera>(), nullptr);
+    EXPECT_EQ(camera->GetComponent<engine::Camera>()->backgroundColor,
+              engine::Color(128.0f / 255.0f, 128.0f / 255.0f, 128.0f / 255.0f, 1.0f));
     EXPECT_NE(driver.Find("AudioTools/SoundSource8"), nullptr);
 
     // The four tables are requested through the resource manager.
