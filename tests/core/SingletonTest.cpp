@@ -19,8 +19,10 @@ public:
 }  // namespace
 
 TEST(Singleton, MadeOnFirstReadThenDirectConstructionThrowsWithItsMessage) {
+    engine::TestDriver driver;  // no instance left from an earlier test
     // Nothing made before the first read.
-    EXPECT_EQ(gMade, 0);
+    EXPECT_EQ(ProcessInstance<CountedManager>::Existing(), nullptr);
+    const int madeBefore = gMade;
     try {
         CountedManager direct;
         FAIL() << "direct construction must throw";
@@ -30,12 +32,12 @@ TEST(Singleton, MadeOnFirstReadThenDirectConstructionThrowsWithItsMessage) {
                   "Replace your \"new class()\" with \"class.Instance\"");
     }
     // The failed direct construction brought the one instance into being.
-    EXPECT_EQ(gMade, 1);
+    EXPECT_EQ(gMade, madeBefore + 1);
     CountedManager& a = CountedManager::Instance();
     CountedManager& b = CountedManager::Instance();
     EXPECT_EQ(&a, &b);
     EXPECT_EQ(a.value, 7);
-    EXPECT_EQ(gMade, 1);
+    EXPECT_EQ(gMade, madeBefore + 1);
     EXPECT_THROW(CountedManager(), std::logic_error);
     EXPECT_EQ(&CountedManager::Instance(), &a);
 }
