@@ -2,24 +2,26 @@
 
 #include <algorithm>
 
+#include "core/Seam.h"
 #include "world/GameEventManager.h"
 #include "world/HeroDataMaker.h"
 #include "world/MapDataManager.h"
 #include "world/RunMath.h"
 #include "world/SaveReader.h"
 #include "world/SaveWriter.h"
+#include "world/ShelterViews.h"
 #include "world/TrapManager.h"
+#include "world/WorldScreens.h"
 #include "world/WorldServices.h"
 #include "world/WorldTypes.h"
-#include "world/WorldViews.h"
 
 namespace {
 
 constexpr int kMaxIdDraws = 1000;
 
 void PopUnlock() {
-    WorldViews::Get().PopWordUIPop(WorldServices::GetLanguage(WorldServices::kTextNewLeader),
-                                   PopColor::Green);
+    Seam<WorldScreens>::Get().PopWordUIPop(WorldServices::GetLanguage(WorldServices::kTextNewLeader),
+                                           PopColor::Green);
 }
 
 }  // namespace
@@ -149,7 +151,7 @@ void GameData::AddTask(const std::shared_ptr<TaskData>& taskdata) {
     for (int id : taskdata->HeroIDList) {
         auto h = GetHeroDataByID(id);
         if (h) h->State = taskdata->TaskType + 2;
-        WorldViews::Get().HeroManagerHideHero(id);
+        Seam<ShelterViews>::Get().HeroManagerHideHero(id);
     }
     TaskDataList.push_back(taskdata);
 }
@@ -481,7 +483,7 @@ void GameData::NextDay() {
             auto it = std::find(ids.begin(), ids.end(), h->ID);
             if (it != ids.end()) ids.erase(it);
         }
-        WorldViews::Get().HeroManagerRemoveHero(h->ID);
+        Seam<ShelterViews>::Get().HeroManagerRemoveHero(h->ID);
     }
     HeroDataList = std::move(alive);
 
@@ -526,15 +528,16 @@ void GameData::NextDay() {
     if (food < n - 5) {
         noFoodDayNum += 1;
         if (noFoodDayNum > 2) {
-            WorldViews::Get().GameOverUIOpen();
+            Seam<WorldScreens>::Get().GameOverUIOpen();
             return;
         }
-        WorldViews::Get().PopWordUIPop(WorldServices::GetLanguage(WorldServices::kTextHungry), PopColor::Red);
+        Seam<WorldScreens>::Get().PopWordUIPop(WorldServices::GetLanguage(WorldServices::kTextHungry),
+                                               PopColor::Red);
     } else {
         noFoodDayNum = 0;
     }
     if (n == 0) {
-        WorldViews::Get().GameOverUIOpen();
+        Seam<WorldScreens>::Get().GameOverUIOpen();
         return;
     }
     food = std::max(0, food - n);

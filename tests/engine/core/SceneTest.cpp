@@ -5,11 +5,11 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/LevelLoader.h"
 #include "engine/core/LogCapture.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/ObjectTree.h"
 #include "engine/core/Ref.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/io/Resources.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -30,9 +30,9 @@ public:
 class LevelTest : public ::testing::Test {
 protected:
     LevelTest() {
-        SceneManager::RegisterLevel("MainScene", 1,
-                                    [] { GameObject::Create("MainRoot")->AddComponent<LevelListener>(); });
-        SceneManager::RegisterLevel("Empty", 2, [] {});
+        LevelLoader::RegisterLevel("MainScene", 1,
+                                   [] { GameObject::Create("MainRoot")->AddComponent<LevelListener>(); });
+        LevelLoader::RegisterLevel("Empty", 2, [] {});
     }
     TestDriver driver;
 };
@@ -45,9 +45,9 @@ TEST_F(LevelTest, LoadReplacesTheSceneExceptSurvivorsAndSendsTheBuildIndex) {
     Ref<GameObject> doomed = GameObject::Create("Old");
     Ref<GameObject> keptChild = rootChild;
 
-    AsyncOperation* op = SceneManager::LoadLevelAsync("MainScene");
+    AsyncOperation* op = LevelLoader::LoadLevelAsync("MainScene");
     ASSERT_NE(op, nullptr);
-    EXPECT_TRUE(SceneManager::isLoadingLevel());
+    EXPECT_TRUE(LevelLoader::isLoadingLevel());
     EXPECT_FALSE(op->isDone());
     float last = -1;
     int frames = 0;
@@ -57,11 +57,11 @@ TEST_F(LevelTest, LoadReplacesTheSceneExceptSurvivorsAndSendsTheBuildIndex) {
         EXPECT_GE(op->progress(), last);
         last = op->progress();
     }
-    EXPECT_EQ(frames, SceneManager::kLoadFrames);
+    EXPECT_EQ(frames, LevelLoader::kLoadFrames);
     EXPECT_FLOAT_EQ(op->progress(), 1.0f);
-    EXPECT_FALSE(SceneManager::isLoadingLevel());
-    EXPECT_EQ(SceneManager::loadedLevelName(), "MainScene");
-    EXPECT_EQ(SceneManager::loadedLevelIndex(), 1);
+    EXPECT_FALSE(LevelLoader::isLoadingLevel());
+    EXPECT_EQ(LevelLoader::loadedLevelName(), "MainScene");
+    EXPECT_EQ(LevelLoader::loadedLevelIndex(), 1);
 
     EXPECT_FALSE(doomed);
     EXPECT_TRUE(keptChild);
@@ -72,16 +72,16 @@ TEST_F(LevelTest, LoadReplacesTheSceneExceptSurvivorsAndSendsTheBuildIndex) {
     EXPECT_EQ(listener->awakes, 1);
     EXPECT_EQ(listener->loaded, (std::vector<int>{1}));  // after its Awake, in the same load
 
-    SceneManager::LoadLevelAsync("Empty");
-    driver.RunUntil([] { return !SceneManager::isLoadingLevel(); }, 20);
+    LevelLoader::LoadLevelAsync("Empty");
+    driver.RunUntil([] { return !LevelLoader::isLoadingLevel(); }, 20);
     EXPECT_EQ(GameObject::Find("MainRoot"), nullptr);
     EXPECT_EQ(keeper->loaded, (std::vector<int>{1, 2}));
 }
 
 TEST_F(LevelTest, LevelFromAContentSceneFile) {
     Resources::SetContentRoot(std::string(SHELTER_SOURCE_DIR) + "/tests/engine/data");
-    SceneManager::RegisterLevel("Smoke", 3, SceneManager::LevelFromContent("scenes/Smoke"));
-    SceneManager::RegisterLevel("Gone", 4, SceneManager::LevelFromContent("scenes/Gone"));
+    LevelLoader::RegisterLevel("Smoke", 3, LevelLoader::LevelFromContent("scenes/Smoke"));
+    LevelLoader::RegisterLevel("Gone", 4, LevelLoader::LevelFromContent("scenes/Gone"));
     EXPECT_TRUE(driver.Boot("Smoke"));
     GameObject* root = driver.Find("Root");
     ASSERT_NE(root, nullptr);
@@ -96,12 +96,12 @@ TEST_F(LevelTest, LevelFromAContentSceneFile) {
 }
 
 TEST_F(LevelTest, HeldActivationStaysAtNinetyPercent) {
-    AsyncOperation* op = SceneManager::LoadLevelAsync("Empty");
+    AsyncOperation* op = LevelLoader::LoadLevelAsync("Empty");
     op->SetAllowSceneActivation(false);
     driver.Step(10);
     EXPECT_FLOAT_EQ(op->progress(), 0.9f);
     EXPECT_FALSE(op->isDone());
-    EXPECT_TRUE(SceneManager::isLoadingLevel());
+    EXPECT_TRUE(LevelLoader::isLoadingLevel());
     op->SetAllowSceneActivation(true);
     driver.Step();
     EXPECT_TRUE(op->isDone());
@@ -109,9 +109,9 @@ TEST_F(LevelTest, HeldActivationStaysAtNinetyPercent) {
 
 TEST_F(LevelTest, UnknownLevelIsLoggedAndGivesNoOperation) {
     LogCapture capture;
-    EXPECT_EQ(SceneManager::LoadLevelAsync("LoginScene"), nullptr);
+    EXPECT_EQ(LevelLoader::LoadLevelAsync("LoginScene"), nullptr);
     EXPECT_TRUE(capture.Contains(LogLevel::Error, "LoginScene"));
-    EXPECT_FALSE(SceneManager::isLoadingLevel());
+    EXPECT_FALSE(LevelLoader::isLoadingLevel());
 }
 
 // ---- find by path ----

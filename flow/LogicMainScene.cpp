@@ -1,28 +1,46 @@
-#include "core/LogicMainScene.h"
+#include "flow/LogicMainScene.h"
 
 #include <algorithm>
+#include <any>
+#include <string>
 
 #include "core/AudioTools.h"
 #include "core/GameEventMgr.h"
-#include "core/GameHooks.h"
 #include "core/GameManager.h"
 #include "core/GlobalFunction.h"
 #include "core/GlobalVariable.h"
+#include "core/Seam.h"
 #include "core/TimerManager.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "flow/GameRun.h"
+#include "flow/ShelterScene.h"
+#include "flow/StepScreens.h"
+#include "tables/DataManager.h"
+#include "ui/PanelManager.h"
+#include "ui/UICameraInput.h"
 
 namespace {
 
 constexpr const char* kHousePath = "MapRoot_uipkg/house";
+constexpr const char* kGameCameraPath = "CameraRoot/MainCamera";
+
+void OpenPanel(EUILogicType type) {
+    if (PanelManager* manager = PanelManager::Instance()) manager->CreatePanel(type);
+}
+
+void ClosePanel(EUILogicType type) {
+    if (PanelManager* manager = PanelManager::Instance()) manager->ClosePanel(type);
+}
 
 }  // namespace
 
 LogicMainScene* LogicMainScene::MainScene() {
-    static LogicMainScene* cached =
-        static_cast<LogicMainScene*>(GameManager::Instance().GetLogicScene(eLogicStep::Logic_Main));
-    return cached;
+    // Read each time: the step belongs to the GameManager of the moment.
+    return dynamic_cast<LogicMainScene*>(GameManager::Instance().GetLogicScene(eLogicStep::Logic_Main));
 }
 
 void LogicMainScene::Active() {
@@ -34,11 +52,14 @@ void LogicMainScene::OnInit() {
     isInit = true;
     bshowLoading = true;
     maxLoading = 0.6f;
-    auto& hooks = GameHooks::Instance();
-    if (hooks.LoadAllData) hooks.LoadAllData([this] { DataLoadBack(); });
-    if (hooks.SetCameraBackground) {
-        hooks.SetCameraBackground(128.0f / 255.0f, 128.0f / 255.0f, 128.0f / 255.0f, 1.0f);
+    DataManager::Instance().LoadAllData([this](const std::any&) { DataLoadBack(); });
+    engine::GameObject* cameraObject = engine::GameObject::Find(kGameCameraPath);
+    engine::Camera* camera = cameraObject ? cameraObject->GetComponent<engine::Camera>() : nullptr;
+    if (camera == nullptr) {
+        engine::Log::Error(std::string("LogicMainScene.OnInit: no game camera at ") + kGameCameraPath);
+        return;
     }
+    camera->backgroundColor = engine::Color(128.0f / 255.0f, 128.0f / 255.0f, 128.0f / 255.0f, 1.0f);
 }
 
 void LogicMainScene::Update() {
@@ -47,7 +68,7 @@ void LogicMainScene::Update() {
         return;
     }
     CheckClick();
-    if (GameHooks::Instance().UpdateRun) GameHooks::Instance().UpdateRun();
+    Seam<ShelterScene>::Get().UpdateShelter();
 }
 
 void LogicMainScene::updateLoading() {
@@ -63,7 +84,7 @@ void LogicMainScene::DataLoadBack() {
     if (engine::GameObject* house = engine::GameObject::Find(kHousePath)) {
         GlobalFunction::ClearChild(house->transform());
     }
-    if (GameHooks::Instance().OpenLoginUI) GameHooks::Instance().OpenLoginUI();
+    Seam<StepScreens>::Get().OpenLoginUI();
     TimerManager::Instance().Schedule(0.2f, TimerTickCallback(this, &LogicMainScene::OnLoadingEndTimer),
                                       true);
 }
@@ -71,70 +92,72 @@ void LogicMainScene::DataLoadBack() {
 void LogicMainScene::OnLoadingEndTimer(Timer* timer) {
     TimerManager::Instance().Dispose(timer->onTimerTick);
     bshowLoading = false;
-    if (GameHooks::Instance().ClosePanel) GameHooks::Instance().ClosePanel("LoadingUI");
+    ClosePanel(EUILogicType::LoadingUI);
 }
 
 void LogicMainScene::OnOpenMainTimer(Timer* timer) {
     TimerManager::Instance().Dispose(timer->onTimerTick);
-    auto& hooks = GameHooks::Instance();
-    if (hooks.CreatePanel) hooks.CreatePanel("MainUI");
-    if (hooks.ClosePanel) hooks.ClosePanel("LoadingUI");
+    OpenPanel(EUILogicType::MainUI);
+    ClosePanel(EUILogicType::LoadingUI);
 }
 
 void LogicMainScene::StartGame(int /*index*/) {
     CleanGame();
-    auto& hooks = GameHooks::Instance();
-    int day = hooks.StartRun ? hooks.StartRun() : 1;
-    if (day <= 0) return;
+    const int day = GameRun::Instance().Start();
+    if (day <= 0) return;  // the slot could not be played; the player has been told
+    ShelterScene& shelter = Seam<ShelterScene>::Get();
+    shelter.BuildShelter();
     engine::GameObject* house = engine::GameObject::Find(kHousePath);
+    if (house == nullptr) engine::Log::Error(std::string("LogicMainScene.StartGame: no ") + kHousePath);
     engine::GameObject* target =
         engine::GameObject::Create("cameraTarget", house != nullptr ? house->transform() : nullptr);
     target->transform()->SetLocalScale({1, 1, 1});
     target->transform()->SetLocalPosition({-180, 100, 0});
     cameraTarget = target;
-    if (hooks.AimCamera) hooks.AimCamera(std::string(kHousePath) + "/cameraTarget", 5, true);
+    shelter.AddCameraMove(*target);
+    // This run's own target: an earlier run's, still waiting for its destruction, has the same path.
+    shelter.AimCamera(*target, 5, true);
     maxLoading = 1;
     if (day == 1) {
-        if (hooks.OpenStartGameUI) hooks.OpenStartGameUI();
+        Seam<StepScreens>::Get().OpenStartGameUI();
         TimerManager::Instance().Schedule(0.5f, TimerTickCallback(&LogicMainScene::OnOpenMainTimer), true);
     } else {
         AudioTools::PlayMusic("bg1_soundpkg", 1, true);
-        if (hooks.CreatePanel) hooks.CreatePanel("MainUI");
-        if (hooks.ClosePanel) hooks.ClosePanel("LoadingUI");
+        OpenPanel(EUILogicType::MainUI);
+        ClosePanel(EUILogicType::LoadingUI);
     }
 }
 
 void LogicMainScene::CleanGame() {
     AudioTools::StopMusic();
-    auto& hooks = GameHooks::Instance();
-    if (hooks.ClosePanel) hooks.ClosePanel("MainUI");
-    if (hooks.CleanRun) hooks.CleanRun();
+    // A day-one start's HUD, still on its timer, belongs to the run that goes here.
+    TimerManager::Instance().Dispose(TimerTickCallback(&LogicMainScene::OnOpenMainTimer));
+    ClosePanel(EUILogicType::MainUI);
+    Seam<ShelterScene>::Get().CleanShelter();
+    GameRun::Instance().Clean();
 }
 
 void LogicMainScene::SetCarAniCamera() {
     engine::GameObject* target = cameraTarget.get();
     if (target == nullptr) return;
     target->transform()->SetLocalPosition({1422, 122, 0});
-    if (GameHooks::Instance().AimCamera) {
-        GameHooks::Instance().AimCamera(std::string(kHousePath) + "/cameraTarget", 5, true);
-    }
+    Seam<ShelterScene>::Get().AimCamera(*target, 5, true);
 }
 
 void LogicMainScene::CheckClick() {
-    auto& hooks = GameHooks::Instance();
-    if (hooks.IsWidgetSelected && hooks.IsWidgetSelected()) return;
-    if (!hooks.PickSurvivor) return;
+    if (UICameraInput::IsWidgetSelected()) return;
+    ShelterScene& shelter = Seam<ShelterScene>::Get();
     engine::Vector3 pointer = engine::Input::mousePosition();
     if (engine::Input::GetMouseButtonDown(0)) {
-        int uid = hooks.PickSurvivor(pointer.x, pointer.y);
+        int uid = shelter.PickSurvivor(pointer.x, pointer.y);
         if (uid >= 0) {
             lastClickUID = uid;
             lastClickUIDTime = engine::Time::time();
         }
     } else if (engine::Input::GetMouseButtonUp(0)) {
-        int uid = hooks.PickSurvivor(pointer.x, pointer.y);
+        int uid = shelter.PickSurvivor(pointer.x, pointer.y);
         if (uid >= 0 && uid == lastClickUID && engine::Time::time() - lastClickUIDTime < 0.6f) {
-            if (hooks.OpenHeroInfoUI) hooks.OpenHeroInfoUI(lastClickUID);
+            Seam<StepScreens>::Get().OpenHeroInfoUI(lastClickUID);
         }
     }
 }

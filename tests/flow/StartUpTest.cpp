@@ -10,21 +10,23 @@
 #include "core/FilePath.h"
 #include "core/GameEventMgr.h"
 #include "core/GameManager.h"
-#include "core/GameStartLogic.h"
 #include "core/GlobalVariable.h"
-#include "core/LogicMainScene.h"
 #include "core/ResourceManager.h"
+#include "engine/core/LevelLoader.h"
 #include "engine/core/LogCapture.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/testing/TempFolder.h"
 #include "engine/testing/TestDriver.h"
 #include "engine/ui/UIProgressBar.h"
+#include "flow/GameModule.h"
+#include "flow/GameStartLogic.h"
+#include "flow/LogicMainScene.h"
 #include "tables/DataManager.h"
 #include "tables/Language.h"
+#include "tests/flow/RecordingViews.h"
 #include "ui/LoadingUI.h"
 #include "ui/PanelManager.h"
-#include "ui/UIModule.h"
 
 namespace {
 
@@ -43,11 +45,12 @@ engine::GameObject* LoadingPanel(engine::TestDriver& driver) {
 TEST(StartUp, RunsFromTheRootObjectThroughTheLoadingScreenToTheTables) {
     engine::TempFolder data(true);
     engine::TestDriver driver;
-    UIModule::Register();
+    GameModule::Register();
+    RecordingViews views;
     engine::LogCapture log;
     Language::Type = 3;  // forced back to 1 at every start
 
-    ASSERT_TRUE(driver.Boot(UIModule::kFirstScene));
+    ASSERT_TRUE(driver.Boot(GameModule::kFirstScene));
     engine::GameObject* root = driver.Find("AppMain");
     ASSERT_NE(root, nullptr);
     ASSERT_NE(root->GetComponent<AppMain>(), nullptr);
@@ -78,11 +81,17 @@ TEST(StartUp, RunsFromTheRootObjectThroughTheLoadingScreenToTheTables) {
         [] { return GameManager::Instance().GetCurrntStep() == eLogicStep::Logic_Main; }, 40));
     EXPECT_EQ(GameManager::Instance().GetLastScene(), eLogicStep::Logic_Null);
     EXPECT_GT(engine::Time::time(), 1.0f);
-    ASSERT_TRUE(driver.RunUntil([] { return engine::SceneManager::loadedLevelName() == "MainScene"; }, 20));
+    ASSERT_TRUE(driver.RunUntil([] { return engine::LevelLoader::loadedLevelName() == "MainScene"; }, 20));
     driver.Step();
     EXPECT_NE(driver.Find("AppMain"), nullptr);  // survives the level load
     EXPECT_EQ(LoadingPanel(driver), panel);      // asked again: only shown again
     EXPECT_NE(driver.Find("MapRoot_uipkg/house"), nullptr);
+    // The game camera clears to grey once the main step has its level.
+    engine::GameObject* camera = driver.Find("CameraRoot/MainCamera");
+    ASSERT_NE(camera, nullptr);
+    ASSERT_NE(camera->GetComponent<engine::Camera>(), nullptr);
+    EXPECT_EQ(camera->GetComponent<engine::Camera>()->backgroundColor,
+              engine::Color(128.0f / 255.0f, 128.0f / 255.0f, 128.0f / 255.0f, 1.0f));
     EXPECT_NE(driver.Find("AudioTools/SoundSource8"), nullptr);
 
     // The four tables are requested through the resource manager.

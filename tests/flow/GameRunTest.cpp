@@ -10,20 +10,20 @@
 #include <vector>
 
 #include "core/FilePath.h"
-#include "core/GameHooks.h"
-#include "core/LogicMainScene.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/io/Settings.h"
 #include "engine/testing/TempFolder.h"
 #include "engine/testing/TestDriver.h"
+#include "flow/GameModule.h"
+#include "flow/GameRun.h"
+#include "flow/LogicMainScene.h"
 #include "tables/DataManager.h"
-#include "ui/GameRun.h"
+#include "tests/flow/RecordingViews.h"
 #include "ui/LoadingUI.h"
 #include "ui/MessageBoxUI.h"
 #include "ui/PanelManager.h"
-#include "ui/UIModule.h"
 #include "world/GameData.h"
 #include "world/MapDataManager.h"
 #include "world/MapManager.h"
@@ -69,9 +69,10 @@ protected:
     static void SetUpTestSuite() {
         data_ = std::make_unique<engine::TempFolder>(true);
         driver_ = std::make_unique<engine::TestDriver>();
-        UIModule::Register();
+        GameModule::Register();
+        views_ = std::make_unique<RecordingViews>();
         engine::Random::Seed(17);
-        ASSERT_TRUE(driver_->Boot(UIModule::kFirstScene));
+        ASSERT_TRUE(driver_->Boot(GameModule::kFirstScene));
         ASSERT_TRUE(driver_->RunUntil(
             [] {
                 return DataManager::Instance().LoadCount() == 4 && LogicMainScene::MainScene() != nullptr &&
@@ -80,6 +81,7 @@ protected:
             400));
     }
     static void TearDownTestSuite() {
+        views_.reset();
         driver_.reset();
         data_.reset();
     }
@@ -88,6 +90,8 @@ protected:
         ASSERT_NE(LogicMainScene::MainScene(), nullptr);
         main_ = LogicMainScene::MainScene();
         main_->CleanGame();
+        views_->calls.clear();
+        views_->aimedAt.clear();
         Choose(2);
         std::filesystem::remove(SlotPath());
     }
@@ -102,16 +106,19 @@ protected:
 
     static inline std::unique_ptr<engine::TempFolder> data_;
     static inline std::unique_ptr<engine::TestDriver> driver_;
+    static inline std::unique_ptr<RecordingViews> views_;
     LogicMainScene* main_ = nullptr;
 };
 
 TEST_F(GameRunTest, SlotWithoutFileStartsANewRunOnDayOneAndSavesIt) {
-    ASSERT_TRUE(GameHooks::Instance().StartRun);
-    ASSERT_TRUE(GameHooks::Instance().CleanRun);
     EXPECT_NE(MapManager::Instance, nullptr);  // the main scene carries the node list
 
     main_->StartGame(2);
     GameData& run = GameData::Instance();
+    // The old run goes, the shelter is built, the camera aims at this run's target, the intro opens.
+    EXPECT_EQ(views_->calls,
+              (std::vector<std::string>{"clean shelter", "build shelter", "camera move cameraTarget",
+                                        "aim cameraTarget 5 now", "StartGameUI"}));
     EXPECT_TRUE(GameRun::Instance().Live());
     EXPECT_EQ(run.day, 1);
     EXPECT_EQ(run.GetHeroTotleNum(), 6);
@@ -192,8 +199,7 @@ TEST_F(GameRunTest, DamagedSlotIsReportedAndLeftAlone) {
 
         Choose(2);
         WriteBytes(SlotPath(), c.bytes);
-        bool backToTitle = false;
-        GameHooks::Instance().OpenLoginUI = [&] { backToTitle = true; };
+        views_->calls.clear();
         MessageBoxUI::Instance().tipstr.clear();
 
         main_->StartGame(2);
@@ -211,8 +217,8 @@ TEST_F(GameRunTest, DamagedSlotIsReportedAndLeftAlone) {
         // OK on the message goes back to the title.
         ASSERT_TRUE(MessageBoxUI::Instance().back_tip);
         MessageBoxUI::Instance().BtnOKClick(nullptr);
-        EXPECT_TRUE(backToTitle);
-        GameHooks::Instance().OpenLoginUI = nullptr;
+        EXPECT_EQ(views_->Count("LoginUI"), 1);
+        EXPECT_EQ(views_->Count("build shelter"), 0);  // no run, no shelter
         driver_->RunFor(1.0);
     }
 }
@@ -263,4 +269,39 @@ TEST_F(GameRunTest, NoSlotNamedStartsNothingAndWritesNothing) {
         driver_->RunFor(1.0);
         EXPECT_FALSE(IsOpen("MainUI"));
     }
+}
+
+TEST_F(GameRunTest, EachRunAimsTheCameraAtItsOwnTarget) {
+    // Two runs in one frame: the first run's target still waits for its destruction, under the same
+    // path as the second's.
+    main_->StartGame(2);
+    engine::Ref<engine::GameObject> first(main_->CameraTarget());
+    ASSERT_TRUE(first);
+    Choose(3);
+    std::filesystem::remove(SlotPath());
+    main_->StartGame(3);
+    engine::GameObject* second = main_->CameraTarget();
+    ASSERT_NE(second, nullptr);
+    ASSERT_NE(second, first.get());
+    EXPECT_TRUE(first->pendingDestroy());
+    ASSERT_EQ(views_->aimedAt.size(), 2u);
+    EXPECT_EQ(views_->aimedAt[1], second);
+
+    // The garage's car animation moves this run's target and aims again.
+    main_->SetCarAniCamera();
+    ASSERT_EQ(views_->aimedAt.size(), 3u);
+    EXPECT_EQ(views_->aimedAt[2], second);
+    EXPECT_EQ(second->transform()->localPosition(), (engine::Vector3{1422, 122, 0}));
+    driver_->Step();
+    EXPECT_FALSE(first);
+    EXPECT_EQ(main_->CameraTarget(), second);
+}
+
+TEST_F(GameRunTest, ADayOneHudWaitingOnItsTimerGoesWithItsRun) {
+    // A new game opens the HUD half a second after the start; the run is left before that.
+    main_->StartGame(2);
+    ASSERT_EQ(GameData::Instance().day, 1);
+    main_->CleanGame();
+    driver_->RunFor(1.0);
+    EXPECT_FALSE(IsOpen("MainUI"));
 }

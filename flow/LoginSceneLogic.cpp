@@ -1,4 +1,4 @@
-#include "core/LoginSceneLogic.h"
+#include "flow/LoginSceneLogic.h"
 
 #include "core/TimerManager.h"
 

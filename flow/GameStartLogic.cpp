@@ -1,13 +1,14 @@
-#include "core/GameStartLogic.h"
+#include "flow/GameStartLogic.h"
 
-#include "core/GameHooks.h"
 #include "core/GameManager.h"
 #include "core/TimerManager.h"
+#include "tables/Language.h"
+#include "ui/PanelManager.h"
 
 void GameStartLogic::Start() {
-    auto& hooks = GameHooks::Instance();
-    if (hooks.CreatePanel) hooks.CreatePanel("LoadingUI");
-    if (hooks.InitLanguage) hooks.InitLanguage();
+    if (PanelManager* manager = PanelManager::Instance()) manager->CreatePanel(EUILogicType::LoadingUI);
+    Language::Init();
+    Language::Type = 1;
     TimerManager::Instance().Schedule(1.0f, TimerTickCallback(&GameStartLogic::OnStartTimer), true);
 }
 

@@ -1,4 +1,4 @@
-#include "engine/core/SceneManager.h"
+#include "engine/core/LevelLoader.h"
 
 #include "engine/core/EngineImpl.h"
 #include "engine/core/Log.h"
@@ -13,11 +13,11 @@ Engine::Impl& Im() {
 }
 }  // namespace
 
-void SceneManager::RegisterLevel(const std::string& name, int buildIndex, Loader loader) {
+void LevelLoader::RegisterLevel(const std::string& name, int buildIndex, Loader loader) {
     Im().levels[name] = Engine::Impl::Level{buildIndex, std::move(loader)};
 }
 
-SceneManager::Loader SceneManager::LevelFromContent(const std::string& contentPath) {
+LevelLoader::Loader LevelLoader::LevelFromContent(const std::string& contentPath) {
     return [contentPath] {
         auto text = Resources::LoadText(contentPath);
         if (!text) return;  // logged by Resources
@@ -25,11 +25,11 @@ SceneManager::Loader SceneManager::LevelFromContent(const std::string& contentPa
     };
 }
 
-bool SceneManager::HasLevel(std::string_view name) {
+bool LevelLoader::HasLevel(std::string_view name) {
     return Im().levels.count(name) != 0;
 }
 
-AsyncOperation* SceneManager::LoadLevelAsync(const std::string& name) {
+AsyncOperation* LevelLoader::LoadLevelAsync(const std::string& name) {
     Engine::Impl& im = Im();
     if (im.levels.find(name) == im.levels.end()) {
         Log::Error("LoadLevelAsync: no level named \"" + name + "\"");
@@ -41,13 +41,13 @@ AsyncOperation* SceneManager::LoadLevelAsync(const std::string& name) {
     return op;
 }
 
-bool SceneManager::isLoadingLevel() {
+bool LevelLoader::isLoadingLevel() {
     return !Im().loads.empty();
 }
-const std::string& SceneManager::loadedLevelName() {
+const std::string& LevelLoader::loadedLevelName() {
     return Im().loadedLevelName;
 }
-int SceneManager::loadedLevelIndex() {
+int LevelLoader::loadedLevelIndex() {
     return Im().loadedLevel;
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "world/WorldViews.h"
+#include "world/WorldScreens.h"
 
 // The world's calls into the screens, for the screens that exist; the rest keep the logging default.
-class ScreenWorldViews : public WorldViews {
+class WorldScreensUI : public WorldScreens {
 public:
-    static ScreenWorldViews& Instance();
+    static WorldScreensUI& Instance();
 
     void PopWordUIPop(const std::string& info, PopColor color) override;
 };

@@ -1,11 +1,13 @@
-#include "ui/GameRun.h"
+#include "flow/GameRun.h"
 
 #include "core/FilePath.h"
 #include "core/FileUtils.h"
-#include "core/GameHooks.h"
 #include "core/GlobalFunction.h"
+#include "core/ProcessInstance.h"
+#include "core/Seam.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "flow/StepScreens.h"
 #include "tables/Language.h"
 #include "ui/MessageBoxUI.h"
 #include "world/GameData.h"
@@ -20,8 +22,7 @@ constexpr const char* kHousePath = "MapRoot_uipkg/house";
 }  // namespace
 
 GameRun& GameRun::Instance() {
-    static GameRun* instance = new GameRun();
-    return *instance;
+    return ProcessInstance<GameRun>::Get([] { return new GameRun(); });
 }
 
 std::string GameRun::DamagedSlotText() {
@@ -57,9 +58,8 @@ void GameRun::ReportDamagedSlot(const std::string& reason) {
     engine::Log::Error("GameRun.Start: " + reason);
     // Whatever Load read in part is dropped; the file stays untouched.
     Clean();
-    MessageBoxUI::Instance().OpenMassageTip(DamagedSlotText(), [] {
-        if (GameHooks::Instance().OpenLoginUI) GameHooks::Instance().OpenLoginUI();
-    });
+    MessageBoxUI::Instance().OpenMassageTip(DamagedSlotText(),
+                                            [] { Seam<StepScreens>::Get().OpenLoginUI(); });
 }
 
 void GameRun::Clean() {

@@ -1,4 +1,4 @@
-#include "core/LogicBattleScene.h"
+#include "flow/LogicBattleScene.h"
 
 #include <algorithm>
 

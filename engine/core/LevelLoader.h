@@ -8,11 +8,12 @@
 
 namespace engine {
 
-// Levels by name. A level is registered with its build index and a loader that builds its objects (for a
-// level file, LevelFromContent). LoadLevelAsync starts a background load that finishes a few frames later:
-// then every root object not marked DontDestroyOnLoad is destroyed, the loader builds the new level (its
-// Awake/OnEnable run), and every active component gets OnLevelWasLoaded(buildIndex).
-class SceneManager {
+// The engine's level loader (the game's own SceneManager works through it). Levels by name. A level is
+// registered with its build index and a loader that builds its objects (for a level file, LevelFromContent).
+// LoadLevelAsync starts a background load that finishes a few frames later: then every root object not marked
+// DontDestroyOnLoad is destroyed, the loader builds the new level (its Awake/OnEnable run), and every active
+// component gets OnLevelWasLoaded(buildIndex).
+class LevelLoader {
 public:
     using Loader = std::function<void()>;
 
