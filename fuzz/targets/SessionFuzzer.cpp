@@ -69,9 +69,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                             wire.push_back({id, std::vector<uint8_t>(buf + off, buf + off + len)});
                             return true;
                         });
+    // The ids the client makes for itself: the transport's notices and HTTP replies.
+    auto local = [](uint16_t id) { return id >= 1 && id <= static_cast<uint16_t>(MsgID::C2C_HttpData); };
 #ifdef SHELTER_FUZZ_PENDING_WIRE_NOTICE
-    // Until wire frames with the transport's own ids are refused, leave them out.
-    std::erase_if(wire, [](const Message& m) { return m.id == 1 || m.id == 2; });
+    // Until wire frames with those ids are refused, leave them out.
+    std::erase_if(wire, [&](const Message& m) { return local(m.id); });
 #endif
 
     nubo::Crypto model;
@@ -80,14 +82,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<Message> seen;
     for (const Message& m : wire) {
         if (m.id <= static_cast<uint16_t>(MsgID::C2S_Min)) {
-#ifndef SHELTER_FUZZ_PENDING_WIRE_NOTICE
-            if (!recorders.count(m.id)) {
+            // Local ids from the wire reach no handler; the other low ids go unencrypted, unchecked.
+            if (local(m.id) && !recorders.count(m.id)) {
                 const uint16_t id = m.id;
                 recorders[id] = ClientSession::MakeHandler([&seen, id](NetStream& s) {
                     seen.push_back({id, s.Bytes()});
                 });
             }
-#endif
             continue;
         }
         Message plain = m;

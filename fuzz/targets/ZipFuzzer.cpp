@@ -66,14 +66,14 @@ std::optional<std::map<std::string, std::vector<uint8_t>>> Files(const fs::path&
     return files;
 }
 
-uint32_t Le(const uint8_t* p, int bytes) {
+[[maybe_unused]] uint32_t Le(const uint8_t* p, int bytes) {
     uint32_t v = 0;
     for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | p[i];
     return v;
 }
 
 // The entry names as the central directory holds them, byte for byte; none when it cannot be walked.
-std::optional<std::vector<std::string>> RawNames(const uint8_t* data, size_t size) {
+[[maybe_unused]] std::optional<std::vector<std::string>> RawNames(const uint8_t* data, size_t size) {
     if (size < 22) return std::nullopt;
     size_t end = size - 22;
     while (Le(data + end, 4) != 0x06054b50) {
