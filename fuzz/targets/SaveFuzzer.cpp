@@ -49,5 +49,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::vector<uint8_t> saved = run.Serialize();
     FUZZ_CHECK(run.Deserialize(saved), "a saved run loads");
     FUZZ_CHECK(run.Serialize() == saved, "load, save, load gives the same run");
+#ifndef SHELTER_FUZZ_PENDING_SAVE_RANGES
+    // What the run computes from the values it loaded stays defined.
+    for (const auto& hero : run.HeroDataList) {
+        for (int att = 0; att < 4; ++att) (void)hero->GetAttValue(att);
+        (void)hero->GetHpProgress();
+        (void)hero->GetAttackValue();
+        (void)hero->GetDefence();
+    }
+    (void)run.GetMaxGoodsNum();
+    (void)run.GetPowerMax();
+    (void)run.GetPowerUse();
+    (void)run.GetSafeHouseDangerPct();
+#endif
     return 0;
 }
