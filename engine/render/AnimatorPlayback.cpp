@@ -69,6 +69,8 @@ int AnimatorPlayback::Frame() const {
     const AnimatorController::State* state = controller_.Find(current_);
     if (!state || state->frames <= 0) return 0;
     float t = normalizedTime_;
+    // A clip far shorter than a frame runs its time out of range: a loop then has no place within it.
+    if (!std::isfinite(t)) return state->loop ? 0 : state->frames - 1;
     if (state->loop) {
         t -= std::floor(t);
     } else if (t >= 1.0f) {
