@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -123,9 +124,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     const auto files = Files(scratch.Input());
     FUZZ_CHECK(files.has_value(), "success only for an archive whose entries read whole");
+    std::set<std::string> paths;
     for (const auto& [name, bytes] : *files) {
         FUZZ_CHECK(UnpackTarget::IsSafeName(name), "success only when every name is safe");
         FUZZ_CHECK(FuzzScratch::ReadAll(out / name) == bytes, "every file holds what the archive holds");
+        paths.insert(fs::path(name).lexically_normal().generic_string());
     }
 #ifndef SHELTER_FUZZ_PENDING_ZIP_NUL_NAME
     if (const auto raw = RawNames(data, size)) {
@@ -135,7 +138,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
 #endif
     for (const auto& path : written) {
-        FUZZ_CHECK(files->count(path.generic_string()) == 1, "only the archive's files are written");
+        FUZZ_CHECK(paths.count(path.generic_string()) == 1, "only the archive's files are written");
     }
     return 0;
 }
