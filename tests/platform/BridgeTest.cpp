@@ -269,3 +269,38 @@ TEST(AdSdkStandInTest, VideoLoadsAndPlaysOnItsOwnThread) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(StandInVideo, WatchedOnTheSdkThreadGrantedInTheNextFrame) {
+    engine::TestDriver driver;
+    driver.Boot();
+    engine::Settings::SetString(DeviceId::kKey, "dev-2");
+    auto owned = std::make_unique<AdSdkStandIn>();
+    AdSdkStandIn* sdk = owned.get();
+    RewardedAdManager::SetSdk(std::move(owned));
+    AnalyticsRecorder::Instance().Clear();
+    std::vector<std::string> calls;
+    VelmarInterface::Hooks().EventUIAdBack = [&] { calls.push_back("EventUI.AdBack"); };
+    VelmarInterface::Hooks().GreenToast = [&](const std::string&) { calls.push_back("green"); };
+    auto* root = engine::GameObject::Create("AppMain");
+    auto* bridge = root->AddComponent<VelmarInterface>();
+    root->AddComponent<AnalyticsMono>();
+    root->AddComponent<RewardedAdManager>();
+    driver.Step();
+    sdk->Join();  // the placement has loaded
+    bridge->ShowAd(2);
+    sdk->Join();  // the video has played
+    EXPECT_TRUE(calls.empty());
+    driver.Step();
+    EXPECT_EQ(calls, (std::vector<std::string>{"EventUI.AdBack", "green"}));
+    ASSERT_EQ(AnalyticsRecorder::Instance().charges.size(), 1u);
+    EXPECT_EQ(AnalyticsRecorder::Instance().user, "dev-2");
+    // The component goes: the SDK's thread is done and no later reward reaches it.
+    engine::Destroy(root);
+    driver.Step();
+    EXPECT_FALSE(sdk->IsReady(RewardedAdManager::mPlacementId_rewardvideo_all()));
+    VelmarInterface::Hooks() = {};
+}
+
+}  // namespace
