@@ -12,7 +12,8 @@ public:
     public:
         virtual ~Listener() = default;
         virtual void onAdLoad(const std::string& placementId) = 0;
-        virtual void onAdLoadFail(const std::string& placementId, const std::string& code, const std::string& msg) = 0;
+        virtual void onAdLoadFail(const std::string& placementId, const std::string& code,
+                                  const std::string& msg) = 0;
         virtual void onAdVideoStartEvent(const std::string& info) = 0;
         virtual void onAdVideoEndEvent(const std::string& info) = 0;
         virtual void onAdVideoPlayFail(const std::string& msg) = 0;

@@ -34,7 +34,8 @@ void AnalyticsMono::OnDestroy() {
 void AnalyticsMono::AddAD(const std::string& info) {
     if (Instance() == nullptr) return;
     AnalyticsRecorder::Charge c;
-    c.orderId = std::to_string(static_cast<long long>(engine::Time::realtimeSinceStartup())) + DeviceId::Get();
+    c.orderId =
+        std::to_string(static_cast<long long>(engine::Time::realtimeSinceStartup())) + DeviceId::Get();
     c.product = "ad";
     c.amount = 100;
     c.currency = "CNY";

@@ -82,7 +82,8 @@ void RewardedAdManager::initSDK() {
     sdk.SetDebugLog(false);
     // Runs on the main thread for the stand-in; a real SDK posts it back through the host queue.
     sdk.GetUserLocation([&sdk](int location) {
-        if (location == AdSdk::kLocationInEu && sdk.GetGDPRLevel() == AdSdk::kConsentUnknown) sdk.ShowGdprAuth();
+        if (location == AdSdk::kLocationInEu && sdk.GetGDPRLevel() == AdSdk::kConsentUnknown)
+            sdk.ShowGdprAuth();
     });
     sdk.Init(engine::Settings::GetString(kAppIdKey, kAppIdDefault),
              engine::Settings::GetString(kAppKeyKey, kAppKeyDefault), [](bool ok, const std::string&) {

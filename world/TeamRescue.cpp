@@ -35,7 +35,8 @@ TeamRescue::Outcome TeamRescue::Resolve(int type, const std::shared_ptr<TaskData
     task->BBattleSuccess = won;
     if (type == Event_PH_take && won) {
         if (Claim(task->SceneID)) Seam<WorldScreens>::Get().MainUISetShowNewHouse();
-        out.toastTexts = {task->SceneID == GameData::HospitalSceneID ? kTextHospital : kTextPower, kTextSuccess};
+        out.toastTexts = {task->SceneID == GameData::HospitalSceneID ? kTextHospital : kTextPower,
+                          kTextSuccess};
     }
     out.battle.heroIds = task->HeroIDList;
     out.battle.difficulty = 1.0f;

@@ -78,8 +78,8 @@ TEST_F(Bridge, ConsentDialogOnlyInsideTheUnionWithUnknownConsent) {
         int consent;
         int dialogs;
     };
-    for (const Case& c : {Case{AdSdk::kLocationInEu, AdSdk::kConsentUnknown, 1}, Case{AdSdk::kLocationInEu, 0, 0},
-                          Case{0, AdSdk::kConsentUnknown, 0}}) {
+    for (const Case& c : {Case{AdSdk::kLocationInEu, AdSdk::kConsentUnknown, 1},
+                          Case{AdSdk::kLocationInEu, 0, 0}, Case{0, AdSdk::kConsentUnknown, 0}}) {
         sdk->location = c.location;
         sdk->consent = c.consent;
         sdk->consentDialogs = 0;
@@ -163,9 +163,15 @@ TEST_F(Bridge, HostMessagesByCode) {
         {"10#Pixel", {}, "Pixel", "", "", {}},
         {"10#Pixel#2.1#ch#op#info#wifi#3g#4g", {}, "Pixel", "ch", "op", {}},
         {"10#Pixel#2.1#ch", {}, "Pixel", "", "", {}},
-        {"4", {}, "", "", "", {}}, {"5", {}, "", "", "", {}}, {"6", {}, "", "", "", {}},
-        {"7", {}, "", "", "", {}}, {"9#x", {}, "", "", "", {}}, {"11#x", {}, "", "", "", {}},
-        {"x2#y", {}, "", "", "", {}}, {"", {}, "", "", "", {}}, {"-8#a", {}, "", "", "", {}},
+        {"4", {}, "", "", "", {}},
+        {"5", {}, "", "", "", {}},
+        {"6", {}, "", "", "", {}},
+        {"7", {}, "", "", "", {}},
+        {"9#x", {}, "", "", "", {}},
+        {"11#x", {}, "", "", "", {}},
+        {"x2#y", {}, "", "", "", {}},
+        {"", {}, "", "", "", {}},
+        {"-8#a", {}, "", "", "", {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.data);

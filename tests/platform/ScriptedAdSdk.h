@@ -27,7 +27,8 @@ public:
     void GetUserLocation(std::function<void(int)> known) override { known(location); }
     int GetGDPRLevel() override { return consent; }
     void ShowGdprAuth() override { ++consentDialogs; }
-    void Init(const std::string& id, const std::string& key, std::function<void(bool, const std::string&)> done) override {
+    void Init(const std::string& id, const std::string& key,
+              std::function<void(bool, const std::string&)> done) override {
         appId = id;
         appKey = key;
         done(true, "");

@@ -164,7 +164,7 @@ TEST_F(MissionTest, ShelterAttackBands) {
         EXPECT_EQ(std::count(out.killed.begin(), out.killed.end(), 90), 0);
         EXPECT_EQ(std::count(out.killed.begin(), out.killed.end(), 999), 0);
         EXPECT_EQ(Draws(), c.danger > 10 && c.danger <= 20 ? std::vector<std::string>{"0,100"}
-                                                            : std::vector<std::string>{});
+                                                           : std::vector<std::string>{});
     }
 }
 
@@ -232,8 +232,8 @@ TEST_F(MissionTest, HelpCallThresholds) {
         float difficulty;
     };
     const Case cases[] = {
-        {1, {100}, false, 1.0f}, {1, {101}, true, 1.0f},       {2, {200}, false, 1.0f},
-        {2, {450}, true, 2.0f},  {3, {200, 200}, false, 1.0f}, {3, {200, 201}, true, 1.0f},
+        {1, {100}, false, 1.0f}, {1, {101}, true, 1.0f},           {2, {200}, false, 1.0f},
+        {2, {450}, true, 2.0f},  {3, {200, 200}, false, 1.0f},     {3, {200, 201}, true, 1.0f},
         {3, {399}, false, 0.0f}, {3, {300, 300, 300}, true, 2.0f},
     };
     for (const auto& c : cases) {
@@ -370,8 +370,8 @@ TEST_F(MissionTest, TraderDeals) {
         int metalAfter;
         int foodAfter;
     };
-    for (const Case& c : {Case{70, 1, true, true, 0, 70}, Case{69, 1, false, true, 0, 70},
-                          Case{80, 0, true, true, 10, 0}}) {
+    for (const Case& c :
+         {Case{70, 1, true, true, 0, 70}, Case{69, 1, false, true, 0, 70}, Case{80, 0, true, true, 10, 0}}) {
         run().metal = c.metal;
         run().food = 0;
         EXPECT_EQ(TraderDeal::CanPay(), c.canPay) << c.metal;
@@ -381,6 +381,41 @@ TEST_F(MissionTest, TraderDeals) {
         EXPECT_EQ(run().food, c.foodAfter);
         EXPECT_EQ(run().GetNotWearEquipItem(TraderDeal::kItem) != nullptr, c.shop == 0);
     }
+}
+
+}  // namespace
+
+namespace {
+
+class CountdownTest : public WorldTest {};
+
+TEST_F(CountdownTest, OnlyTheLastNightsExpeditionsAreResolved) {
+    GameData& run = GameData::Instance();
+    auto s = std::make_shared<MapSceneData>(101);
+    MapDataManager::Instance().MapSceneDataList.push_back(s);
+    std::vector<std::shared_ptr<TaskData>> tasks;
+    for (int day : {3, 1, 2, 1}) {
+        auto h = std::make_shared<HeroData>(10 + day * 10 + static_cast<int>(tasks.size()), 10);
+        h->Level = 1;
+        h->Att = {4000, 0, 0, 0};
+        run.HeroDataList.push_back(h);
+        auto t = std::make_shared<TaskData>();
+        t->SceneID = 101;
+        t->TaskType = ETask_See;
+        t->Day = day;
+        t->HeroIDList = {h->ID};
+        run.TaskDataList.push_back(t);
+        tasks.push_back(t);
+    }
+    const auto resolved = NightCountdown::CountDown();
+    EXPECT_EQ(resolved, (std::vector<std::shared_ptr<TaskData>>{tasks[1], tasks[3]}));
+    EXPECT_EQ(tasks[0]->Day, 2);
+    EXPECT_EQ(tasks[2]->Day, 1);
+    EXPECT_EQ(tasks[0]->ResultType, ETaskResult_null);
+    EXPECT_EQ(tasks[1]->ResultType, ETaskResult_Success);
+    EXPECT_TRUE(s->BSee);
+    // A second night resolves the one that was at 2.
+    EXPECT_EQ(NightCountdown::CountDown(), std::vector<std::shared_ptr<TaskData>>{tasks[2]});
 }
 
 }  // namespace
