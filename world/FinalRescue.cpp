@@ -22,7 +22,7 @@ BattleOrder FinalRescue::Resolve(const std::shared_ptr<TaskData>& task, int mapi
         size += 1;
     }
     BattleOrder order;
-    order.heroIds = task->HeroIDList;
+    order.heroIds = BattleOrder::Existing(task->HeroIDList);
     order.mapid = mapid;
     if (sum < kMinAttack || size < kMinMembers) {
         order.difficulty = 0.1f;

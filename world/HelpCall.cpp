@@ -17,7 +17,7 @@ BattleOrder HelpCall::Resolve(const std::vector<int>& relief, int herpPeopleNum,
     }
     const int threshold = Threshold(herpPeopleNum);
     BattleOrder order;
-    order.heroIds = relief;
+    order.heroIds = BattleOrder::Existing(relief);
     order.mapid = mapid;
     order.won = sum > threshold;
     order.difficulty = threshold > 0 ? static_cast<float>(sum / threshold) : 0.0f;

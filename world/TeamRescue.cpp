@@ -38,7 +38,7 @@ TeamRescue::Outcome TeamRescue::Resolve(int type, const std::shared_ptr<TaskData
         out.toastTexts = {task->SceneID == GameData::HospitalSceneID ? kTextHospital : kTextPower,
                           kTextSuccess};
     }
-    out.battle.heroIds = task->HeroIDList;
+    out.battle.heroIds = BattleOrder::Existing(task->HeroIDList);
     out.battle.difficulty = 1.0f;
     out.battle.mapid = mapid;
     out.battle.won = won;

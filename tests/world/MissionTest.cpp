@@ -329,6 +329,7 @@ TEST_F(MissionTest, FinalRescueNeedsSevenAndFifteenHundred) {
         EXPECT_EQ(t->Day, c.won ? 0 : 1);
         EXPECT_EQ(other->Day, c.won ? 2 : 3);
         EXPECT_EQ(run().GetHeroDataByID(1)->HP < 1, c.won);
+        EXPECT_EQ(order.heroIds, Ids(1, c.members));
     }
 }
 

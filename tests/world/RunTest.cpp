@@ -174,7 +174,7 @@ void RunTest::PlayThirtyDays(uint32_t seed) {
     }
     std::cout << "seed " << seed << " lost on day " << lost << " ";
     std::cout << "resolved " << resolved << " succeeded " << succeeded << " recruits " << recruits
-              << " events " << events << " attacks " << attacks << " survivors " << run().GetHeroTotleNum()
+              << " events " << events << " attacks " << attacks << " killed " << killed << " survivors " << run().GetHeroTotleNum()
               << " open maps " << MapDataManager::Instance().MapOpenIDList.size() << " traps "
               << TrapManager::Instance().GetAllTrapNum() << " made " << trapsMade << "\n";
     // The night's attacks wear a passive shelter down, but not before the third week.
