@@ -20,18 +20,35 @@ State& Current() {
 
 }  // namespace
 
-// The rewarded auto-video handlers. They run on the SDK's threads: the reward only sets the flag.
+// The rewarded auto-video handlers. They run on the SDK's threads: they log (the log is
+// thread-safe) and the reward only sets the flag.
 class RewardedAdManager::Handlers : public AdSdk::Listener {
 public:
     explicit Handlers(RewardedAdManager& owner) : owner_(owner) {}
-    void onAdLoad(const std::string&) override {}
-    void onAdLoadFail(const std::string&, const std::string&, const std::string&) override {}
-    void onAdVideoStartEvent(const std::string&) override {}
-    void onAdVideoEndEvent(const std::string&) override {}
-    void onAdVideoPlayFail(const std::string&) override {}
-    void onAdClick(const std::string&, const std::string&) override {}
+    void onAdLoad(const std::string& placementId) override {
+        engine::Log::Info("Developer callback onAdLoad :" + placementId);
+    }
+    void onAdLoadFail(const std::string& placementId, const std::string& code,
+                      const std::string& msg) override {
+        engine::Log::Info("Developer callback onAdLoadFail : : " + placementId + "--erg.errorCode:" + code +
+                          "--msg:" + msg);
+    }
+    void onAdVideoStartEvent(const std::string& info) override {
+        engine::Log::Info("Developer onAdVideoStartEvent------->" + info);
+    }
+    void onAdVideoEndEvent(const std::string& info) override {
+        engine::Log::Info("Developer onAdVideoEndEvent------->" + info);
+    }
+    void onAdVideoPlayFail(const std::string& msg) override {
+        engine::Log::Info("Developer onAdVideoClosedEvent------->" + msg);
+    }
+    void onAdClick(const std::string& placementId, const std::string& info) override {
+        engine::Log::Info("Developer callback onAdClick :" + placementId + "->" + info);
+    }
     void onReward(const std::string&) override { owner_.Breward.store(true); }
-    void onAdVideoClosedEvent(const std::string&) override {}
+    void onAdVideoClosedEvent(const std::string& info) override {
+        engine::Log::Info("Developer onAdVideoClosedEvent------->" + info);
+    }
 
 private:
     RewardedAdManager& owner_;
@@ -75,6 +92,7 @@ void RewardedAdManager::Start() {
 
 void RewardedAdManager::initSDK() {
     engine::Log::Info("Developer init sdk");
+    // The channel label, app id and app key go to the SDK only, never to the log.
     AdSdk& sdk = Sdk();
     const std::string channel = engine::Settings::GetString(kChannelKey, kChannelDefault);
     sdk.SetChannel(channel);
@@ -86,8 +104,12 @@ void RewardedAdManager::initSDK() {
             sdk.ShowGdprAuth();
     });
     sdk.Init(engine::Settings::GetString(kAppIdKey, kAppIdDefault),
-             engine::Settings::GetString(kAppKeyKey, kAppKeyDefault), [](bool ok, const std::string&) {
-                 if (!ok) engine::Log::Warning("Developer callback SDK initFail");
+             engine::Settings::GetString(kAppKeyKey, kAppKeyDefault), [](bool ok, const std::string& msg) {
+                 if (ok) {
+                     engine::Log::Info("Developer Develop callback SDK initSuccess");
+                 } else {
+                     engine::Log::Info("Developer callback SDK initFail:" + msg);
+                 }
              });
 }
 

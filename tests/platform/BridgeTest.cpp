@@ -282,6 +282,7 @@ TEST(StandInVideo, WatchedOnTheSdkThreadGrantedInTheNextFrame) {
     engine::TestDriver driver;
     driver.Boot();
     engine::Settings::SetString(DeviceId::kKey, "dev-2");
+    engine::LogCapture log;
     auto owned = std::make_unique<AdSdkStandIn>();
     AdSdkStandIn* sdk = owned.get();
     RewardedAdManager::SetSdk(std::move(owned));
@@ -302,6 +303,10 @@ TEST(StandInVideo, WatchedOnTheSdkThreadGrantedInTheNextFrame) {
     EXPECT_EQ(calls, (std::vector<std::string>{"EventUI.AdBack", "green"}));
     ASSERT_EQ(AnalyticsRecorder::Instance().charges.size(), 1u);
     EXPECT_EQ(AnalyticsRecorder::Instance().user, "dev-2");
+    EXPECT_TRUE(log.Contains("Developer Develop callback SDK initSuccess"));
+    EXPECT_TRUE(
+        log.Contains("Developer callback onAdLoad :" + RewardedAdManager::mPlacementId_rewardvideo_all()));
+    EXPECT_TRUE(log.Contains("Developer onAdVideoStartEvent------->"));
     // The component goes: the SDK's thread is done and no later reward reaches it.
     engine::Destroy(root);
     driver.Step();
