@@ -144,6 +144,12 @@ TEST_F(Bridge, TwoRewardsInOneFrameGrantOne) {
     driver.Step();
     EXPECT_EQ(calls.size(), 2u);
     EXPECT_EQ(AnalyticsRecorder::Instance().charges.size(), 1u);
+    // A second reward in the same second of the run has the same order id.
+    sdk->RewardFromThread();
+    driver.Step();
+    const auto& charges = AnalyticsRecorder::Instance().charges;
+    ASSERT_EQ(charges.size(), 2u);
+    EXPECT_EQ(charges[0].orderId, charges[1].orderId);
 }
 
 TEST_F(Bridge, HostMessagesByCode) {
