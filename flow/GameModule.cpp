@@ -20,6 +20,9 @@
 #include "flow/LogicMainScene.h"
 #include "flow/LoginSceneLogic.h"
 #include "flow/PanelLoadingScreen.h"
+#include "platform/AnalyticsMono.h"
+#include "platform/RewardedAdManager.h"
+#include "platform/VelmarInterface.h"
 #include "ui/HideWaitTime.h"
 #include "ui/PanelManager.h"
 #include "ui/ShowWaitTime.h"
@@ -58,6 +61,10 @@ void RegisterComponents() {
     Master::RegisterComponent();
     EnemyDataController::RegisterComponent();
     SkillCDLabelMono::RegisterComponent();
+    // The host bridges on "AppMain".
+    registry.Register<VelmarInterface>("VelmarInterface");
+    registry.Register<AnalyticsMono>("AnalyticsMono");
+    registry.Register<RewardedAdManager>("RewardedAdManager");
 }
 
 void RegisterLevels() {
@@ -84,6 +91,10 @@ void InstallSeams() {
     Seam<LoadingScreen>::Set(&PanelLoadingScreen::Instance());
     // The toast exists; the world's other screen calls keep their logging defaults until their screens land.
     Seam<WorldScreens>::Set(&WorldScreensUI::Instance());
+    // The rewards' toast; EventUI.AdBack and ChoiceLeaderUI.AdBack log until their screens land.
+    VelmarInterface::Hooks().GreenToast = [](const std::string& text) {
+        WorldScreensUI::Instance().PopWordUIPop(text, PopColor::Green);
+    };
 }
 
 }  // namespace
