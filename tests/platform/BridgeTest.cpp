@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/LogCapture.h"
 #include "engine/io/Settings.h"
+#include "engine/testing/TempFolder.h"
 #include "engine/testing/TestDriver.h"
 #include "platform/AdSdkStandIn.h"
 #include "platform/AnalyticsMono.h"
@@ -51,6 +52,7 @@ protected:
     void TearDown() override { VelmarInterface::Hooks() = {}; }
 
     engine::TestDriver driver;
+    engine::TempFolder data{true};  // settings go to a folder of the test's own
     engine::GameObject* root = nullptr;
     VelmarInterface* bridge = nullptr;
     RewardedAdManager* ads = nullptr;
@@ -227,6 +229,7 @@ TEST_F(Bridge, SettingsKeysNeverReachTheLog) {
 
 TEST(DeviceIdTest, DrawnOnceAndKept) {
     engine::TestDriver driver;
+    engine::TempFolder data(true);
     driver.Boot();
     engine::Settings::DeleteKey(DeviceId::kKey);
     const std::string first = DeviceId::Get();
@@ -240,6 +243,7 @@ TEST(DeviceIdTest, DrawnOnceAndKept) {
 
 TEST(AnalyticsTest, NothingRecordedBeforeTheComponentStarted) {
     engine::TestDriver driver;
+    engine::TempFolder data(true);
     driver.Boot();
     AnalyticsRecorder::Instance().Clear();
     AnalyticsMono::AddAD("");
@@ -286,6 +290,7 @@ namespace {
 
 TEST(StandInVideo, WatchedOnTheSdkThreadGrantedInTheNextFrame) {
     engine::TestDriver driver;
+    engine::TempFolder data(true);
     driver.Boot();
     engine::Settings::SetString(DeviceId::kKey, "dev-2");
     engine::LogCapture log;
