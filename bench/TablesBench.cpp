@@ -1,5 +1,5 @@
 // What the game does with its tables at start and often: decoding the four shipped table files, text
-// lookups (a scan of the text table per call) and item/scene lookups by id.
+// lookups and item/scene lookups by id.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,10 +28,17 @@ public:
         return _data ? *_data : kEmpty;
     }
     RowList& MutableData() {
+        ++_revision;
         if (!_data) _data.emplace();
         return *_data;
     }
-    void SetData(RowList data) { _data = std::move(data); }
+    void SetData(RowList data) {
+        ++_revision;
+        _data = std::move(data);
+    }
+    // Changes with every hand-out of the rows for changing and every read, so that an index over
+    // them can tell it is out of date.
+    uint64_t Revision() const { return _revision; }
     bool HasData() const { return _data.has_value(); }
 
     void Read(Communication::CompactReader& iprot) override {
@@ -41,9 +50,12 @@ public:
             FieldHeader field = iprot.ReadFieldBegin();
             if (field.type == ThriftType::Stop) break;
             if (field.id == 1 && field.type == ThriftType::List) {
+                ++_revision;
                 _data.emplace();
                 isset_data = true;
                 ListHeader list = iprot.ReadListBegin();
+                // Every row takes at least one byte (its stop field).
+                _data->reserve(std::min(static_cast<size_t>(list.count), iprot.Remaining()));
                 for (int32_t i = 0; i < list.count; ++i) {
                     auto row = std::make_unique<Row>();
                     row->Read(iprot);
@@ -82,4 +94,5 @@ protected:
 
 private:
     std::optional<RowList> _data;
+    uint64_t _revision = 0;
 };

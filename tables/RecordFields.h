@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -104,6 +106,8 @@ void ReadField(CompactReader& iprot, const FieldHeader& field, std::optional<std
     value.emplace();
     isset = true;
     ListHeader list = iprot.ReadListBegin();
+    // Every element takes at least one byte.
+    value->reserve(std::min(static_cast<size_t>(list.count), iprot.Remaining()));
     for (int32_t i = 0; i < list.count; ++i) value->push_back(FieldCodec<T>::Read(iprot));
     iprot.ReadListEnd();
 }
