@@ -8,7 +8,9 @@
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/core/LogCapture.h"
+#include "engine/core/ObjectTree.h"
 #include "engine/core/Random.h"
+#include "engine/io/Resources.h"
 #include "engine/testing/TempFolder.h"
 #include "engine/testing/TestDriver.h"
 #include "tables/DataManager.h"
@@ -64,5 +66,26 @@ void BM_MainSceneFrame(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_MainSceneFrame)->Unit(benchmark::kMicrosecond);
+
+// A frame of the widget sample layout (sliced panel, labels, button, bar and an animated sprite),
+// which draws on every frame. Run alone: it resets the engine the main scene runs on.
+void BM_SampleLayoutFrame(benchmark::State& state) {
+    engine::LogCapture log;
+    engine::TestDriver driver;
+    engine::HeadlessBackend backend;
+    engine::Engine::Instance().SetBackend(&backend);
+    const auto text = engine::Resources::LoadText("engine_samples/sample_layout.json");
+    if (!text || engine::ObjectTree::BuildSceneText(*text, "sample layout").empty()) {
+        state.SkipWithError("the sample layout does not load");
+        return;
+    }
+    for (auto _ : state) {
+        engine::Engine::Instance().Step(kDt);
+        log.Clear();
+    }
+    state.counters["commands"] = static_cast<double>(backend.drawList().commands.size());
+    engine::Engine::Instance().SetBackend(nullptr);
+}
+BENCHMARK(BM_SampleLayoutFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
