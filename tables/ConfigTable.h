@@ -59,6 +59,7 @@ public:
                 for (int32_t i = 0; i < list.count; ++i) {
                     auto row = std::make_unique<Row>();
                     row->Read(iprot);
+                    row->KeepBytes(iprot.SharedBytes());
                     _data->push_back(std::move(row));
                 }
                 iprot.ReadListEnd();

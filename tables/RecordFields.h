@@ -10,6 +10,7 @@
 
 #include "tables/CompactReader.h"
 #include "tables/CompactWriter.h"
+#include "tables/TableString.h"
 #include "tables/ThriftType.h"
 
 // One-line field reads and writes for the table records. A record's Read calls ReadField once per
@@ -94,6 +95,20 @@ void ReadField(CompactReader& iprot, const FieldHeader& field, std::optional<T>&
     isset = true;
 }
 
+// A text field: a view into the reader's bytes when it shares them (the record or its table keeps
+// them), else a copy.
+inline void ReadField(CompactReader& iprot, const FieldHeader& field, TableString& value, bool& isset) {
+    if (field.type != ThriftType::String) {
+        iprot.Skip(field.type);
+        return;
+    }
+    if (iprot.SharedBytes())
+        value.SetView(iprot.ReadStringView());
+    else
+        value = iprot.ReadString();
+    isset = true;
+}
+
 // A list field replaces any earlier value and counts as present before its elements are read, so a
 // list cut short keeps the elements read so far.
 template <class T>
@@ -129,6 +144,11 @@ void WriteField(CompactWriter& oprot, std::string_view name, int16_t id, const T
 template <class T>
 void WriteField(CompactWriter& oprot, std::string_view name, int16_t id, const std::optional<T>& value,
                 bool isset) {
+    if (isset && value.has_value()) WriteField(oprot, name, id, *value);
+}
+
+inline void WriteField(CompactWriter& oprot, std::string_view name, int16_t id, const TableString& value,
+                       bool isset) {
     if (isset && value.has_value()) WriteField(oprot, name, id, *value);
 }
 
