@@ -108,17 +108,17 @@ std::optional<int32_t> PickId(const Table* table, Where where, Get get) {
     int32_t id = 0;
     switch (where) {
         case Where::Early:
-            id = rows.front()->Id();
+            id = rows.front().Id();
             break;
         case Where::Late:
-            id = rows.back()->Id();
+            id = rows.back().Id();
             break;
         case Where::Missing:
-            for (const auto& row : rows) id = std::max(id, row->Id() + 1);
+            for (const auto& row : rows) id = std::max(id, row.Id() + 1);
             break;
     }
-    const auto* expected = where == Where::Early  ? rows.front().get()
-                           : where == Where::Late ? rows.back().get()
+    const auto* expected = where == Where::Early  ? table->RowAt(0)
+                           : where == Where::Late ? table->RowAt(rows.size() - 1)
                                                   : nullptr;
     if (get(id) != expected) return std::nullopt;
     return id;

@@ -12,12 +12,13 @@
 #include "tables/ProtocolError.h"
 #include "tables/TableStruct.h"
 
-// A table file's one struct: field 1 "Data", required, the rows in file order. The table owns its rows.
+// A table file's one struct: field 1 "Data", required, the rows in file order. The table holds its rows
+// by value: a row's address holds until the rows are changed or read again.
 template <class RowType>
 class ConfigTable : public Communication::TableStruct {
 public:
     using Row = RowType;
-    using RowList = std::vector<std::unique_ptr<Row>>;
+    using RowList = std::vector<Row>;
 
     ConfigTable() = default;
     explicit ConfigTable(RowList data) : _data(std::move(data)) {}
@@ -27,6 +28,8 @@ public:
         static const RowList kEmpty;
         return _data ? *_data : kEmpty;
     }
+    // One row, as callers that look rows up get it: to read, or to change in place.
+    Row* RowAt(size_t index) const { return const_cast<Row*>(&Data()[index]); }
     RowList& MutableData() {
         ++_revision;
         if (!_data) _data.emplace();
@@ -57,10 +60,14 @@ public:
                 // Every row takes at least one byte (its stop field).
                 _data->reserve(std::min(static_cast<size_t>(list.count), iprot.Remaining()));
                 for (int32_t i = 0; i < list.count; ++i) {
-                    auto row = std::make_unique<Row>();
-                    row->Read(iprot);
-                    row->KeepBytes(iprot.SharedBytes());
-                    _data->push_back(std::move(row));
+                    Row& row = _data->emplace_back();
+                    try {
+                        row.Read(iprot);
+                    } catch (...) {
+                        _data->pop_back();  // a row cut short is not kept
+                        throw;
+                    }
+                    row.KeepBytes(iprot.SharedBytes());
                 }
                 iprot.ReadListEnd();
             } else {
@@ -79,7 +86,7 @@ public:
         const RowList& rows = Data();
         oprot.WriteFieldBegin("Data", ThriftType::List, 1);
         oprot.WriteListBegin(ThriftType::Struct, static_cast<int32_t>(rows.size()));
-        for (const auto& row : rows) row->Write(oprot);
+        for (const auto& row : rows) row.Write(oprot);
         oprot.WriteListEnd();
         oprot.WriteFieldEnd();
         oprot.WriteFieldStop();

@@ -18,7 +18,7 @@ public:
         const auto& rows = table.Data();
         positions_.clear();
         positions_.reserve(rows.size());
-        for (size_t i = 0; i < rows.size(); ++i) positions_.emplace_back(rows[i]->Id(), i);
+        for (size_t i = 0; i < rows.size(); ++i) positions_.emplace_back(rows[i].Id(), i);
         // By id, the earliest row of an id first (tables mostly come in id order already); then one
         // entry per id.
         if (!std::is_sorted(positions_.begin(), positions_.end()))
@@ -37,7 +37,7 @@ public:
         auto it = std::lower_bound(positions_.begin(), positions_.end(), id,
                                    [](const Entry& e, int32_t key) { return e.first < key; });
         if (it == positions_.end() || it->first != id) return nullptr;
-        return table.Data()[it->second].get();
+        return table.RowAt(it->second);
     }
 
 private:

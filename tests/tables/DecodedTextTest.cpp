@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,16 +29,16 @@ TEST(DecodedTextTest, TextsOutliveTheFileTheTableAndTravelWithCopiesAndMovedRows
     EXPECT_EQ(first->Cn(), longText);
 
     LanguageConfig copy = *texts->GetData(2);
-    std::unique_ptr<LanguageConfig> moved = std::move(texts->GetData()->MutableData().front());
+    LanguageConfig moved = std::move(texts->GetData()->MutableData().front());
     texts.reset();  // the table and its copy of the file go
     EXPECT_EQ(copy.Cn(), "two");
-    EXPECT_EQ(moved->Cn(), longText);  // read for the first time after its table went
-    EXPECT_EQ(moved->En(), "short");
-    EXPECT_EQ(moved->Cn_hk(), "");
+    EXPECT_EQ(moved.Cn(), longText);  // read for the first time after its table went
+    EXPECT_EQ(moved.En(), "short");
+    EXPECT_EQ(moved.Cn_hk(), "");
 
     LanguageConfig assigned;
-    assigned = *moved;
-    moved.reset();
+    assigned = moved;
+    moved = LanguageConfig();
     EXPECT_EQ(assigned.En(), "short");
     assigned.SetEn("changed");
     EXPECT_EQ(assigned.En(), "changed");

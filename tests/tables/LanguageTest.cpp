@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <memory>
-
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LogCapture.h"
@@ -230,9 +228,9 @@ TEST(LanguageIndexTest, FirstRowOfARepeatedIdWinsAndLaterChangesAreSeen) {
 
     auto& data = DataManager::Instance().GetLanguageTable()->MutableData();
     data.erase(data.begin());  // the first 5 goes: the second one answers now
-    auto eight = std::make_unique<LanguageConfig>();
-    eight->SetId(8);
-    eight->SetCn("eight");
+    LanguageConfig eight;
+    eight.SetId(8);
+    eight.SetCn("eight");
     data.push_back(std::move(eight));
     EXPECT_EQ(Language::GetLanguage(5), "second");
     EXPECT_EQ(Language::GetLanguage(8), "eight");
