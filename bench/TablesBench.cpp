@@ -77,6 +77,8 @@ void Decode(benchmark::State& state, ETXT_NAME table) {
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes->size()));
     state.counters["rows"] = static_cast<double>(rows);
+    state.counters["rows_per_second"] =
+        benchmark::Counter(static_cast<double>(rows * state.iterations()), benchmark::Counter::kIsRate);
 }
 void BM_DecodeItemConfig(benchmark::State& state) {
     Decode<ItemDataBase>(state, ETXT_NAME::ItemConfig);
