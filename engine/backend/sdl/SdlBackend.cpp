@@ -91,8 +91,8 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const Options& options) {
     if (!renderer) {
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     }
-    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) {
         Log::Error(std::string("SdlBackend: no renderer: ") + SDL_GetError());
         SDL_DestroyWindow(window);
