@@ -43,6 +43,7 @@ engine::Vector3 GameCamera::Desired() const {
     const engine::Vector3 offset{-distance * std::cos(pitch) * std::sin(yaw), distance * std::sin(pitch),
                                  -distance * std::cos(pitch) * std::cos(yaw)};
     engine::Transform* target = m_LookTarget.get();
+    if (target == nullptr) return transform()->position();
     engine::Vector3 p = target->TransformPoint({0, 0, targetDistance});
     engine::Vector3 desired{offset.x + p.x, offset.y + p.y, offset.z + p.z};
     if (UpDistance != 0) desired.y += UpDistance;

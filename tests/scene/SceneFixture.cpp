@@ -6,7 +6,9 @@
 #include <nlohmann/json.hpp>
 
 #include "core/AssetManager.h"
+#include "core/AudioTools.h"
 #include "core/GlobalScripts.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
@@ -36,7 +38,8 @@ std::string SceneJson() {
         scene["objects"].push_back(o);
     }
     for (auto& o : main["objects"]) {
-        if (o["name"] == "CameraRoot" || o["name"] == "MapRoot_uipkg") scene["objects"].push_back(o);
+        if (o["name"] == "CameraRoot" || o["name"] == "MapRoot_uipkg" || o["name"] == "AudioTools")
+            scene["objects"].push_back(o);
     }
     return scene.dump();
 }
@@ -75,6 +78,7 @@ void StandingWalkers::ShowReturner(int heroId, engine::Vector3 pos, float) {
 void SceneTest::SetUp() {
     engine::Random::SetSource(&random);
     SceneModule::RegisterComponents();
+    engine::ComponentRegistry::Instance().Register<AudioTools>("AudioTools");
     driver.BootJson(SceneJson(), "scene test");
     GlobalScripts::Instance().Reset();
     HouseScreens::Set(&screens);
@@ -87,7 +91,8 @@ void SceneTest::SetUp() {
     GameData::Instance().InitHouse();
     engine::GameObject* house = driver.Find("MapRoot_uipkg/house");
     ASSERT_NE(house, nullptr) << "the main scene has no shelter node";
-    lookTarget = engine::GameObject::Create("lookTarget", house->transform());
+    // Beside the shelter node, in the same frame: Clean empties the node.
+    lookTarget = engine::GameObject::Create("lookTarget", house->transform()->parent());
     HouseManager::Instance().Init();
 }
 
@@ -105,6 +110,7 @@ void SceneTest::Frame(int frames) {
     for (int i = 0; i < frames; ++i) {
         driver.Step();
         AssetManager::Instance().Update();
+        HouseManager::Instance().Update();  // as the main step does, once per frame
     }
 }
 

@@ -49,7 +49,7 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Frames of 1/32 s, each followed by the asset cache's step.
+    // Frames of 1/32 s, each followed by the asset cache's step and the doors' step.
     void Frame(int frames = 1);
     void RunSeconds(double seconds);
     // Builds the run's shelter and waits until every view has arrived.
