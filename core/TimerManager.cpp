@@ -35,6 +35,14 @@ Timer* TimerManager::Schedule(float durationSecond, TimerTickCallback callback, 
     return timer;
 }
 
+Timer* TimerManager::ScheduleOnce(float seconds, std::function<void()> call) {
+    return Schedule(seconds, TimerTickCallback([call = std::move(call)](Timer* timer) {
+                        Instance().Dispose(timer->onTimerTick);
+                        if (call) call();
+                    }),
+                    true);
+}
+
 bool TimerManager::Dispose(TimerTickCallback callback) {
     if (!callback) return false;
     int slot = FindSlot(callback);

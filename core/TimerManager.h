@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -23,6 +24,9 @@ public:
     // one. Returns nullptr (logged) when the pool cannot give a timer.
     Timer* Schedule(float durationSecond, TimerTickCallback callback, bool running);
     Timer* Schedule(float durationSecond, TimerTickCallback callback, int groupId, bool running);
+
+    // A call once after `seconds` of scaled time; its timer is disposed before the call runs.
+    Timer* ScheduleOnce(float seconds, std::function<void()> call);
 
     bool Dispose(TimerTickCallback callback);
     bool Dispose(Timer* timer);

@@ -113,11 +113,7 @@ void UIBehaviourBase::LoadAsset(const std::string& name, ResourceLoadFinish load
 
 void UIBehaviourBase::BehaviourInvoke(std::function<void()> action, float time) {
     if (!action) return;
-    TimerManager::Instance().Schedule(time, TimerTickCallback([action](Timer* timer) {
-                                          TimerManager::Instance().Dispose(timer->onTimerTick);
-                                          action();
-                                      }),
-                                      true);
+    TimerManager::Instance().ScheduleOnce(time, std::move(action));
 }
 
 void UIBehaviourBase::SetUITexture(engine::UITexture* tex, const std::string& resource) {

@@ -2,10 +2,13 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <charconv>
 #include <cstdlib>
 #include <fstream>
 #include <map>
 #include <mutex>
+#include <set>
 #include <sstream>
 #include <system_error>
 
@@ -13,6 +16,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/ObjectTree.h"
 #include "engine/core/Ref.h"
+#include "engine/io/NumericOrder.h"
 
 namespace engine {
 
@@ -153,12 +157,49 @@ std::optional<std::filesystem::path> Resources::Locate(std::string_view path,
     return std::nullopt;
 }
 
+namespace {
+
+// The names (stems) of the files directly in `folder` with one of the extensions, over both roots, each
+// once, in NumericOrder; `found` tells whether the folder is in either root.
+std::set<std::string, NumericOrder> ScanFolder(const std::filesystem::path& relative,
+                                               const std::vector<std::string>& extensions, bool& found) {
+    std::set<std::string, NumericOrder> names;
+    found = false;
+    std::error_code ec;
+    for (const auto& root : {Resources::contentRoot(), Resources::generatedRoot()}) {
+        if (root.empty() || !std::filesystem::is_directory(root / relative, ec)) continue;
+        found = true;
+        for (std::filesystem::directory_iterator it(root / relative, ec), end; !ec && it != end;
+             it.increment(ec)) {
+            if (!it->is_regular_file(ec)) continue;
+            const std::string ext = it->path().extension().string();
+            if (std::find(extensions.begin(), extensions.end(), ext) != extensions.end())
+                names.insert(it->path().stem().string());
+        }
+    }
+    return names;
+}
+
+}  // namespace
+
+std::vector<std::string> Resources::ListFolder(std::string_view folder,
+                                               const std::vector<std::string>& extensions) {
+    if (!SafePath(folder)) {
+        LogMissing("folder", folder);
+        return {};
+    }
+    bool found = false;
+    auto names = ScanFolder(std::filesystem::path(std::string{folder}), extensions, found);
+    if (!found) LogMissing("folder", folder);
+    return {names.begin(), names.end()};
+}
+
 bool Resources::Exists(std::string_view path, const std::vector<std::string>& extensions) {
     return SafePath(path) && Locate(path, extensions).has_value();
 }
 
 std::optional<std::string> Resources::LoadText(std::string_view path) {
-    auto file = Locate(path, {".txt", ".json", ".bytes"});
+    auto file = Locate(path, {".txt", ".json", ".bytes", ".xml"});
     if (!file) {
         LogMissing("text", path);
         return std::nullopt;
@@ -169,6 +210,35 @@ std::optional<std::string> Resources::LoadText(std::string_view path) {
         return std::nullopt;
     }
     return std::string(bytes->begin(), bytes->end());
+}
+
+std::optional<std::vector<std::string>> Resources::ListNumbered(std::string_view folder,
+                                                                const std::vector<std::string>& extensions) {
+    if (!SafePath(folder)) {
+        LogMissing("folder", folder);
+        return std::nullopt;
+    }
+    bool found = false;
+    const auto names = ScanFolder(std::filesystem::path(std::string{folder}), extensions, found);
+    if (!found) {
+        LogMissing("folder", folder);
+        return std::nullopt;
+    }
+    std::map<long long, std::string> byNumber;
+    for (const std::string& stem : names) {
+        long long number = 0;
+        const char* end = stem.data() + stem.size();
+        const auto parsed = std::from_chars(stem.data(), end, number);
+        if (stem.empty() || parsed.ec != std::errc() || parsed.ptr != end) {
+            Log::Error("Resources: \"" + std::string(folder) + "/" + stem + "\" is not named by a number");
+            return std::nullopt;
+        }
+        byNumber.emplace(number, std::string(folder) + "/" + stem);
+    }
+    std::vector<std::string> paths;
+    paths.reserve(byNumber.size());
+    for (auto& [number, path] : byNumber) paths.push_back(std::move(path));
+    return paths;
 }
 
 std::optional<std::vector<std::uint8_t>> Resources::LoadBytes(std::string_view path) {

@@ -39,8 +39,20 @@ public:
                                                        const std::vector<std::string>& extensions);
     static bool Exists(std::string_view path, const std::vector<std::string>& extensions = {});
 
-    // Extensions tried: none, ".txt", ".json", ".bytes".
+    // Names (without extension) of the files directly in `folder` whose extension is one of
+    // `extensions` (each with its leading dot), from the content and generated roots together, each
+    // once, in NumericOrder ("1", "3", ..., "19"). A folder in neither root is logged and reads empty.
+    static std::vector<std::string> ListFolder(std::string_view folder,
+                                               const std::vector<std::string>& extensions);
+
+    // Extensions tried: none, ".txt", ".json", ".bytes", ".xml".
     static std::optional<std::string> LoadText(std::string_view path);
+    // The content paths (folder + "/" + name, without the extension) of the files of `folder` with one of
+    // the extensions, over both roots, ordered by their names read as integers (a name found in both roots
+    // once). nullopt, logged, when the folder is missing from both roots or holds a file of those
+    // extensions whose name is not an integer.
+    static std::optional<std::vector<std::string>> ListNumbered(std::string_view folder,
+                                                                const std::vector<std::string>& extensions);
     // Extensions tried: none, ".bytes", ".txt".
     static std::optional<std::vector<std::uint8_t>> LoadBytes(std::string_view path);
     // A template object (dormant, out of the scene) from the prefab file (".json"); cached by path until

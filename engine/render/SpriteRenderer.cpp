@@ -10,7 +10,6 @@
 #include "engine/render/DrawContext.h"
 #include "engine/render/Material.h"
 #include "engine/render/SortingGroup.h"
-#include "engine/render/Texture2D.h"
 
 namespace engine {
 
@@ -35,10 +34,8 @@ std::shared_ptr<Sprite> SpriteRenderer::sprite() const {
     if (spriteName.empty()) return nullptr;
     if (!atlas.empty()) {
         if (auto a = Resources::Load<Atlas>(atlas)) sprite_ = Sprite::FromAtlas(*a, spriteName);
-    } else if (auto tex = Resources::Load<Texture2D>(spriteName)) {
-        sprite_ = std::make_shared<Sprite>(
-            spriteName, tex->path(),
-            Rect(0, 0, static_cast<float>(tex->width()), static_cast<float>(tex->height())));
+    } else {
+        sprite_ = Sprite::FromPicture(spriteName);
     }
     return sprite_;
 }

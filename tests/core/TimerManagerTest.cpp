@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/LogCapture.h"
+#include "engine/testing/TestDriver.h"
 
 namespace {
 
@@ -35,9 +36,11 @@ struct Listener {
     TimerTickCallback Tick() { return TimerTickCallback(this, &Listener::OnTick); }
 };
 
+// Each test on a fresh timer service: the order of entries depends on the slots freed before.
 class TimerManagerTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(tm().Init()); }
+    engine::TestDriver driver_;
     void TearDown() override {
         // Leave the shared service empty for the next test.
         for (auto& cb : scheduled) tm().Dispose(cb);
@@ -234,4 +237,21 @@ TEST_F(TimerManagerTest, ShrinkInsideACallbackDefersFreeingTheRunningTimer) {
     EXPECT_EQ(tm().Pool().CurObjCount(), 20);
     EXPECT_EQ(tm().Pool().KeyOf(timer), -1);   // the running timer was the one destroyed
     EXPECT_EQ(tm().Pool().RetiredCount(), 0);  // and freed once the walk was over
+}
+
+TEST_F(TimerManagerTest, ScheduleOnceRunsOnceAndLeavesNoTimer) {
+    int calls = 0;
+    const int before = tm().Count();
+    ASSERT_NE(tm().ScheduleOnce(0.5f, [&calls] { ++calls; }), nullptr);
+    ASSERT_NE(tm().ScheduleOnce(0.5f, [&calls] { calls += 10; }),
+              nullptr);  // a second one, not a replacement
+    EXPECT_EQ(tm().Count(), before + 2);
+    tm().OnUpdate(0.25f);
+    tm().OnUpdate(0.25f);
+    EXPECT_EQ(calls, 0);  // at the period exactly: not yet
+    tm().OnUpdate(0.25f);
+    EXPECT_EQ(calls, 11);
+    EXPECT_EQ(tm().Count(), before);
+    for (int i = 0; i < 8; ++i) tm().OnUpdate(0.25f);
+    EXPECT_EQ(calls, 11);
 }

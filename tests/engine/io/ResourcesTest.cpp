@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
@@ -10,6 +13,7 @@
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/io/NumericOrder.h"
 #include "engine/testing/TempFolder.h"
 #include "engine/testing/TestDriver.h"
 
@@ -111,6 +115,117 @@ TEST_F(ResourcesTest, LoadersForMoreKindsPlugInAndCache) {
     EXPECT_FALSE(Resources::Load<Shout>("missing"));
     EXPECT_FALSE(Resources::Load<int>("a"));  // no loader for that kind
     EXPECT_EQ(capture.Count(LogLevel::Error), 3u);
+}
+
+TEST_F(ResourcesTest, TextFindsXmlByName) {
+    Write("Data/Kinds.xml", "<Kinds/>");
+    EXPECT_EQ(Resources::LoadText("Data/Kinds"), "<Kinds/>");
+}
+
+// Numbered files of a folder, over the content root and the generated root.
+class NumberedFolderTest : public ResourcesTest {
+protected:
+    NumberedFolderTest() { Resources::SetGeneratedRoot(generated.path()); }
+    ~NumberedFolderTest() override { Resources::SetGeneratedRoot({}); }
+    void WriteGenerated(const std::string& rel) {
+        auto p = generated.path() / rel;
+        std::filesystem::create_directories(p.parent_path());
+        std::ofstream(p, std::ios::binary) << "x";
+    }
+    TempFolder generated;
+};
+
+TEST_F(NumberedFolderTest, OrdersByNumberAcrossBothRootsOnce) {
+    for (const char* f : {"Frames/10.png", "Frames/2.png", "Frames/-1.png", "Frames/notes.txt"})
+        Write(f, "x");
+    WriteGenerated("Frames/3.png");
+    WriteGenerated("Frames/2.png");
+    auto paths = Resources::ListNumbered("Frames", {".png"});
+    ASSERT_TRUE(paths);
+    EXPECT_EQ(*paths, (std::vector<std::string>{"Frames/-1", "Frames/2", "Frames/3", "Frames/10"}));
+}
+
+TEST_F(NumberedFolderTest, UnusableFoldersAreLoggedAndAbsent) {
+    Write("Mixed/1.png", "x");
+    Write("Mixed/last.png", "x");
+    Write("Decimal/1.5.png", "x");
+    Write("Empty/readme.txt", "x");
+    struct Case {
+        const char* folder;
+        bool listed;
+    };
+    for (const Case& c : {Case{"Mixed", false}, Case{"Decimal", false}, Case{"Missing", false},
+                          Case{"../Mixed", false}, Case{"Empty", true}}) {
+        SCOPED_TRACE(c.folder);
+        LogCapture capture;
+        auto paths = Resources::ListNumbered(c.folder, {".png"});
+        EXPECT_EQ(paths.has_value(), c.listed);
+        EXPECT_EQ(capture.Count(LogLevel::Error), c.listed ? 0u : 1u);
+        if (paths) {
+            EXPECT_TRUE(paths->empty());
+        }
+    }
+}
+
+TEST_F(ResourcesTest, FolderListsBothRootsOnceInNumericOrder) {
+    TempFolder generated;
+    Resources::SetGeneratedRoot(generated.path());
+    for (const char* name : {"1.png", "11.png", "19.png", "3.png", "notes.txt", "Sub/5.png"})
+        Write(std::string("Frames/Walk/") + name, "x");
+    // Pictures made by the build sit in the same folder of the generated root.
+    for (const char* name : {"3.png", "9.png", "21.json"}) {
+        std::filesystem::create_directories(generated.path() / "Frames/Walk");
+        std::ofstream(generated.path() / "Frames/Walk" / name) << "x";
+    }
+    const std::vector<std::string> pictures = {"1", "3", "9", "11", "19"};
+    EXPECT_EQ(Resources::ListFolder("Frames/Walk", {".png"}), pictures);
+    EXPECT_EQ(Resources::ListFolder("Frames/Walk/", {".png"}), pictures);
+    const std::vector<std::string> both = {"1", "3", "9", "11", "19", "21"};
+    EXPECT_EQ(Resources::ListFolder("Frames/Walk", {".png", ".json"}), both);
+    EXPECT_TRUE(Resources::ListFolder("Frames/Walk", {}).empty());
+    Resources::SetGeneratedRoot({});
+}
+
+TEST_F(ResourcesTest, MissingOrUnsafeFolderReadsEmptyAndIsLogged) {
+    Write("inside/1.png", "x");
+    for (const char* path : {"Frames/None", "../outside", "inside/../..", "/etc", "inside/1.png"}) {
+        SCOPED_TRACE(path);
+        LogCapture capture;
+        EXPECT_TRUE(Resources::ListFolder(path, {".png"}).empty());
+        EXPECT_EQ(capture.Count(LogLevel::Error), 1u);
+    }
+}
+
+TEST(NumericOrderTest, DigitRunsCompareAsNumbers) {
+    struct Case {
+        const char* a;
+        const char* b;
+        bool less;
+    };
+    const Case cases[] = {
+        {"3", "19", true},
+        {"19", "3", false},
+        {"9", "10", true},
+        {"Walk2", "Walk10", true},
+        {"Walk10", "Walk2", false},
+        {"a1b2", "a1b10", true},
+        {"1", "1a", true},
+        {"1a", "1", false},
+        {"01", "1", true},
+        {"1", "01", false},
+        {"7", "7", false},
+        {"", "0", true},
+        {"99999999999999999999999", "100000000000000000000000", true},
+        {"a", "B", false},
+        {"x9", "x_", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.a) + " < " + c.b);
+        EXPECT_EQ(NumericOrder{}(c.a, c.b), c.less);
+    }
+    std::vector<std::string> frames = {"19", "1", "11", "3", "5", "13", "15", "7", "17", "9"};
+    std::sort(frames.begin(), frames.end(), NumericOrder{});
+    EXPECT_EQ(frames, (std::vector<std::string>{"1", "3", "5", "7", "9", "11", "13", "15", "17", "19"}));
 }
 
 TEST(ContentRootTest, OverrideThenEnvironment) {

@@ -1,0 +1,46 @@
+#include "flow/ShelterSceneManagers.h"
+
+#include "core/GlobalScripts.h"
+#include "core/ProcessInstance.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "scene/CameraMove.h"
+#include "scene/GameCamera.h"
+#include "scene/HouseManager.h"
+
+ShelterSceneManagers& ShelterSceneManagers::Instance() {
+    return ProcessInstance<ShelterSceneManagers>::Get([] { return new ShelterSceneManagers(); });
+}
+
+void ShelterSceneManagers::BuildShelter() {
+    HouseManager::Instance().Init();
+    HouseManager::Instance().CreatHouse();
+}
+
+void ShelterSceneManagers::CleanShelter() {
+    HouseManager::Instance().Clean();
+}
+
+void ShelterSceneManagers::UpdateShelter() {
+    HouseManager::Instance().Update();
+}
+
+void ShelterSceneManagers::AddCameraMove(engine::GameObject& target) {
+    if (target.GetComponent<CameraMove>() == nullptr) target.AddComponent<CameraMove>();
+}
+
+void ShelterSceneManagers::AimCamera(engine::GameObject& target, float distance, bool immediate) {
+    GameCamera* camera = GameCamera::Instance.get();
+    if (camera == nullptr) {
+        if (engine::GameObject* go = GlobalScripts::Instance().mGameCamera.get()) {
+            camera = go->GetComponent<GameCamera>();
+            if (camera == nullptr) camera = go->AddComponent<GameCamera>();
+        }
+    }
+    if (camera == nullptr) {
+        engine::Log::Error("ShelterSceneManagers.AimCamera: no game camera");
+        return;
+    }
+    camera->distance = distance;
+    camera->SetTarget(target.transform(), immediate);
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "flow/ShelterScene.h"
+
+// The main step's calls into the shelter's scene managers and the game camera.
+class ShelterSceneManagers : public ShelterScene {
+public:
+    static ShelterSceneManagers& Instance();
+
+    // HouseManager.Init and CreatHouse.
+    void BuildShelter() override;
+    // HouseManager.Clean.
+    void CleanShelter() override;
+    // HouseManager.Update: the doors.
+    void UpdateShelter() override;
+    void AddCameraMove(engine::GameObject& target) override;
+    void AimCamera(engine::GameObject& target, float distance, bool immediate) override;
+};

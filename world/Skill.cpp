@@ -1,0 +1,5 @@
+#include "world/Skill.h"
+
+void Skill::Update(float time) {
+    SkillBase::Update(time);
+}
