@@ -78,7 +78,10 @@ void Animator::RegisterComponent() {
             [](Animator& a, nlohmann::json j) { a.SetController(j); })
         .Field<std::string>(
             "controllerPath", [](const Animator& a) { return a.controllerPath_; },
-            [](Animator& a, std::string p) { a.LoadController(p); })
+            // A copy of an animator with an inline controller carries an empty path.
+            [](Animator& a, std::string p) {
+                if (!p.empty()) a.LoadController(p);
+            })
         .Field<float>(
             "speed", [](const Animator& a) { return a.speed(); },
             [](Animator& a, float s) { a.SetSpeed(s); });
