@@ -12,15 +12,13 @@
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/Engine.h"
+#include "engine/core/LevelLoader.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/core/SceneManager.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/Resources.h"
 #include "engine/io/Settings.h"
-#include "engine/physics/Physics2D.h"
-#include "engine/ui/ViewModule.h"
-#include "ui/UIModule.h"
+#include "flow/GameModule.h"
 
 namespace {
 
@@ -143,9 +141,7 @@ int main(int argc, char** argv) {
     std::signal(SIGTERM, OnStopSignal);
 
     engine::Engine& engine = engine::Engine::Instance();
-    engine::ViewModule::Init();
-    engine::Physics2D::RegisterComponents();
-    UIModule::Register();
+    GameModule::Register();
     auto backend = MakeBackend(*options);
     engine.SetBackend(backend.get());
 
@@ -157,10 +153,10 @@ int main(int argc, char** argv) {
                                engine::Resources::contentRoot().string());
             return 1;
         }
-        engine::SceneManager::RegisterLevel(*options->scene, 0, engine::SceneManager::LevelFromContent(path));
-        engine::SceneManager::LoadLevelAsync(*options->scene);
+        engine::LevelLoader::RegisterLevel(*options->scene, 0, engine::LevelLoader::LevelFromContent(path));
+        engine::LevelLoader::LoadLevelAsync(*options->scene);
     } else {
-        engine::SceneManager::LoadLevelAsync(UIModule::kFirstScene);
+        engine::LevelLoader::LoadLevelAsync(GameModule::kFirstScene);
     }
 
     for (int frame = 0;

@@ -6,8 +6,8 @@
 #include "core/MainGame.h"
 #include "core/TimerManager.h"
 #include "engine/core/AsyncOperation.h"
+#include "engine/core/LevelLoader.h"
 #include "engine/core/Log.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 
 void AppMain::Awake() {
@@ -55,8 +55,8 @@ void AppMain::Invoketmp(std::function<void()> callback, float timeSecond) {
 }
 
 engine::Routine AppMain::LoadLevelAsynchroniusly(std::string name) {
-    engine::AsyncOperation* operation = engine::SceneManager::LoadLevelAsync(name);
-    if (operation != nullptr && engine::SceneManager::isLoadingLevel()) co_await *operation;
+    engine::AsyncOperation* operation = engine::LevelLoader::LoadLevelAsync(name);
+    if (operation != nullptr && engine::LevelLoader::isLoadingLevel()) co_await *operation;
 }
 
 engine::Routine AppMain::Invoke_Impl(std::function<void()> callback, float timeSecond) {

@@ -5,6 +5,7 @@
 #include <numbers>
 #include <string>
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
@@ -130,4 +131,8 @@ void DebugManager::ShowSkillRangeRect(engine::Vector3 pos, engine::Vector3 rotat
 
 void DebugManager::ShowSector(engine::Vector3, engine::Vector3, float, float) {
     // Sectors are not drawn.
+}
+
+void DebugManager::RegisterComponent() {
+    engine::ComponentRegistry::Instance().Register<DebugManager>("DebugManager").Field("isDebug", &DebugManager::isDebug);
 }

@@ -19,6 +19,8 @@ public:
 
     // The one component; added to the object "AppMain" when there is none (nullptr without it).
     static DebugManager* GetInstace();
+    // Registers the component by name for content files.
+    static void RegisterComponent();
 
     void Awake() override;
 

@@ -1,6 +1,15 @@
 #include "core/DelayShowmono.h"
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Transform.h"
+
+void DelayShowmono::RegisterComponent() {
+    engine::ComponentRegistry::Instance()
+        .Register<DelayShowmono>("DelayShowmono")
+        .Field("WaitTime", &DelayShowmono::WaitTime)
+        .Field("obj", &DelayShowmono::objPath)
+        .Method("Show", &DelayShowmono::Show);
+}
 
 engine::GameObject* DelayShowmono::Target() {
     if (!obj && !objPath.empty()) {

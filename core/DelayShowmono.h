@@ -10,6 +10,9 @@
 // The object is named in content by its path below this component's object.
 class DelayShowmono : public engine::MonoBehaviour {
 public:
+    // Registers the component and its content fields by name.
+    static void RegisterComponent();
+
     float WaitTime = 1;
     std::string objPath;
     engine::Ref<engine::GameObject> obj;

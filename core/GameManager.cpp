@@ -1,28 +1,39 @@
 #include "core/GameManager.h"
 
-#include "core/GameHooks.h"
-#include "core/LogicBattleScene.h"
-#include "core/LogicMainScene.h"
-#include "core/LoginSceneLogic.h"
+#include "core/LoadingScreen.h"
+#include "core/Seam.h"
+#include "engine/core/Log.h"
 
-GameManager::GameManager() {
-    m_LogicScene[eLogicStep::Logic_Login] = std::make_unique<LoginSceneLogic>();
-    m_LogicScene[eLogicStep::Logic_Main] = std::make_unique<LogicMainScene>();
-    m_LogicScene[eLogicStep::Logic_Battle] = std::make_unique<LogicBattleScene>();
+void GameManager::SetLogicScene(eLogicStep type, std::unique_ptr<LogicSceneBase> step) {
+    if (type == eLogicStep::Logic_Null || type == eLogicStep::Logic_Max) {
+        engine::Log::Error("GameManager.SetLogicScene: no step can stand for " +
+                           std::to_string(static_cast<int>(type)));
+        return;
+    }
+    // Timers and level loads may still call the step already there: it stays.
+    if (GetLogicScene(type) != nullptr) {
+        engine::Log::Error("GameManager.SetLogicScene: step " + std::to_string(static_cast<int>(type)) +
+                           " is already set");
+        return;
+    }
+    m_LogicScene[type] = std::move(step);
 }
 
 void GameManager::RequestChangeLogic(eLogicStep nextStep, bool isLoading) {
     m_NextStep = nextStep;
-    if (isLoading) {
-        auto& hooks = GameHooks::Instance();
-        if (hooks.CreatePanel) hooks.CreatePanel("LoadingUI");
-    }
+    if (isLoading) Seam<LoadingScreen>::Get().Open();
     ChangeLogicStep(m_NextStep);
 }
 
 void GameManager::ChangeLogicStep(eLogicStep step) {
     LogicSceneBase* next = GetLogicScene(step);
-    if (next == nullptr) return;  // Logic_Null and values without a step
+    if (next == nullptr) {
+        // Logic_Null; a real step that nobody handed over is a wiring fault.
+        if (step != eLogicStep::Logic_Null)
+            engine::Log::Error("GameManager.ChangeLogicStep: no step installed for " +
+                               std::to_string(static_cast<int>(step)));
+        return;
+    }
     if (step == m_CurStep) {
         next->Deactive();
         next->Active();

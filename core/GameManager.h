@@ -7,10 +7,13 @@
 #include "core/Singleton.h"
 #include "core/eLogicStep.h"
 
-// Holds the logic steps and switches between them.
+// Holds the logic steps that the flow layer hands it and switches between them.
 class GameManager : public Singleton<GameManager> {
 public:
-    GameManager();
+    GameManager() = default;
+
+    // Hands over the step for `type`; a type that already has one keeps it (logged).
+    void SetLogicScene(eLogicStep type, std::unique_ptr<LogicSceneBase> step);
 
     void RequestChangeLogic(eLogicStep nextStep, bool isLoading);
     void ChangeLogic() { ChangeLogicStep(m_NextStep); }

@@ -1,5 +1,6 @@
 #include "core/GlobalScripts.h"
 
+#include "core/ProcessInstance.h"
 #include "engine/ui/UIRoot.h"
 
 namespace {
@@ -12,8 +13,7 @@ engine::UIRoot* GameUIRoot() {
 }  // namespace
 
 GlobalScripts& GlobalScripts::Instance() {
-    static GlobalScripts* instance = new GlobalScripts();
-    return *instance;
+    return ProcessInstance<GlobalScripts>::Get([] { return new GlobalScripts(); });
 }
 
 void GlobalScripts::Reset() {

@@ -6,7 +6,6 @@
 #include "core/AppMain.h"
 #include "core/AssetManager.h"
 #include "core/GameManager.h"
-#include "core/GameStartLogic.h"
 #include "core/TimeControl.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -32,7 +31,10 @@ void MainGame::OnStart(engine::GameObject* p_mainObj, AppMain* p_main) {
     SetMainObject(p_mainObj);
     SetMainScript(p_main);
     TimeControl::Instance().InitializeTimecontrol();
-    if (p_mainObj != nullptr) p_mainObj->AddComponent<GameStartLogic>();
+    // The start-up continues in the flow layer's component, known here only by its name.
+    if (p_mainObj != nullptr && p_mainObj->AddComponent(kStartComponent) == nullptr) {
+        engine::Log::Error(std::string("MainGame.OnStart: no component ") + kStartComponent + " registered");
+    }
 }
 
 void MainGame::Update() {

@@ -14,6 +14,9 @@ class MainGame : public Singleton<MainGame> {
 public:
     using CallbackApplicationQuit = std::function<void()>;
 
+    // The component that OnStart adds to the root object to go on with the start-up.
+    static constexpr const char* kStartComponent = "GameStartLogic";
+
     virtual ~MainGame() = default;
 
     CallbackApplicationQuit CallbackOnQuit;

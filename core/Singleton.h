@@ -2,15 +2,17 @@
 
 #include <stdexcept>
 
+#include "core/ProcessInstance.h"
+
 // Base of the one-instance managers. The instance is made on the first read of
-// Instance() and lives until the process ends (it is never destroyed).
+// Instance() and lives until the process ends (it is never destroyed at exit;
+// the test driver drops it so that each test starts from a fresh one).
 // Constructing a T in any other way throws.
 template <class T>
 class Singleton {
 public:
     static T& Instance() {
-        static T* instance = Create();
-        return *instance;
+        return ProcessInstance<T>::Get([] { return Create(); });
     }
 
     Singleton(const Singleton&) = delete;

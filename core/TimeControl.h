@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "core/ProcessInstance.h"
+
 // The small time service: scaled and real clocks, double speed, a start value.
 class TimeControl {
 public:
@@ -23,8 +25,7 @@ public:
     using ZoneOffset = std::function<std::chrono::seconds(std::chrono::system_clock::time_point)>;
 
     static TimeControl& Instance() {
-        static TimeControl instance;
-        return instance;
+        return ProcessInstance<TimeControl>::Get([] { return new TimeControl(); });
     }
 
     // Replaces the wall clock and the zone; an empty one goes back to the system's.

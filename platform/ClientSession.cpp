@@ -239,6 +239,11 @@ void ClientSession::OnConnect(int result) {
 }
 
 void ClientSession::OnDataRecevie(uint16_t msgId, const uint8_t* buffer, uint32_t offset, uint32_t size) {
+    if (msgId <= static_cast<uint16_t>(MsgID::C2S_Min)) {
+        // Ids up to 50 are made inside the client (connect and disconnect notices, HTTP replies).
+        engine::Log::Error("ClientSession dropped a wire message with the local id " + std::to_string(msgId));
+        return;
+    }
     NetMsg msg(msgId, size);
     msg.stream.Write(buffer + offset, size);
     Enqueue(std::move(msg));
@@ -418,7 +423,9 @@ bool ClientSession::UploadVoice(const std::string& url, const std::vector<uint8_
 
 void ClientSession::StartHttp(HttpClient::Request req, uint16_t msgID, bool binary,
                               const std::vector<uint8_t>* customData, bool post) {
-    req.timeoutMs = httpTimeoutMs;
+    // The watchdog covers the wait for the response; a body that keeps arriving has the stall limit.
+    req.responseTimeoutMs = httpTimeoutMs;
+    req.stallSeconds = std::max<long>(1, httpTimeoutMs / 1000);
     req.connectTimeoutMs = std::min<long>(httpTimeoutMs, 10000);
     req.maxBodyBytes = httpBodyLimit;
     std::vector<uint8_t> custom;

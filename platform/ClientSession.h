@@ -136,7 +136,8 @@ public:
     // The framing that UploadVoice puts around the voice bytes.
     static std::vector<uint8_t> BuildVoiceBody(const std::vector<uint8_t>& voice);
 
-    // Watchdog time of every HTTP wait, in milliseconds; DefaultTimeout unless changed.
+    // Watchdog time of every HTTP request's wait for its response, in milliseconds; DefaultTimeout
+    // unless changed. The body then has a stall limit of the same number of seconds.
     void SetHttpTimeout(long ms) { httpTimeoutMs = ms; }
     // Largest HTTP reply body accepted.
     void SetHttpBodyLimit(size_t bytes) { httpBodyLimit = bytes; }

@@ -15,6 +15,7 @@
 #include "platform/FolderAssetCopy.h"
 #include "platform/GzipFileReader.h"
 #include "platform/HttpClient.h"
+#include "platform/NoLinkFile.h"
 #include "platform/UnpackTarget.h"
 #include "platform/UpdateManager.h"
 #include "platform/ZipArchiveReader.h"
@@ -32,6 +33,14 @@ void Call(const DownLoadHelper::CompleteCallback& cb, bool ok) {
 }
 void Report(const DownLoadHelper::ProgressCallback& cb, const std::string& text, float fraction) {
     if (cb) cb(text, fraction);
+}
+
+// A name from an archive as it may be logged: control bytes shown as '?'.
+std::string Printable(std::string name) {
+    for (char& c : name) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+    }
+    return name;
 }
 
 bool SamePath(const std::string& a, const std::string& b) {
@@ -202,8 +211,13 @@ engine::Routine DownLoadHelper::FPointDownload(std::string url, std::string save
     std::FILE* file = nullptr;
     const bool table = saveFile.find("_txtpkg") != std::string::npos;
     fs::create_directories(fs::path(saveFile).parent_path(), ec);
+    if (fs::is_symlink(fs::symlink_status(saveFile, ec))) {
+        // A link in the file's place is taken away, never written through.
+        engine::Log::Error("Download: removed the link in the place of " + saveFile);
+        fs::remove(saveFile, ec);
+    }
     if (!fs::exists(saveFile, ec) || table) {
-        file = std::fopen(saveFile.c_str(), "wb");
+        file = NoLinkFile::Open(saveFile, NoLinkFile::Mode::Create);
     } else {
         offset = static_cast<int64_t>(fs::file_size(saveFile, ec));
         if (ec) offset = 0;
@@ -212,17 +226,13 @@ engine::Routine DownLoadHelper::FPointDownload(std::string url, std::string save
             Refresh();
             co_return;
         }
-        file = std::fopen(saveFile.c_str(), "r+b");
-        if (file != nullptr && std::fseek(file, 0, SEEK_END) != 0) {
-            std::fclose(file);
-            file = nullptr;
-        }
+        file = NoLinkFile::Open(saveFile, NoLinkFile::Mode::Continue);
     }
     if (file == nullptr) {
         // Start over with a new empty file.
         fs::remove(saveFile, ec);
         offset = 0;
-        file = std::fopen(saveFile.c_str(), "wb");
+        file = NoLinkFile::Open(saveFile, NoLinkFile::Mode::Create);
         if (file == nullptr) {
             engine::Log::Error("Exception url=" + safeUrl + " e=cannot create " + saveFile);
             Call(onComplete, false);
@@ -285,7 +295,7 @@ engine::Routine DownLoadHelper::FPointDownload(std::string url, std::string save
             if (pipe->restart && !restarted) {
                 restarted = true;
                 std::fclose(file);
-                file = std::fopen(saveFile.c_str(), "wb");
+                file = NoLinkFile::Open(saveFile, NoLinkFile::Mode::Create);
                 offset = 0;
             }
             while (!pipe->chunks.empty() && chunk.size() < kBufferSize) {
@@ -307,7 +317,8 @@ engine::Routine DownLoadHelper::FPointDownload(std::string url, std::string save
             if (finished && !pipe->result.error.empty()) {
                 failed = true;
                 failure = pipe->result.error;
-            } else if (finished && pipe->status == 0 && pipe->result.status >= 400) {
+            } else if (finished && pipe->result.status != 200 && pipe->result.status != 206) {
+                // No content, not modified and the like leave the file as it was: not a download.
                 failed = true;
                 failure = "HTTP status " + std::to_string(pipe->result.status);
             }
@@ -341,7 +352,17 @@ engine::Routine DownLoadHelper::FPointDownload(std::string url, std::string save
             Call(onComplete, false);
             co_return;
         }
-        if (finished && chunk.empty()) break;
+        if (finished && chunk.empty()) {
+            const int64_t have = static_cast<int64_t>(fs::file_size(saveFile, ec));
+            if (countLength >= 0 && (ec || have != countLength)) {
+                std::fclose(file);
+                engine::Log::Error("Exception url=" + safeUrl + " e=the file holds " + std::to_string(have) +
+                                   " of " + std::to_string(countLength) + " bytes");
+                Call(onComplete, false);
+                co_return;
+            }
+            break;
+        }
         co_await engine::NextFrame{};
     }
     std::fclose(file);
@@ -361,9 +382,10 @@ engine::Routine DownLoadHelper::UnGZ(std::string ZipFile, std::string outFile, C
         co_return;
     }
     fs::create_directories(fs::path(outFile).parent_path(), ec);
-    std::FILE* out = std::fopen(outFile.c_str(), "wb");
+    std::string why;
+    std::FILE* out = NoLinkFile::Open(outFile, NoLinkFile::Mode::Create, &why);
     if (out == nullptr) {
-        engine::Log::Error("UnGZ: cannot create " + outFile);
+        engine::Log::Error("UnGZ: cannot create " + outFile + ": " + why);
         Call(onComplete, false);
         co_return;
     }
@@ -389,6 +411,7 @@ engine::Routine DownLoadHelper::UnGZ(std::string ZipFile, std::string outFile, C
         co_await engine::NextFrame{};
         if (std::fwrite(buffer.data(), 1, static_cast<size_t>(n), out) != static_cast<size_t>(n)) {
             std::fclose(out);
+            fs::remove(outFile, ec);
             engine::Log::Error("UnGZ: write error on " + outFile);
             Call(onComplete, false);
             co_return;
@@ -437,13 +460,20 @@ engine::Routine DownLoadHelper::UnZip(std::string ZipFile, std::string outFile, 
     }
     const UnpackTarget target(outFile);
     bool refused = false;
+    // What this unpack has written; a failure takes it all away again.
+    std::vector<fs::path> written;
+    auto fail = [&](const std::string& why) {
+        engine::Log::Error("UnZip: " + why);
+        reader.Close();
+        for (const auto& p : written) fs::remove(p, ec);
+        Call(onComplete, false);
+    };
     const int64_t entries = reader.EntryCount();
     for (int64_t i = 0; i < entries; ++i) {
         ++counter;
         ZipArchiveReader::Entry entry;
         if (!reader.GetEntry(i, entry)) {
-            engine::Log::Error("UnZip: damaged archive " + ZipFile + ": " + reader.Error());
-            Call(onComplete, false);
+            fail("damaged archive " + ZipFile + ": " + reader.Error());
             co_return;
         }
         if (entry.name.find("lua_message_luapkg") != std::string::npos ||
@@ -453,7 +483,7 @@ engine::Routine DownLoadHelper::UnZip(std::string ZipFile, std::string outFile, 
         std::string why = "symbolic link entry";
         const auto path = entry.isSymlink ? std::nullopt : target.Resolve(entry.name, &why);
         if (!path) {
-            engine::Log::Error("UnZip: refused entry \"" + entry.name + "\": " + why);
+            engine::Log::Error("UnZip: refused entry \"" + Printable(entry.name) + "\": " + why);
             refused = true;
             continue;
         }
@@ -461,16 +491,15 @@ engine::Routine DownLoadHelper::UnZip(std::string ZipFile, std::string outFile, 
         fs::create_directories(folder, ec);
         if (entry.isFolder) continue;
         if (!reader.OpenEntry(i)) {
-            engine::Log::Error("UnZip: " + reader.Error());
-            Call(onComplete, false);
+            fail(reader.Error());
             co_return;
         }
-        std::FILE* out = std::fopen(path->c_str(), "wb");
+        std::FILE* out = NoLinkFile::Open(path->string(), NoLinkFile::Mode::Create, &why);
         if (out == nullptr) {
-            engine::Log::Error("UnZip: cannot create " + path->string());
-            Call(onComplete, false);
+            fail("cannot create " + path->string() + ": " + why);
             co_return;
         }
+        written.push_back(*path);
         for (;;) {
             if (CadenceDue()) {
                 ++runIndex;
@@ -485,8 +514,7 @@ engine::Routine DownLoadHelper::UnZip(std::string ZipFile, std::string outFile, 
             const int64_t n = reader.ReadEntry(buffer.data(), buffer.size());
             if (n < 0) {
                 std::fclose(out);
-                engine::Log::Error("UnZip: " + reader.Error());
-                Call(onComplete, false);
+                fail(reader.Error());
                 co_return;
             }
             if (n == 0) {
@@ -497,8 +525,7 @@ engine::Routine DownLoadHelper::UnZip(std::string ZipFile, std::string outFile, 
             co_await engine::NextFrame{};
             if (std::fwrite(buffer.data(), 1, static_cast<size_t>(n), out) != static_cast<size_t>(n)) {
                 std::fclose(out);
-                engine::Log::Error("UnZip: write error on " + path->string());
-                Call(onComplete, false);
+                fail("write error on " + path->string());
                 co_return;
             }
         }

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
+#include <cstring>
 
 struct HttpClient::Transfer {
     uint64_t id = 0;
@@ -15,16 +17,68 @@ struct HttpClient::Transfer {
     Sink sink;
     bool paused = false;
     bool userAbort = false;
+    bool headersIn = false;        // the status line of the current reply arrived
+    int64_t rangeStart = -1;       // the first byte a Content-Range header names
+    std::string refusal;           // why the reply itself was refused
+    int64_t startedMs = 0;
     char errorBuffer[CURL_ERROR_SIZE] = {};
 };
 
 namespace {
+
+int64_t SteadyMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+bool StartsWithNoCase(const char* data, size_t n, const char* prefix) {
+    const size_t k = std::strlen(prefix);
+    if (n < k) return false;
+    for (size_t i = 0; i < k; ++i) {
+        if (std::tolower(static_cast<unsigned char>(data[i])) != prefix[i]) return false;
+    }
+    return true;
+}
+
+// Every header line of every reply (redirects included): notes the status line and Content-Range.
+size_t ReadHeader(char* data, size_t size, size_t count, void* user) {
+    auto* t = static_cast<HttpClient::Transfer*>(user);
+    const size_t n = size * count;
+    if (StartsWithNoCase(data, n, "http/")) {
+        t->headersIn = true;
+        t->rangeStart = -1;
+    } else if (StartsWithNoCase(data, n, "content-range:")) {
+        // "Content-Range: bytes FIRST-LAST/TOTAL"
+        std::string value(data + 14, n - 14);
+        const size_t digits = value.find_first_of("0123456789");
+        const size_t unit = value.find("bytes");
+        if (unit != std::string::npos && digits != std::string::npos && digits > unit) {
+            int64_t first = 0;
+            size_t i = digits;
+            while (i < value.size() && std::isdigit(static_cast<unsigned char>(value[i])) &&
+                   first < (int64_t{1} << 56)) {
+                first = first * 10 + (value[i] - '0');
+                ++i;
+            }
+            t->rangeStart = first;
+        }
+    }
+    return n;
+}
 
 size_t WriteBody(char* data, size_t size, size_t count, void* user) {
     auto* t = static_cast<HttpClient::Transfer*>(user);
     const size_t n = size * count;
     long status = 0;
     curl_easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &status);
+    if (status == 206 && (t->request.rangeFrom < 0 || t->rangeStart != t->request.rangeFrom)) {
+        // A part that does not start where it was asked for would land in the wrong place.
+        t->refusal = "partial reply starts at byte " + std::to_string(t->rangeStart) + ", asked for " +
+                     std::to_string(t->request.rangeFrom);
+        t->userAbort = true;
+        return 0;
+    }
     if (t->sink) {
         switch (t->sink(status, data, n)) {
             case HttpClient::SinkResult::Accept:
@@ -51,7 +105,7 @@ struct CurlGlobal {
 
 }  // namespace
 
-HttpClient::HttpClient() {
+HttpClient::HttpClient() : clock(SteadyMs) {
     static CurlGlobal global;
     multi = curl_multi_init();
     worker = std::thread([this] { Run(); });
@@ -103,6 +157,14 @@ void HttpClient::Resume(uint64_t id) {
     curl_multi_wakeup(static_cast<CURLM*>(multi));
 }
 
+void HttpClient::SetClock(std::function<int64_t()> msClock) {
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        clock = msClock ? std::move(msClock) : std::function<int64_t()>(SteadyMs);
+    }
+    curl_multi_wakeup(static_cast<CURLM*>(multi));
+}
+
 std::string HttpClient::Escape(const std::string& text) {
     static const char* hex = "0123456789ABCDEF";
     std::string out;
@@ -121,7 +183,8 @@ std::string HttpClient::Escape(const std::string& text) {
 std::string HttpClient::LogSafeUrl(const std::string& url) {
     std::string out = url.substr(0, url.find_first_of("?#"));
     const size_t scheme = out.find("://");
-    const size_t hostStart = scheme == std::string::npos ? 0 : scheme + 3;
+    // "//host/path" names a host too, without a scheme.
+    const size_t hostStart = scheme != std::string::npos ? scheme + 3 : out.rfind("//", 0) == 0 ? 2 : 0;
     const size_t pathStart = out.find('/', hostStart);
     const size_t at = out.rfind('@', pathStart == std::string::npos ? std::string::npos : pathStart);
     if (at != std::string::npos && at >= hostStart) out.erase(hostStart, at + 1 - hostStart);
@@ -129,16 +192,28 @@ std::string HttpClient::LogSafeUrl(const std::string& url) {
 }
 
 std::string HttpClient::LogSafeText(const std::string& text) {
+    auto opens = [](char c) {
+        return std::isspace(static_cast<unsigned char>(c)) || c == '"' || c == '\'' || c == '<' || c == '(';
+    };
     std::string out;
     size_t pos = 0;
     for (;;) {
-        const size_t scheme = text.find("://", pos);
-        if (scheme == std::string::npos) break;
-        size_t start = scheme;
-        while (start > pos && std::isalpha(static_cast<unsigned char>(text[start - 1]))) --start;
-        size_t end = scheme + 3;
-        while (end < text.size() && !std::isspace(static_cast<unsigned char>(text[end])) &&
-               text[end] != '"' && text[end] != '\'' && text[end] != '<' && text[end] != '>') {
+        const size_t slashes = text.find("//", pos);
+        if (slashes == std::string::npos) break;
+        size_t start = slashes;
+        if (start > pos && text[start - 1] == ':') {
+            // "scheme://..."
+            --start;
+            while (start > pos && std::isalpha(static_cast<unsigned char>(text[start - 1]))) --start;
+        } else if (start > pos && !opens(text[start - 1])) {
+            // Two slashes inside a path, not the start of a URL.
+            out += text.substr(pos, slashes + 2 - pos);
+            pos = slashes + 2;
+            continue;
+        }
+        size_t end = slashes + 2;
+        while (end < text.size() && !std::isspace(static_cast<unsigned char>(text[end])) && text[end] != '"' &&
+               text[end] != '\'' && text[end] != '<' && text[end] != '>') {
             ++end;
         }
         out += text.substr(pos, start - pos) + LogSafeUrl(text.substr(start, end - start));
@@ -166,12 +241,14 @@ void HttpClient::Run() {
         std::vector<std::shared_ptr<Transfer>> added;
         std::vector<uint64_t> toAbort;
         std::vector<uint64_t> toResume;
+        int64_t now = 0;
         {
             std::lock_guard<std::mutex> guard(lock);
             if (stopping) break;
             added.swap(incoming);
             toAbort.swap(aborts);
             toResume.swap(resumes);
+            now = clock();
         }
         for (auto& t : added) {
             CURL* e = curl_easy_init();
@@ -194,6 +271,9 @@ void HttpClient::Run() {
             curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->errorBuffer);
             curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, WriteBody);
             curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
+            curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, ReadHeader);
+            curl_easy_setopt(e, CURLOPT_HEADERDATA, t.get());
+            t->startedMs = now;
             if (r.method == "POST") {
                 curl_easy_setopt(e, CURLOPT_POST, 1L);
                 curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(r.body.size()));
@@ -219,6 +299,12 @@ void HttpClient::Run() {
             auto it = active.find(id);
             if (it != active.end()) Finish(it->second, -1);
         }
+        std::vector<std::shared_ptr<Transfer>> unanswered;
+        for (const auto& [id, t] : active) {
+            const long wait = t->request.responseTimeoutMs;
+            if (wait > 0 && !t->headersIn && now - t->startedMs > wait) unanswered.push_back(t);
+        }
+        for (auto& t : unanswered) Finish(t, CURLE_OPERATION_TIMEDOUT);
         for (uint64_t id : toResume) {
             auto it = active.find(id);
             if (it != active.end() && it->second->paused) {
@@ -270,8 +356,12 @@ void HttpClient::Finish(std::shared_ptr<Transfer> t, int code) {
         if (r.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
             r.tooLarge = true;
             r.error = "response too large";
+        } else if (!t->refusal.empty()) {
+            r.error = t->refusal;
         } else if (t->userAbort) {
             r.error = "aborted by receiver";
+        } else if (code == CURLE_OPERATION_TIMEDOUT && !t->headersIn && t->errorBuffer[0] == 0) {
+            r.error = "no response within " + std::to_string(t->request.responseTimeoutMs) + " ms";
         } else {
             r.error = t->errorBuffer[0] ? t->errorBuffer : curl_easy_strerror(static_cast<CURLcode>(code));
         }

@@ -22,9 +22,12 @@ public:
         std::vector<std::string> headers;
         std::string body;
         long timeoutMs = 0;  // whole transfer; 0 for none (the stall limit still applies)
+        // From the start until the status line arrives, by the client's clock; 0 for none.
+        long responseTimeoutMs = 0;
         long connectTimeoutMs = 10000;
         long stallSeconds = 30;  // below 1 byte/s for this long ends the transfer
-        int64_t rangeFrom = -1;  // ask for bytes from here to the end
+        // Ask for bytes from here to the end. A 206 reply must then say it starts there.
+        int64_t rangeFrom = -1;
         size_t maxBodyBytes = 16u << 20;
     };
 
@@ -56,6 +59,8 @@ public:
     uint64_t Start(Request request, Done done, Sink sink = {});
     void Abort(uint64_t id);
     void Resume(uint64_t id);
+    // The clock of the response wait, in milliseconds; steady time unless set (empty restores it).
+    void SetClock(std::function<int64_t()> msClock);
 
     // Percent-encodes everything but unreserved characters (letters, digits, "-._~").
     static std::string Escape(const std::string& text);
@@ -79,6 +84,7 @@ private:
     std::vector<uint64_t> aborts;
     std::vector<uint64_t> resumes;
     std::map<uint64_t, std::shared_ptr<Transfer>> active;
+    std::function<int64_t()> clock;
     void* multi = nullptr;
     std::thread worker;
 };

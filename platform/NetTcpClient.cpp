@@ -10,6 +10,8 @@ struct NetTcpClient::Connection {
     explicit Connection(asio::io_context& io) : socket(io), recvBuffer(NetTcpClient::recvBufferSize) {}
     asio::ip::tcp::socket socket;
     std::atomic<bool> connected{false};
+    // Close was called; guarded by the client's lock, so that a connect completing meanwhile stays closed.
+    bool closed = false;
     // Touched only by the read completions, one at a time.
     std::vector<uint8_t> recvBuffer;
     size_t bytesRead = 0;
@@ -67,32 +69,36 @@ bool NetTcpClient::IsConnected() const {
 }
 
 bool NetTcpClient::Connect(const std::string& host, int port) {
-    std::lock_guard<std::mutex> lock(obj);
-    if (client && client->connected) return false;
+    {
+        std::lock_guard<std::mutex> lock(obj);
+        if (client && client->connected) return false;
+    }
+    // The name lookup may take long: the lock is not held meanwhile.
+    std::vector<asio::ip::tcp::endpoint> endpoints;
     try {
         const bool v6 = host.find(':') != std::string::npos;
-        auto tcp = std::make_shared<Connection>(*io);
-        sendBuffer[0].clear();
-        sendBuffer[1].clear();
-        sendIndex = 0;
-        isSending = false;
-        msgHead = 0;
-
         asio::ip::tcp::resolver resolver(*io);
         auto results =
             resolver.resolve(v6 ? asio::ip::tcp::v6() : asio::ip::tcp::v4(), host, std::to_string(port));
-        std::vector<asio::ip::tcp::endpoint> endpoints;
         for (const auto& r : results) endpoints.push_back(r.endpoint());
         if (endpoints.empty()) throw std::runtime_error("no address for host");
-        client = tcp;
-
-        asio::post(*io, [this, tcp, endpoints] { ConnectTo(tcp, endpoints, 0); });
-        return true;
     } catch (const std::exception& e) {
         engine::Log::Error(std::string("NetTcpClient Connect error: ") + e.what());
+        std::lock_guard<std::mutex> lock(obj);
         client.reset();
         return false;
     }
+    std::lock_guard<std::mutex> lock(obj);
+    if (client && client->connected) return false;
+    auto tcp = std::make_shared<Connection>(*io);
+    sendBuffer[0].clear();
+    sendBuffer[1].clear();
+    sendIndex = 0;
+    isSending = false;
+    msgHead = 0;
+    client = tcp;
+    asio::post(*io, [this, tcp, endpoints] { ConnectTo(tcp, endpoints, 0); });
+    return true;
 }
 
 void NetTcpClient::ConnectTo(const std::shared_ptr<Connection>& tcp,
@@ -123,6 +129,7 @@ void NetTcpClient::ConnectTo(const std::shared_ptr<Connection>& tcp,
 
 void NetTcpClient::ConnectCallBack(const std::shared_ptr<Connection>& tcp, bool ok, bool aborted,
                                    const std::string& error) {
+    int result = 0;
     {
         std::lock_guard<std::mutex> lock(obj);
         if (tcp != client) {
@@ -131,19 +138,16 @@ void NetTcpClient::ConnectCallBack(const std::shared_ptr<Connection>& tcp, bool 
             tcp->socket.close(ec);
             return;
         }
-    }
-    int result = 0;
-    if (!ok) {
-        if (aborted) {
+        if (!ok) {
+            result = aborted ? 2 : 1;
+        } else if (tcp->closed || !tcp->socket.is_open()) {
             result = 2;
         } else {
-            engine::Log::Error("NetTcpClient connect failed: " + error);
-            result = 1;
+            // Under the lock: a Close now waits, and one before has set closed.
+            tcp->connected = true;
         }
-    } else if (!tcp->socket.is_open()) {
-        result = 2;
     }
-    if (result == 0) tcp->connected = true;
+    if (result == 1) engine::Log::Error("NetTcpClient connect failed: " + error);
     if (OnConnectEvent) OnConnectEvent(result);
     if (result != 0) return;
     tcp->bytesRead = 0;
@@ -287,6 +291,7 @@ void NetTcpClient::Close() {
     // A connection still being made is cancelled too; its attempt then reports 2.
     if (client) {
         auto tcp = client;
+        tcp->closed = true;
         tcp->connected = false;
         asio::post(*io, [tcp] {
             asio::error_code ec;

@@ -32,7 +32,7 @@ void UpdataDataManger::StartCheckDataUpdate(const std::string& URL) {
     const std::string server = GetServerfile(UpdateURL + "/" + md5File);
     std::string local;
     if (FileUtils::FileExists(path)) {
-        local = FileUtils::LoadStringFile(path);
+        local = VersionList::ReadFile(path);
     } else {
         FileUtils::ensureFolder(path);
     }
@@ -92,8 +92,8 @@ void UpdataDataManger::Compare(const std::string& serverdataIn, const std::strin
     }
     // Names that could leave the folder are refused before anything is fetched.
     for (const auto& [name, digest] : found.Entries()) {
-        std::string why;
-        if (!folder.Resolve(name, &why)) {
+        std::string why = "not printable text";
+        if (!VersionList::IsPrintableName(name) || !folder.Resolve(name, &why)) {
             engine::Log::Error("CheckUpdataFile: refused name \"" + name + "\": " + why);
             continue;
         }

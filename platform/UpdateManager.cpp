@@ -179,9 +179,9 @@ void UpdateManager::CheckAssetBundleResourceFromServer() {
 }
 
 void UpdateManager::CheckClientWithServerAssetBundle(const std::string& serverPath) {
-    const std::string server = FileUtils::LoadStringFile(serverPath);
+    const std::string server = VersionList::ReadFile(serverPath);
     const std::string local =
-        FileUtils::LoadStringFile(FilePath::GetDataFilePath(GlobalVariable::Resource_AssetBundle_Info_Name));
+        VersionList::ReadFile(FilePath::GetDataFilePath(GlobalVariable::Resource_AssetBundle_Info_Name));
     const UnpackTarget folder(FilePath::GetDataFilePath(""));
     VersionList wanted;
     try {
@@ -194,9 +194,10 @@ void UpdateManager::CheckClientWithServerAssetBundle(const std::string& serverPa
             const auto parts = VersionList::Split(entry, ':');
             if (parts.size() <= 1) continue;
             const std::string& name = parts[0];
-            std::string why;
-            const auto path = folder.Resolve(name, &why);
-            if (!path) {
+            // The download lands beside the file as name + ".gz": both must stay in the folder.
+            std::string why = "not printable text";
+            const auto path = VersionList::IsPrintableName(name) ? folder.Resolve(name, &why) : std::nullopt;
+            if (!path || !folder.Resolve(name + ".gz", &why)) {
                 engine::Log::Error("CheckClientWithServerAssetBundle: refused name \"" + name + "\": " + why);
                 continue;
             }

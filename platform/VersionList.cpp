@@ -2,7 +2,9 @@
 
 #include <stdexcept>
 
+#include "core/FileUtils.h"
 #include "core/TextUtil.h"
+#include "engine/core/Utf8.h"
 
 void VersionList::Add(const std::string& name, const std::string& digest) {
     if (Contains(name)) throw std::runtime_error("An item with the same key has already been added: " + name);
@@ -45,4 +47,17 @@ std::string VersionList::Write() const {
 
 std::vector<std::string> VersionList::Split(const std::string& text, char separator) {
     return TextUtil::ConventString2StringBySplitSign(text, separator);
+}
+
+std::string VersionList::ReadFile(const std::string& path) {
+    if (!FileUtils::FileExists(path)) return "";
+    const auto bytes = FileUtils::LoadByteFile(path);
+    return bytes ? std::string(bytes->begin(), bytes->end()) : std::string();
+}
+
+bool VersionList::IsPrintableName(const std::string& name) {
+    for (unsigned char c : name) {
+        if (c < 0x20 || c == 0x7F) return false;
+    }
+    return engine::Utf8::IsValid(name);
 }

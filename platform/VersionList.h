@@ -28,6 +28,10 @@ public:
 
     // The text split at '#', and each part split at ':'.
     static std::vector<std::string> Split(const std::string& text, char separator);
+    // A list file's bytes as they are (no byte-order sniffing); "" when missing.
+    static std::string ReadFile(const std::string& path);
+    // A name from a list is plain text: valid UTF-8 without control characters.
+    static bool IsPrintableName(const std::string& name);
 
 private:
     std::vector<Entry> entries;

@@ -2,9 +2,10 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // Reads a zip archive entry by entry and chunk by chunk. The unpacked total and the entry count are
-// capped, so that an archive bomb ends in an error.
+// capped, so that an archive bomb ends in an error. Entry names are the stored bytes.
 class ZipArchiveReader {
 public:
     static constexpr uint64_t kDefaultMaxTotal = uint64_t{2} << 30;
@@ -36,6 +37,8 @@ public:
 private:
     void* archive = nullptr;  // zip_t
     void* current = nullptr;  // zip_file_t
+    // The names as the central directory stores them; libzip shows a NUL inside one as a blank.
+    std::vector<std::string> storedNames;
     uint64_t totalOut = 0;
     uint64_t maxTotal;
     int64_t maxEntries;

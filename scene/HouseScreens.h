@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "world/WorldViews.h"
+#include "world/WorldScreens.h"
 
 namespace engine {
 class Transform;

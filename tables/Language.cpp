@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessInstances.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/UILabel.h"
@@ -95,6 +96,8 @@ void Language::CheckLabel(engine::Transform* trans) {
             for (const auto& row : table->Data()) {
                 if (row->Id() > 399) changList.push_back(row.get());
             }
+            // The rows belong to the table manager's instance: the list goes when it does.
+            engine::ProcessInstances::Add([] { changList.clear(); });
         }
     }
     for (LanguageConfig* row : changList) {

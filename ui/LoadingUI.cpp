@@ -8,7 +8,7 @@
 void LoadingUI::Awake(UIBehaviourBase* uibase) {
     UILogicBase::Awake(uibase);
     progressbar.reset();
-    if (engine::Transform* bar = transform->Find("BottomAnchor/ProgressBar")) {
+    if (engine::Transform* bar = transform->Find(kProgressBar)) {
         progressbar = bar->GetComponent<engine::UIProgressBar>();
     }
     if (progressbar)

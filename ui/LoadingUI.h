@@ -2,6 +2,7 @@
 
 #include <any>
 
+#include "core/ProcessInstance.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/UIProgressBar.h"
 #include "ui/UILogicBase.h"
@@ -10,9 +11,12 @@
 class LoadingUI : public UILogicBase {
 public:
     static LoadingUI& Instance() {
-        static LoadingUI* instance = new LoadingUI();
-        return *instance;
+        return ProcessInstance<LoadingUI>::Get([] { return new LoadingUI(); });
     }
+
+    // Widget paths below the panel.
+    static constexpr const char* kProgressBar = "BottomAnchor/ProgressBar";
+    static constexpr const char* kProgressBarFill = "BottomAnchor/ProgressBar/Foreground";
 
     void Awake(UIBehaviourBase* uibase) override;
     void Destroy() override;

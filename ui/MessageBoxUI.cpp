@@ -38,20 +38,20 @@ void MessageBoxUI::OpenMassageConfim(const std::string& tipinfo, ActionBoolBack 
 void MessageBoxUI::Awake(UIBehaviourBase* uibase) {
     UILogicBase::Awake(uibase);
     engine::Transform* root = transform.get();
-    SetLabel(root, "infoLabel", tipstr);
+    SetLabel(root, kInfoLabel, tipstr);
     bool tip = massageType == EMassageType::Tip;
-    engine::GameObject* ok = Child(root, "ButtonOK");
-    engine::GameObject* confim = Child(root, "ButtonConfim");
-    engine::GameObject* cancle = Child(root, "ButtonCancle");
+    engine::GameObject* ok = Child(root, kButtonOK);
+    engine::GameObject* confim = Child(root, kButtonConfim);
+    engine::GameObject* cancle = Child(root, kButtonCancle);
     if (ok) ok->SetActive(tip);
     if (confim) confim->SetActive(!tip);
     if (cancle) cancle->SetActive(!tip);
     uibase->AddClick(ok, [this](engine::GameObject* go) { BtnOKClick(go); });
     uibase->AddClick(confim, [this](engine::GameObject* go) { BtnConfimClick(go); });
     uibase->AddClick(cancle, [this](engine::GameObject* go) { BtnCancleClick(go); });
-    SetLabel(root, "ButtonOK/Label", Language::GetLanguage(Language::queren));
-    SetLabel(root, "ButtonConfim/Label", Language::GetLanguage(Language::queren));
-    SetLabel(root, "ButtonCancle/Label", Language::GetLanguage(Language::Cancle));
+    SetLabel(root, kButtonOKLabel, Language::GetLanguage(Language::queren));
+    SetLabel(root, kButtonConfimLabel, Language::GetLanguage(Language::queren));
+    SetLabel(root, kButtonCancleLabel, Language::GetLanguage(Language::Cancle));
 }
 
 void MessageBoxUI::BtnOKClick(engine::GameObject* /*obj*/) {

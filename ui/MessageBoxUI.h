@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "core/ProcessInstance.h"
 #include "ui/UILogicBase.h"
 
 using ActionBoolBack = std::function<void(bool)>;
@@ -13,9 +14,17 @@ public:
     enum class EMassageType { Tip = 0, Confim = 1 };
 
     static MessageBoxUI& Instance() {
-        static MessageBoxUI* instance = new MessageBoxUI();
-        return *instance;
+        return ProcessInstance<MessageBoxUI>::Get([] { return new MessageBoxUI(); });
     }
+
+    // Widget paths below the panel.
+    static constexpr const char* kInfoLabel = "infoLabel";
+    static constexpr const char* kButtonOK = "ButtonOK";
+    static constexpr const char* kButtonOKLabel = "ButtonOK/Label";
+    static constexpr const char* kButtonConfim = "ButtonConfim";
+    static constexpr const char* kButtonConfimLabel = "ButtonConfim/Label";
+    static constexpr const char* kButtonCancle = "ButtonCancle";
+    static constexpr const char* kButtonCancleLabel = "ButtonCancle/Label";
 
     void OpenMassageTip(const std::string& tipinfo, std::function<void()> back);
     void OpenMassageConfim(const std::string& tipinfo, ActionBoolBack back);

@@ -8,6 +8,7 @@
 #include "core/ResourceManager.h"
 #include "engine/core/Log.h"
 #include "engine/physics/LayerMask.h"
+#include "ui/ScreenCatalog.h"
 #include "ui/UIBehaviourBase.h"
 #include "ui/UILogicManager.h"
 
@@ -57,10 +58,13 @@ PanelManager* PanelManager::Instance() {
 }
 
 const std::vector<std::string>& PanelManager::EffectList() {
-    static const std::vector<std::string> list = {
-        "MenuUI",       "GameSetUI",   "SafeHouseDefenceUI", "MapUI",      "HelpUI",   "BuildChoiceUI",
-        "BuildHouseUI", "HouseFuncUI", "SelectEquipUI",      "HeroInfoUI", "SetTeamUI"};
-    return list;
+    static const std::vector<std::string>* list = [] {
+        auto* names = new std::vector<std::string>();
+        for (const ScreenRow& row : ScreenCatalog::Rows())
+            if (row.scaleTween) names->push_back(row.panel);
+        return names;
+    }();
+    return *list;
 }
 
 engine::Transform* PanelManager::Parent() {
@@ -102,7 +106,15 @@ engine::Transform* PanelManager::ChildOfParent(const std::string& name) {
 }
 
 void PanelManager::CreatePanel(EUILogicType uitype) {
-    CreatePanel(UILogicManager::GetUIName(uitype), nullptr, nullptr, 0);
+    const ScreenRow* row = ScreenCatalog::Find(uitype);
+    if (row == nullptr) {
+        engine::Log::Error("PanelManager CreatePanel: no screen " + UILogicManager::GetUIName(uitype));
+        return;
+    }
+    // A screen not built yet is still asked for: its layout, if any, is shown without a logic object.
+    if (!UILogicManager::Has(row->panel))
+        engine::Log::Error(std::string("PanelManager CreatePanel: screen ") + row->panel + " is not built");
+    CreatePanel(row->panel, nullptr, nullptr, 0);
 }
 
 void PanelManager::CreatePanel(const std::string& name, std::function<void()> func) {
@@ -246,7 +258,8 @@ void PanelManager::ClosePanel(const std::string& name) {
         if (engine::Transform* bg = child->Find("bg")) bg->gameObject()->SetActive(false);
         return;
     }
-    if (name == "WaitLoadingUI") {
+    const ScreenRow* row = ScreenCatalog::Find(name);
+    if (row != nullptr && row->hideOnClose) {
         panel->SetActive(false);
         return;
     }

@@ -15,7 +15,7 @@ void PopWordUI::Open() {
 void PopWordUI::Awake(UIBehaviourBase* uibase) {
     UILogicBase::Awake(uibase);
     itemObj.reset();
-    if (engine::Transform* item = transform->Find("word_item")) {
+    if (engine::Transform* item = transform->Find(kWordItem)) {
         itemObj = item->gameObject();
         itemObj->SetActive(false);
     }

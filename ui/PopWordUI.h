@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/ProcessInstance.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -11,9 +12,11 @@
 class PopWordUI : public UILogicBase {
 public:
     static PopWordUI& Instance() {
-        static PopWordUI* instance = new PopWordUI();
-        return *instance;
+        return ProcessInstance<PopWordUI>::Get([] { return new PopWordUI(); });
     }
+
+    // The toast template below the layer.
+    static constexpr const char* kWordItem = "word_item";
 
     void Open();
     void Awake(UIBehaviourBase* uibase) override;

@@ -1,45 +1,30 @@
 #include "ui/UILogicManager.h"
 
+#include "core/ProcessInstance.h"
 #include "engine/core/Log.h"
-#include "ui/LoadingUI.h"
-#include "ui/MessageBoxUI.h"
-#include "ui/PopWordUI.h"
-#include "ui/WaitLoadingUI.h"
+#include "ui/ScreenCatalog.h"
+
+namespace {
+
+using LogicMap = std::map<std::string, UILogicBase*>;
+
+}  // namespace
 
 std::string UILogicManager::GetUIName(EUILogicType uitype) {
-    static const char* const kNames[] = {
-        "LoginUI",        "LoadingUI",
-        "MainUI",         "MessageBoxUI",
-        "GMUI",           "PopWordUI",
-        "MapUI",          "SafeHouseDefenceUI",
-        "BuildChoiceUI",  "HeroBodyRenderUI",
-        "ChoiceTaskUI",   "SetTeamUI",
-        "NightUI",        "ChangeDayEffectUI",
-        "EventUI",        "BuildHouseUI",
-        "MenuUI",         "BattleUI",
-        "ChoiceLeaderUI", "SelectEquipUI",
-        "HouseFuncUI",    "ChoiceHeroUI",
-        "HeroInfoUI",     "HelpUI",
-        "StartGameUI",    "GameOverUI",
-        "EndMovieUI",     "WaitLoadingUI",
-        "GameSetUI",      "Max",
-    };
-    int value = static_cast<int>(uitype);
-    if (value < 0 || value > static_cast<int>(EUILogicType::Max)) return std::to_string(value);
-    return kNames[value];
+    if (uitype == EUILogicType::Max) return "Max";
+    if (const ScreenRow* row = ScreenCatalog::Find(uitype)) return row->panel;
+    return std::to_string(static_cast<int>(uitype));
 }
 
 std::map<std::string, UILogicBase*>& UILogicManager::Logic() {
-    // Filled on first use, in screen order; screens built in other modules register themselves.
-    static std::map<std::string, UILogicBase*> logic = [] {
-        std::map<std::string, UILogicBase*> m;
-        m["LoadingUI"] = &LoadingUI::Instance();
-        m["MessageBoxUI"] = &MessageBoxUI::Instance();
-        m["PopWordUI"] = &PopWordUI::Instance();
-        m["WaitLoadingUI"] = &WaitLoadingUI::Instance();
-        return m;
-    }();
-    return logic;
+    return ProcessInstance<LogicMap>::Get([] {
+        auto* logic = new LogicMap();
+        for (EUILogicType type : ScreenCatalog::RegistryOrder()) {
+            const ScreenRow* row = ScreenCatalog::Find(type);
+            if (row != nullptr && row->logic != nullptr) (*logic)[row->panel] = &row->logic();
+        }
+        return logic;
+    });
 }
 
 void UILogicManager::Register(const std::string& name, UILogicBase* logic) {

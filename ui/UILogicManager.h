@@ -7,14 +7,17 @@
 
 class UILogicBase;
 
-// The registry from screen name to the screen's logic object.
+// The registry from screen name to the screen's logic object, filled from the screen catalogue on
+// first use (every built screen's logic object is made then, in the designed order).
 class UILogicManager {
 public:
     static std::string GetUIName(EUILogicType uitype);
     // Logs and gives nullptr for an empty or unregistered name.
     static UILogicBase* GetUILogic(const std::string& name);
     static UILogicBase* GetUILogic(EUILogicType ltype) { return GetUILogic(GetUIName(ltype)); }
-    // Screens built elsewhere add their logic object here.
+    // Whether a logic object is registered under the name (nothing is logged).
+    static bool Has(const std::string& name) { return Logic().count(name) != 0; }
+    // Screens built above the interface layer add their logic object here.
     static void Register(const std::string& name, UILogicBase* logic);
 
 private:

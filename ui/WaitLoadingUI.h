@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ProcessInstance.h"
 #include "ui/UILogicBase.h"
 
 // A waiting overlay: hidden, not destroyed, when it closes; remembers a hide
@@ -7,9 +8,11 @@
 class WaitLoadingUI : public UILogicBase {
 public:
     static WaitLoadingUI& Instance() {
-        static WaitLoadingUI* instance = new WaitLoadingUI();
-        return *instance;
+        return ProcessInstance<WaitLoadingUI>::Get([] { return new WaitLoadingUI(); });
     }
+
+    // The overlay's full-screen blocker, which takes the taps while it is shown.
+    static constexpr const char* kBlocker = "bg";
 
     void Show();
     void Hide();

@@ -2,23 +2,26 @@
 
 #include <algorithm>
 
+#include "core/Seam.h"
 #include "world/GameEventManager.h"
 #include "world/HeroDataMaker.h"
 #include "world/MapDataManager.h"
+#include "world/RunMath.h"
 #include "world/SaveReader.h"
 #include "world/SaveWriter.h"
+#include "world/ShelterViews.h"
 #include "world/TrapManager.h"
+#include "world/WorldScreens.h"
 #include "world/WorldServices.h"
 #include "world/WorldTypes.h"
-#include "world/WorldViews.h"
 
 namespace {
 
 constexpr int kMaxIdDraws = 1000;
 
 void PopUnlock() {
-    WorldViews::Get().PopWordUIPop(WorldServices::GetLanguage(WorldServices::kTextNewLeader),
-                                   PopColor::Green);
+    Seam<WorldScreens>::Get().PopWordUIPop(WorldServices::GetLanguage(WorldServices::kTextNewLeader),
+                                           PopColor::Green);
 }
 
 }  // namespace
@@ -26,13 +29,13 @@ void PopUnlock() {
 // ---- Stores and caps ----
 
 void GameData::ChangeHappy(int value) {
-    happy = std::max(0, happy + value);
+    happy = std::max(0, RunMath::Add(happy, value));
 }
 void GameData::ChangeMetal(int value) {
-    metal = std::max(0, metal + value);
+    metal = std::max(0, RunMath::Add(metal, value));
 }
 void GameData::Changefood(int value) {
-    food = std::max(0, food + value);
+    food = std::max(0, RunMath::Add(food, value));
 }
 
 int GameData::GetMaxGoodsNum() const {
@@ -132,6 +135,10 @@ void GameData::InitHouse() {
 }
 
 void GameData::AddNewFloor() {
+    if (HouseFloor >= kMaxHouseFloor) {
+        WorldServices::LogError("AddNewFloor refused: the shelter has " + std::to_string(HouseFloor) + " floors");
+        return;
+    }
     HouseFloor += 1;
     for (int s = 0; s < 4; ++s)
         HouseDataList.push_back(std::make_shared<HouseData>(HouseFloor, HouseFloor * 10 + s));
@@ -144,7 +151,7 @@ void GameData::AddTask(const std::shared_ptr<TaskData>& taskdata) {
     for (int id : taskdata->HeroIDList) {
         auto h = GetHeroDataByID(id);
         if (h) h->State = taskdata->TaskType + 2;
-        WorldViews::Get().HeroManagerHideHero(id);
+        Seam<ShelterViews>::Get().HeroManagerHideHero(id);
     }
     TaskDataList.push_back(taskdata);
 }
@@ -367,13 +374,13 @@ bool GameData::Deserialize(const std::vector<uint8_t>& bytes) {
     bool trapsWhole = false;
     try {
         lader = r.ReadInRange(0, 5, "leader");
-        dayV = r.Read();
-        happyV = r.Read();
-        metalV = r.Read();
-        foodV = r.Read();
-        powerMaxV = r.Read();
-        poweruseV = r.Read();
-        noFood = r.Read();
+        dayV = r.ReadInRange(0, kMaxDay, "day");
+        happyV = r.ReadInRange(0, kMaxAmount, "happiness");
+        metalV = r.ReadInRange(0, kMaxAmount, "metal");
+        foodV = r.ReadInRange(0, kMaxAmount, "food");
+        powerMaxV = r.ReadInRange(0, kMaxAmount, "power capacity");
+        poweruseV = r.ReadInRange(0, kMaxAmount, "power use");
+        noFood = r.ReadInRange(0, kMaxDay, "days without food");
         int n = r.ReadCount(HeroData::kSaveInts, "survivor");
         for (int i = 0; i < n; ++i) {
             auto h = std::make_shared<HeroData>();
@@ -386,7 +393,7 @@ bool GameData::Deserialize(const std::vector<uint8_t>& bytes) {
             e->Load(r);
             equips.push_back(e);
         }
-        floors = r.ReadInRange(1, 4, "floor count");
+        floors = r.ReadInRange(1, kMaxHouseFloor, "floor count");
         int rooms = r.ReadCount(4, "room");
         for (int i = 0; i < rooms; ++i) {
             auto h = std::make_shared<HouseData>();
@@ -402,10 +409,14 @@ bool GameData::Deserialize(const std::vector<uint8_t>& bytes) {
             }
             tasks.push_back(task);
         }
-        for (int& p : power) p = r.Read();
-        hospital = r.Read();
+        for (int& p : power) p = r.ReadInRange(0, 1, "power claim");
+        hospital = r.ReadInRange(0, 1, "hospital claim");
         MapDataManager::Load(r, map);
         GameEventManager::Load(r, events);
+        if (events.TianyinghaoGuangboDay > dayV) {
+            throw SaveFormatError("broadcast day " + std::to_string(events.TianyinghaoGuangboDay) +
+                                  " after the day " + std::to_string(dayV));
+        }
     } catch (const SaveFormatError& e) {
         WorldServices::LogError(std::string("GameData.Load ") + e.what());
         return false;
@@ -472,7 +483,7 @@ void GameData::NextDay() {
             auto it = std::find(ids.begin(), ids.end(), h->ID);
             if (it != ids.end()) ids.erase(it);
         }
-        WorldViews::Get().HeroManagerRemoveHero(h->ID);
+        Seam<ShelterViews>::Get().HeroManagerRemoveHero(h->ID);
     }
     HeroDataList = std::move(alive);
 
@@ -510,21 +521,23 @@ void GameData::NextDay() {
         }
     }
 
-    day += 1;
+    // The day stops at the last one a save can hold.
+    if (day < kMaxDay) day += 1;
 
     int n = GetHeroTotleNum();
     if (food < n - 5) {
         noFoodDayNum += 1;
         if (noFoodDayNum > 2) {
-            WorldViews::Get().GameOverUIOpen();
+            Seam<WorldScreens>::Get().GameOverUIOpen();
             return;
         }
-        WorldViews::Get().PopWordUIPop(WorldServices::GetLanguage(WorldServices::kTextHungry), PopColor::Red);
+        Seam<WorldScreens>::Get().PopWordUIPop(WorldServices::GetLanguage(WorldServices::kTextHungry),
+                                               PopColor::Red);
     } else {
         noFoodDayNum = 0;
     }
     if (n == 0) {
-        WorldViews::Get().GameOverUIOpen();
+        Seam<WorldScreens>::Get().GameOverUIOpen();
         return;
     }
     food = std::max(0, food - n);

@@ -18,6 +18,11 @@ public:
     static constexpr std::array<int, 3> PowerSceneID = {55, 40, 92};
     // Power use of each room type 1 to 6, as the room-building screen's table gives it.
     static constexpr std::array<int, 7> kRoomPower = {0, 10, 20, 10, 0, 0, 10};
+    // Bounds of what a run reaches; a save outside them is damaged.
+    static constexpr int kMaxHouseFloor = 4;
+    static constexpr int kMaxDay = 1000000;
+    // Stores, power, event chances, attributes and health stay far below this.
+    static constexpr int kMaxAmount = 1 << 24;
 
     std::string PlayerName = "Leader";
     int LaderIndex = 0;

@@ -3,14 +3,15 @@
 #include <memory>
 #include <vector>
 
+#include "core/Seam.h"
 #include "world/GameData.h"
 #include "world/MapDataManager.h"
 #include "world/SaveReader.h"
 #include "world/SaveWriter.h"
 #include "world/TaskData.h"
+#include "world/WorldScreens.h"
 #include "world/WorldServices.h"
 #include "world/WorldTypes.h"
-#include "world/WorldViews.h"
 
 namespace {
 constexpr int kFinalPoint = 93;
@@ -72,7 +73,7 @@ bool GameEventManager::StepHelp() {
     if (day <= 6) return false;
     if (WorldServices::Range(0, 100) < HelpPct) {
         HelpPct = 0;
-        WorldViews::Get().EventUIOpen(Evnet_Help);
+        Seam<WorldScreens>::Get().EventUIOpen(Evnet_Help);
         return true;
     }
     HelpPct += 2;
@@ -91,7 +92,7 @@ bool GameEventManager::StepRobber() {
         int index = WorldServices::Range(0, static_cast<int>(run.TaskDataList.size()));
         std::shared_ptr<TaskData> task = run.TaskDataList[static_cast<size_t>(index)];
         if (task->SceneID == kFinalPoint) return false;
-        WorldViews::Get().EventUIOpenTask(Event_Robber, task);
+        Seam<WorldScreens>::Get().EventUIOpenTask(Event_Robber, task);
         task->Day = -100;
         return true;
     }
@@ -103,7 +104,7 @@ bool GameEventManager::StepBusinessman() {
     if (day <= 6) return false;
     if (WorldServices::Range(0, 100) < BusinessmanPct && GameData::Instance().metal > 10) {
         BusinessmanPct = 0;
-        WorldViews::Get().EventUIShopOpen(WorldServices::Range(0, 2));
+        Seam<WorldScreens>::Get().EventUIShopOpen(WorldServices::Range(0, 2));
         return true;
     }
     BusinessmanPct += 5;
@@ -113,7 +114,7 @@ bool GameEventManager::StepBusinessman() {
 bool GameEventManager::StepBroadcast() {
     if (day - TianyinghaoGuangboDay > 15 && WorldServices::Range(0, 100) < 50) {
         TianyinghaoGuangboDay = day;
-        WorldViews::Get().EventUIOpen(Event_tianyinghaoguangbo);
+        Seam<WorldScreens>::Get().EventUIOpen(Event_tianyinghaoguangbo);
         return true;
     }
     return false;
@@ -121,11 +122,11 @@ bool GameEventManager::StepBroadcast() {
 
 bool GameEventManager::StepNotices() {
     if (day == 3) {
-        WorldViews::Get().EventUIOpen(Event_Power_info);
+        Seam<WorldScreens>::Get().EventUIOpen(Event_Power_info);
         return true;
     }
     if (day == 4) {
-        WorldViews::Get().EventUIOpen(Event_Hospital_info);
+        Seam<WorldScreens>::Get().EventUIOpen(Event_Hospital_info);
         return true;
     }
     return false;
@@ -143,7 +144,7 @@ bool GameEventManager::StepRaids() {
         }
         if (!raid) continue;
         t->BAttacked = true;
-        WorldViews::Get().NightUIAddTaskEventPH(t);
+        Seam<WorldScreens>::Get().NightUIAddTaskEventPH(t);
         added = true;
     }
     return added;
@@ -157,7 +158,7 @@ bool GameEventManager::StepAmbushes() {
         t->ChectResultType();
         if (t->ResultType == ETaskResult_Fail) {
             t->BAttacked = true;
-            WorldViews::Get().NightUIAddTaskEvent(t, true);
+            Seam<WorldScreens>::Get().NightUIAddTaskEvent(t, true);
             added = true;
         }
     }
@@ -172,10 +173,10 @@ bool GameEventManager::StepFinalRescue() {
             if (t->SceneID != kFinalPoint) continue;
             if (WorldServices::GetInt("lader_5") == 0) {
                 WorldServices::SetInt("lader_5", 1);
-                WorldViews::Get().PopWordUIPop(WorldServices::GetLanguage(WorldServices::kTextNewLeader),
-                                               PopColor::Green);
+                Seam<WorldScreens>::Get().PopWordUIPop(
+                    WorldServices::GetLanguage(WorldServices::kTextNewLeader), PopColor::Green);
             }
-            WorldViews::Get().NightUIAddTaskEventPH(t);
+            Seam<WorldScreens>::Get().NightUIAddTaskEventPH(t);
             return true;
         }
         return false;
@@ -184,8 +185,8 @@ bool GameEventManager::StepFinalRescue() {
         auto p92 = map.GetSceneData(92);
         if (p92 && p92->BSee && map.GetOpenPct() > 60) {
             map.OpenMap(32);
-            WorldViews::Get().PopWordUIPop(WorldServices::GetLanguage(WorldServices::kTextWayOut),
-                                           PopColor::Green);
+            Seam<WorldScreens>::Get().PopWordUIPop(
+                WorldServices::GetLanguage(WorldServices::kTextWayOut), PopColor::Green);
         }
     }
     return false;
@@ -207,7 +208,7 @@ bool GameEventManager::StepSafeHouseAttack() {
     }
     if (!attacked) return false;
     bSafeHouseAttacked = true;
-    WorldViews::Get().EventUIOpen(Event_SafeHouseBattle);
+    Seam<WorldScreens>::Get().EventUIOpen(Event_SafeHouseBattle);
     return true;
 }
 
@@ -219,10 +220,10 @@ void GameEventManager::Save(SaveWriter& w) const {
 }
 
 void GameEventManager::Load(SaveReader& r, Saved& out) {
-    out.HelpPct = r.Read();
-    out.RobberPct = r.Read();
-    out.BusinessmanPct = r.Read();
-    out.TianyinghaoGuangboDay = r.Read();
+    out.HelpPct = r.ReadInRange(0, GameData::kMaxAmount, "help chance");
+    out.RobberPct = r.ReadInRange(0, GameData::kMaxAmount, "robber chance");
+    out.BusinessmanPct = r.ReadInRange(0, GameData::kMaxAmount, "trader chance");
+    out.TianyinghaoGuangboDay = r.ReadInRange(0, GameData::kMaxDay, "broadcast day");
 }
 
 void GameEventManager::Apply(const Saved& saved) {

@@ -1,13 +1,16 @@
 #include "world/HeroData.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "world/EquipItem.h"
 #include "world/GameData.h"
 #include "world/HeroDataMaker.h"
+#include "world/RunMath.h"
 #include "world/SaveReader.h"
 #include "world/SaveWriter.h"
 #include "world/WorldServices.h"
+#include "world/WorldTypes.h"
 
 namespace {
 
@@ -97,7 +100,7 @@ int HeroData::GetAttackValue() const {
 }
 
 void HeroData::AddExp() {
-    Exp += 5;
+    Exp = RunMath::Add(Exp, 5);
     // Level 6 is the cap: it is kept, and no further level is gained.
     if (Level >= 6) {
         Level = 6;
@@ -118,12 +121,12 @@ int HeroData::GetDefence() const {
 }
 
 void HeroData::DecHP(int value) {
-    int d = value - GetDefence();
-    if (d > 0) HP -= d;
+    int d = RunMath::Sub(value, GetDefence());
+    if (d > 0) HP = RunMath::Sub(HP, d);
 }
 
 void HeroData::IncHp(int value) {
-    HP = std::min(MaxHp, HP + value);
+    HP = std::min(MaxHp, RunMath::Add(HP, value));
 }
 
 void HeroData::Save(SaveWriter& w) const {
@@ -153,13 +156,13 @@ void HeroData::Save(SaveWriter& w) const {
 void HeroData::Load(SaveReader& r) {
     ID = r.Read();
     BodyID = r.Read();
-    Level = r.Read();
-    Exp = r.Read();
+    Level = r.ReadInRange(0, static_cast<int>(explevelMax.size()) - 1, "level");
+    Exp = r.ReadInRange(0, INT_MAX, "experience");
     HouseID = r.Read();
-    State = r.Read();
-    for (int& a : Att) a = r.Read();
-    MaxHp = r.Read();
-    HP = r.Read();
+    State = r.ReadInRange(HState_null, HState_Task_Call, "survivor state");
+    for (int& a : Att) a = r.ReadInRange(0, GameData::kMaxAmount, "attribute");
+    MaxHp = r.ReadInRange(1, GameData::kMaxAmount, "health cap");
+    HP = r.ReadInRange(-GameData::kMaxAmount, MaxHp, "health");
     AP = r.Read();
     NameIndex1 = r.Read();
     NameIndex2 = r.Read();

@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <array>
 
+#include "core/Seam.h"
 #include "world/GameData.h"
 #include "world/MapManager.h"
 #include "world/SaveReader.h"
 #include "world/SaveWriter.h"
+#include "world/WorldScreens.h"
 #include "world/WorldServices.h"
-#include "world/WorldViews.h"
 
 void MapDataManager::InitNewGame() {
     MapOpenIDList.clear();
@@ -107,8 +108,8 @@ int MapDataManager::GetOpenPct() {
     int v = static_cast<int>(x);
     if (v >= 100 && WorldServices::GetInt("lader_4") == 0) {
         WorldServices::SetInt("lader_4", 1);
-        WorldViews::Get().PopWordUIPop(WorldServices::GetLanguage(WorldServices::kTextNewLeader),
-                                       PopColor::Green);
+        Seam<WorldScreens>::Get().PopWordUIPop(
+            WorldServices::GetLanguage(WorldServices::kTextNewLeader), PopColor::Green);
     }
     return std::min(v, 100);
 }

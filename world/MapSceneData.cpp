@@ -1,5 +1,6 @@
 #include "world/MapSceneData.h"
 
+#include "world/GameData.h"
 #include "world/SaveReader.h"
 #include "world/SaveWriter.h"
 #include "world/WorldServices.h"
@@ -77,10 +78,10 @@ void MapSceneData::Load(SaveReader& r) {
     ID = r.Read();
     BSafeHouse = r.ReadBool();
     BSee = r.ReadBool();
-    food_num = r.Read();
-    metal_num = r.Read();
-    people_num = r.Read();
-    item_num = r.Read();
+    food_num = r.ReadInRange(0, GameData::kMaxAmount, "point food");
+    metal_num = r.ReadInRange(0, GameData::kMaxAmount, "point metal");
+    people_num = r.ReadInRange(0, GameData::kMaxAmount, "point people");
+    item_num = r.ReadInRange(0, GameData::kMaxAmount, "point items");
     BindRow();
     if (sceneConfig == nullptr)
         throw SaveFormatError("point id " + std::to_string(ID) + " has no map-point row");

@@ -2,15 +2,17 @@
 
 #include <algorithm>
 
+#include "core/Seam.h"
 #include "world/GameData.h"
 #include "world/HeroData.h"
 #include "world/MapDataManager.h"
 #include "world/MapSceneData.h"
 #include "world/SaveReader.h"
 #include "world/SaveWriter.h"
+#include "world/ShelterViews.h"
+#include "world/WorldScreens.h"
 #include "world/WorldServices.h"
 #include "world/WorldTypes.h"
-#include "world/WorldViews.h"
 
 TaskData::TaskData(int sceneid, int type) : TaskType(type), SceneID(sceneid) {
     if (type == ETask_See) {
@@ -142,7 +144,7 @@ void TaskData::Recruit(MapSceneData& s) {
     for (int i = 0; i < n; ++i) {
         int id = run.AddAHero();
         CallHeroIDList.push_back(id);
-        WorldViews::Get().HeroManagerAddAHero(id);
+        Seam<ShelterViews>::Get().HeroManagerAddAHero(id);
     }
 }
 
@@ -184,13 +186,13 @@ void TaskData::SearchLoot(MapSceneData& s) {
 
     if (SceneID == GameData::HospitalSceneID && run.HospitalTake == 0) {
         run.HospitalTake = 1;
-        WorldViews::Get().MainUISetShowNewHouse();
+        Seam<WorldScreens>::Get().MainUISetShowNewHouse();
         return;
     }
     for (size_t j = 0; j < GameData::PowerSceneID.size(); ++j) {
         if (GameData::PowerSceneID[j] == SceneID && run.PowerMTake[j] == 0) {
             run.PowerMTake[j] = 1;
-            WorldViews::Get().MainUISetShowNewHouse();
+            Seam<WorldScreens>::Get().MainUISetShowNewHouse();
             return;
         }
     }
@@ -206,8 +208,8 @@ void TaskData::Save(SaveWriter& w) const {
 
 void TaskData::Load(SaveReader& r) {
     SceneID = r.Read();
-    TaskType = r.ReadInRange(0, 3, "task type");
-    Day = r.Read();
+    TaskType = r.ReadInRange(ETask_See, ETask_Call, "task type");
+    Day = r.ReadInRange(-GameData::kMaxAmount, GameData::kMaxAmount, "task days");
     int k = r.ReadCount(1, "task member");
     HeroIDList.clear();
     for (int i = 0; i < k; ++i) HeroIDList.push_back(r.Read());

@@ -1,10 +1,11 @@
 #include "world/Trap.h"
 
-#include "world/WorldViews.h"
+#include "core/Seam.h"
+#include "world/ShelterViews.h"
 
 Trap::Trap(int type, int index, int px, int py) : ID(type), Num(index), x(px), y(py) {
     model = "Trap_" + std::to_string(type) + "_modelpkg";
-    WorldViews::Get().TrapShow(*this);
+    Seam<ShelterViews>::Get().TrapShow(*this);
 }
 
 Trap::~Trap() = default;
@@ -12,5 +13,5 @@ Trap::~Trap() = default;
 void Trap::Destroy() {
     if (destroyed_) return;
     destroyed_ = true;
-    WorldViews::Get().TrapDestroy(*this);
+    Seam<ShelterViews>::Get().TrapDestroy(*this);
 }

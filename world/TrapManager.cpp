@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "world/GameData.h"
 #include "world/GameEventManager.h"
 #include "world/SaveReader.h"
 #include "world/SaveWriter.h"
@@ -145,7 +146,7 @@ bool TrapManager::Load(SaveReader& r, std::vector<TrapItem>& out) {
         for (int i = 0; i < c; ++i) {
             int id = r.ReadInRange(1, 4, "trap type");
             TrapItem t(id);
-            t.Day = r.Read();
+            t.Day = r.ReadInRange(-GameData::kMaxAmount, GameData::kMaxAmount, "trap days");
             out.push_back(t);
         }
     } catch (const SaveFormatError& e) {

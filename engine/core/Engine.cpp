@@ -236,9 +236,9 @@ void Engine::Impl::TickLevels() {
     if (loads.empty()) return;
     PendingLoad& load = loads.front();
     load.frames += 1;
-    const float p = std::min(0.9f, 0.9f * static_cast<float>(load.frames) / SceneManager::kLoadFrames);
+    const float p = std::min(0.9f, 0.9f * static_cast<float>(load.frames) / LevelLoader::kLoadFrames);
     load.op->SetProgress(p);
-    if (load.frames < SceneManager::kLoadFrames || !load.op->allowSceneActivation()) return;
+    if (load.frames < LevelLoader::kLoadFrames || !load.op->allowSceneActivation()) return;
     PendingLoad done = load;
     loads.pop_front();
     ActivateLevel(done);

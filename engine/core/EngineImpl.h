@@ -15,9 +15,9 @@
 
 #include "engine/core/AsyncOperation.h"
 #include "engine/core/Engine.h"
+#include "engine/core/LevelLoader.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
-#include "engine/core/SceneManager.h"
 
 namespace engine {
 
@@ -79,7 +79,7 @@ struct Engine::Impl {
 
     struct Level {
         int buildIndex;
-        SceneManager::Loader loader;
+        LevelLoader::Loader loader;
     };
     std::map<std::string, Level, std::less<>> levels;
     std::deque<std::unique_ptr<AsyncOperation>> operations;

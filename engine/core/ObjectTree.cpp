@@ -33,14 +33,27 @@ bool ReadVector(const nlohmann::json& obj, const char* key, Vector3& out, std::s
 // Builds one dormant object (and its subtree) under parent; nullptr when the object is unusable.
 using Links = std::vector<ComponentRegistry::PendingLink>;
 
-GameObject* BuildDormant(const nlohmann::json& j, GameObject* parent, std::string_view source,
-                         const std::string& parentPath, Links& links) {
+// path holds the parent's path on entry and on return; each level appends its name and takes it off.
+GameObject* BuildDormant(const nlohmann::json& j, GameObject* parent, std::string_view source, std::string& path,
+                         Links& links, int depth = 1) {
     if (!j.is_object() || !j.contains("name") || !j["name"].is_string()) {
-        Log::Error("Object without a name skipped in " + Where(source, parentPath));
+        Log::Error("Object without a name skipped in " + Where(source, path));
+        return nullptr;
+    }
+    if (depth > ObjectTree::kMaxDepth) {
+        Log::Error("Objects nested deeper than " + std::to_string(ObjectTree::kMaxDepth) + " levels skipped in " +
+                   Where(source, path));
         return nullptr;
     }
     const std::string name = j["name"].get<std::string>();
-    const std::string path = parentPath.empty() ? name : parentPath + "/" + name;
+    const size_t parentLength = path.size();
+    if (!path.empty()) path += '/';
+    path += name;
+    struct Restore {
+        std::string& path;
+        size_t length;
+        ~Restore() { path.resize(length); }
+    } restore{path, parentLength};
     GameObject* go = GameObject::CreateTemplate(name);
     if (parent != nullptr) go->transform()->SetParent(parent->transform(), false);
 
@@ -100,7 +113,7 @@ GameObject* BuildDormant(const nlohmann::json& j, GameObject* parent, std::strin
         if (!kids->is_array())
             Log::Error("children must be an array in " + Where(source, path));
         else
-            for (const auto& kj : *kids) BuildDormant(kj, go, source, path, links);
+            for (const auto& kj : *kids) BuildDormant(kj, go, source, path, links, depth + 1);
     }
     return go;
 }
@@ -132,7 +145,8 @@ void Resolve(const Links& links, const std::vector<GameObject*>& roots, std::str
 
 GameObject* BuildOne(const nlohmann::json& object, std::string_view source) {
     Links links;
-    GameObject* root = BuildDormant(object, nullptr, source, "", links);
+    std::string path;
+    GameObject* root = BuildDormant(object, nullptr, source, path, links);
     if (root != nullptr) Resolve(links, {root}, source);
     return root;
 }
@@ -167,8 +181,9 @@ std::vector<GameObject*> ObjectTree::BuildScene(const nlohmann::json& scene, std
     // Build every root first, then bring them to life in order, so Awake sees the whole scene.
     std::vector<GameObject*> roots;
     Links links;
+    std::string path;
     for (const auto& j : *list)
-        if (GameObject* g = BuildDormant(j, nullptr, source, "", links)) roots.push_back(g);
+        if (GameObject* g = BuildDormant(j, nullptr, source, path, links)) roots.push_back(g);
     Resolve(links, roots, source);
     for (GameObject* g : roots) {
         auto& im = Engine::Instance().impl();

@@ -26,9 +26,12 @@ class Transform;
 // ("Panel/AnchorB/label"), or null; it is resolved once the whole file is built.
 // A scene file is {"objects": [object, ...]} (or a bare array of objects); a prefab file is one object.
 // Unknown component types and bad fields are logged with the file name and skipped; a malformed object is
-// logged and skipped with its subtree. Nothing throws.
+// logged and skipped with its subtree, as is one nested deeper than kMaxDepth. Nothing throws.
 class ObjectTree {
 public:
+    // Objects nested deeper than this are logged and skipped with their subtrees.
+    static constexpr int kMaxDepth = 100;
+
     // Builds a dormant template (kept out of the scene); nullptr (logged) when the root is unusable.
     static GameObject* BuildTemplate(const nlohmann::json& object, std::string_view source);
     // Builds live objects under `parent` (or at the scene root); Awake/OnEnable run once the whole tree

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <map>
 #include <mutex>
+#include <set>
 #include <sstream>
 #include <system_error>
 
@@ -15,6 +16,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/ObjectTree.h"
 #include "engine/core/Ref.h"
+#include "engine/io/NumericOrder.h"
 
 namespace engine {
 
@@ -155,6 +157,43 @@ std::optional<std::filesystem::path> Resources::Locate(std::string_view path,
     return std::nullopt;
 }
 
+namespace {
+
+// The names (stems) of the files directly in `folder` with one of the extensions, over both roots, each
+// once, in NumericOrder; `found` tells whether the folder is in either root.
+std::set<std::string, NumericOrder> ScanFolder(const std::filesystem::path& relative,
+                                               const std::vector<std::string>& extensions, bool& found) {
+    std::set<std::string, NumericOrder> names;
+    found = false;
+    std::error_code ec;
+    for (const auto& root : {Resources::contentRoot(), Resources::generatedRoot()}) {
+        if (root.empty() || !std::filesystem::is_directory(root / relative, ec)) continue;
+        found = true;
+        for (std::filesystem::directory_iterator it(root / relative, ec), end; !ec && it != end;
+             it.increment(ec)) {
+            if (!it->is_regular_file(ec)) continue;
+            const std::string ext = it->path().extension().string();
+            if (std::find(extensions.begin(), extensions.end(), ext) != extensions.end())
+                names.insert(it->path().stem().string());
+        }
+    }
+    return names;
+}
+
+}  // namespace
+
+std::vector<std::string> Resources::ListFolder(std::string_view folder,
+                                               const std::vector<std::string>& extensions) {
+    if (!SafePath(folder)) {
+        LogMissing("folder", folder);
+        return {};
+    }
+    bool found = false;
+    auto names = ScanFolder(std::filesystem::path(std::string{folder}), extensions, found);
+    if (!found) LogMissing("folder", folder);
+    return {names.begin(), names.end()};
+}
+
 bool Resources::Exists(std::string_view path, const std::vector<std::string>& extensions) {
     return SafePath(path) && Locate(path, extensions).has_value();
 }
@@ -179,32 +218,22 @@ std::optional<std::vector<std::string>> Resources::ListNumbered(std::string_view
         LogMissing("folder", folder);
         return std::nullopt;
     }
-    std::map<long long, std::string> byNumber;
     bool found = false;
-    std::error_code ec;
-    for (const auto& root : {contentRoot(), generatedRoot()}) {
-        if (root.empty()) continue;
-        const std::filesystem::path dir = root / std::filesystem::path(std::string{folder});
-        if (!std::filesystem::is_directory(dir, ec)) continue;
-        found = true;
-        for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
-            if (!entry.is_regular_file(ec)) continue;
-            const std::string ext = entry.path().extension().string();
-            if (std::find(extensions.begin(), extensions.end(), ext) == extensions.end()) continue;
-            const std::string stem = entry.path().stem().string();
-            long long number = 0;
-            const char* end = stem.data() + stem.size();
-            const auto parsed = std::from_chars(stem.data(), end, number);
-            if (stem.empty() || parsed.ec != std::errc() || parsed.ptr != end) {
-                Log::Error("Resources: \"" + entry.path().string() + "\" is not named by a number");
-                return std::nullopt;
-            }
-            byNumber.emplace(number, std::string(folder) + "/" + stem);
-        }
-    }
+    const auto names = ScanFolder(std::filesystem::path(std::string{folder}), extensions, found);
     if (!found) {
         LogMissing("folder", folder);
         return std::nullopt;
+    }
+    std::map<long long, std::string> byNumber;
+    for (const std::string& stem : names) {
+        long long number = 0;
+        const char* end = stem.data() + stem.size();
+        const auto parsed = std::from_chars(stem.data(), end, number);
+        if (stem.empty() || parsed.ec != std::errc() || parsed.ptr != end) {
+            Log::Error("Resources: \"" + std::string(folder) + "/" + stem + "\" is not named by a number");
+            return std::nullopt;
+        }
+        byNumber.emplace(number, std::string(folder) + "/" + stem);
     }
     std::vector<std::string> paths;
     paths.reserve(byNumber.size());

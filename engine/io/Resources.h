@@ -39,6 +39,12 @@ public:
                                                        const std::vector<std::string>& extensions);
     static bool Exists(std::string_view path, const std::vector<std::string>& extensions = {});
 
+    // Names (without extension) of the files directly in `folder` whose extension is one of
+    // `extensions` (each with its leading dot), from the content and generated roots together, each
+    // once, in NumericOrder ("1", "3", ..., "19"). A folder in neither root is logged and reads empty.
+    static std::vector<std::string> ListFolder(std::string_view folder,
+                                               const std::vector<std::string>& extensions);
+
     // Extensions tried: none, ".txt", ".json", ".bytes", ".xml".
     static std::optional<std::string> LoadText(std::string_view path);
     // The content paths (folder + "/" + name, without the extension) of the files of `folder` with one of

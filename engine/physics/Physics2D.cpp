@@ -30,13 +30,13 @@ std::vector<Collider2D*> Physics2D::OverlapPointAll(Vector2 world, int layerMask
 }
 
 std::vector<RaycastHit2D> Physics2D::Raycast(const CameraProjection& camera, Vector2 screenPoint,
-                                             int layerMask) {
+                                             int layerMask, float maxDistance) {
     const Vector3 origin = camera.ScreenToWorldPoint(screenPoint);
     const Vector2 point{origin.x, origin.y};
     std::vector<RaycastHit2D> hits;
     for (Collider2D* c : OverlapPointAll(point, layerMask)) {
         const float distance = c->transform()->position().z - camera.position.z;
-        if (distance < 0) continue;
+        if (distance < 0 || distance > maxDistance) continue;
         hits.push_back(RaycastHit2D{c, c->transform(), point, distance});
     }
     std::stable_sort(hits.begin(), hits.end(),
@@ -44,8 +44,9 @@ std::vector<RaycastHit2D> Physics2D::Raycast(const CameraProjection& camera, Vec
     return hits;
 }
 
-RaycastHit2D Physics2D::RaycastNearest(const CameraProjection& camera, Vector2 screenPoint, int layerMask) {
-    auto hits = Raycast(camera, screenPoint, layerMask);
+RaycastHit2D Physics2D::RaycastNearest(const CameraProjection& camera, Vector2 screenPoint, int layerMask,
+                                       float maxDistance) {
+    auto hits = Raycast(camera, screenPoint, layerMask, maxDistance);
     return hits.empty() ? RaycastHit2D{} : hits.front();
 }
 

@@ -33,6 +33,12 @@ bool Animator::LoadController(const std::string& path) {
     return true;
 }
 
+void Animator::SetBool(const std::string& name, bool value) {
+    const std::string before = playback_.CurrentState();
+    playback_.SetBool(name, value);
+    if (playback_.CurrentState() != before) ShowState();
+}
+
 void Animator::Play(const std::string& state, int, float normalizedTime) {
     if (!playback_.Play(state)) {
         Log::Warning("Animator: no state " + state + " on " + gameObject()->name());
@@ -43,7 +49,7 @@ void Animator::Play(const std::string& state, int, float normalizedTime) {
         playback_.Update(normalizedTime * (s ? s->length : 1.0f) /
                          (playback_.Speed() != 0 ? playback_.Speed() : 1.0f));
     }
-    ShowFrame();
+    ShowState();
 }
 
 Animator::StateInfo Animator::GetCurrentAnimatorStateInfo(int) const {
@@ -56,7 +62,7 @@ bool Animator::IsInTransition(int) const {
 
 void Animator::Advance(float dt) {
     playback_.Update(dt);
-    ShowFrame();
+    ShowState();
 }
 
 void Animator::Update() {
@@ -70,6 +76,13 @@ void Animator::ShowFrame() {
         r->SetSpriteName(s->sprite + std::to_string(playback_.Frame()));
 }
 
+void Animator::ShowState() {
+    ShowFrame();
+    const AnimatorController::State* s = playback_.Controller().Find(playback_.CurrentState());
+    static const std::vector<AnimatorTrack> kNone;
+    pose_.Apply(*transform(), s ? s->tracks : kNone, playback_.PassTime(), gameObject()->name());
+}
+
 void Animator::RegisterComponent() {
     ComponentRegistry::Instance()
         .Register<Animator>("Animator")
@@ -78,7 +91,7 @@ void Animator::RegisterComponent() {
             [](Animator& a, nlohmann::json j) { a.SetController(j); })
         .Field<std::string>(
             "controllerPath", [](const Animator& a) { return a.controllerPath_; },
-            // A copy of an animator with an inline controller carries an empty path.
+            // Copies of an animator with an inline controller carry an empty path: nothing to load.
             [](Animator& a, std::string p) {
                 if (!p.empty()) a.LoadController(p);
             })

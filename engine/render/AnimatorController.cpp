@@ -37,6 +37,15 @@ void AnimatorController::Read(const nlohmann::json& j, AnimatorController& c) {
             st.loop = s.value("loop", true);
             st.sprite = s.value("sprite", std::string());
             st.frames = s.value("frames", 0);
+            if (auto tracks = s.find("tracks"); tracks != s.end() && tracks->is_array()) {
+                for (const auto& t : *tracks) {
+                    try {
+                        st.tracks.push_back(AnimatorTrack::FromJson(t));
+                    } catch (const std::exception& e) {
+                        Log::Error("AnimatorController: state " + st.name + ": " + e.what());
+                    }
+                }
+            }
             if (!st.name.empty()) c.states.push_back(st);
         }
     }

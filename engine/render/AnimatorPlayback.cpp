@@ -65,15 +65,18 @@ void AnimatorPlayback::Update(float dt) {
     }
 }
 
+float AnimatorPlayback::PassTime() const {
+    const AnimatorController::State* state = controller_.Find(current_);
+    if (!state) return 0.0f;
+    if (state->loop) return normalizedTime_ - std::floor(normalizedTime_);
+    return normalizedTime_ >= 1.0f ? 1.0f : (normalizedTime_ < 0.0f ? 0.0f : normalizedTime_);
+}
+
 int AnimatorPlayback::Frame() const {
     const AnimatorController::State* state = controller_.Find(current_);
     if (!state || state->frames <= 0) return 0;
-    float t = normalizedTime_;
-    if (state->loop) {
-        t -= std::floor(t);
-    } else if (t >= 1.0f) {
-        return state->frames - 1;
-    }
+    const float t = PassTime();
+    if (!state->loop && t >= 1.0f) return state->frames - 1;
     int frame = static_cast<int>(t * static_cast<float>(state->frames));
     return frame < 0 ? 0 : (frame >= state->frames ? state->frames - 1 : frame);
 }

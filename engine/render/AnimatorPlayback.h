@@ -33,6 +33,8 @@ public:
     bool IsInTransition() const { return false; }
     // Sprite frame of the current state for sprite-frame clips (0-based).
     int Frame() const;
+    // Where in its pass the current state is, 0..1: a looping state wraps, a lasting one holds at 1.
+    float PassTime() const;
 
     // Called once per entry of a state, when its normalized time first reaches 1.
     void OnStateFinished(StateEvent handler) { onFinished_ = std::move(handler); }

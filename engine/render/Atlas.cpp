@@ -6,7 +6,7 @@ namespace engine {
 
 namespace {
 
-bool ReadRect(const nlohmann::json& j, Rect& r) {
+bool ReadRect(const nlohmann::ordered_json& j, Rect& r) {
     if (!j.is_array() || j.size() != 4) return false;
     for (const auto& v : j) {
         if (!v.is_number()) return false;
@@ -22,6 +22,11 @@ Atlas::Atlas(std::string name, std::string imagePath)
 
 std::shared_ptr<Atlas> Atlas::FromJson(std::string name, const nlohmann::json& doc,
                                        const std::string& folder) {
+    return FromJson(std::move(name), nlohmann::ordered_json(doc), folder);
+}
+
+std::shared_ptr<Atlas> Atlas::FromJson(std::string name, const nlohmann::ordered_json& doc,
+                                       const std::string& folder) {
     if (!doc.is_object()) return nullptr;
     auto sprites = doc.find("sprites");
     if (sprites == doc.end() || !sprites->is_object()) return nullptr;
@@ -32,9 +37,9 @@ std::shared_ptr<Atlas> Atlas::FromJson(std::string name, const nlohmann::json& d
         Sprite s;
         s.name = key;
         if (value.is_object()) {
-            if (!ReadRect(value.value("rect", nlohmann::json()), s.rect)) continue;
+            if (!ReadRect(value.value("rect", nlohmann::ordered_json()), s.rect)) continue;
             Rect border;
-            if (ReadRect(value.value("border", nlohmann::json()), border)) {
+            if (ReadRect(value.value("border", nlohmann::ordered_json()), border)) {
                 s.borderLeft = border.x;
                 s.borderTop = border.y;
                 s.borderRight = border.width;
@@ -55,6 +60,7 @@ const Atlas::Sprite* Atlas::Find(const std::string& sprite) const {
 
 void Atlas::Add(Sprite sprite) {
     std::string key = sprite.name;
+    if (sprites_.find(key) == sprites_.end()) names_.push_back(key);
     sprites_[key] = std::move(sprite);
 }
 

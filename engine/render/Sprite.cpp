@@ -15,8 +15,13 @@ std::shared_ptr<Sprite> Sprite::FromAtlas(const Atlas& atlas, const std::string&
 std::shared_ptr<Sprite> Sprite::FromPicture(const std::string& path) {
     auto tex = Resources::Load<Texture2D>(path);
     if (!tex) return nullptr;
+    return FromTexture(path, *tex);
+}
+
+std::shared_ptr<Sprite> Sprite::FromTexture(std::string name, const Texture2D& texture) {
     return std::make_shared<Sprite>(
-        path, tex->path(), Rect(0, 0, static_cast<float>(tex->width()), static_cast<float>(tex->height())));
+        std::move(name), texture.path(),
+        Rect(0, 0, static_cast<float>(texture.width()), static_cast<float>(texture.height())));
 }
 
 }  // namespace engine

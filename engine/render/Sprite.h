@@ -8,6 +8,7 @@
 namespace engine {
 
 class Atlas;
+class Texture2D;
 
 // A rectangle of a picture with its scale in world units: rect pixels / pixelsPerUnit.
 class Sprite {
@@ -19,6 +20,8 @@ public:
     static std::shared_ptr<Sprite> FromAtlas(const Atlas& atlas, const std::string& name);
     // The whole picture at a content path, named by that path; nullptr (logged) when it is missing.
     static std::shared_ptr<Sprite> FromPicture(const std::string& path);
+    // The whole picture as one sprite.
+    static std::shared_ptr<Sprite> FromTexture(std::string name, const Texture2D& texture);
 
     const std::string& name() const { return name_; }
     const std::string& image() const { return image_; }

@@ -5,9 +5,10 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/LevelLoader.h"
 #include "engine/core/Log.h"
 #include "engine/core/ObjectTree.h"
-#include "engine/core/SceneManager.h"
+#include "engine/core/ProcessInstances.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics2D.h"
@@ -28,6 +29,8 @@ namespace engine {
 
 TestDriver::TestDriver() {
     Engine::Instance().Reset();
+    // The game's managers and screens start afresh too, after the objects that may still call them.
+    ProcessInstances::DropAll();
     Engine::Instance().SetBackend(nullptr);
     Screen::SetSize(kScreenWidth, kScreenHeight);
     AudioDevice::Current().Recorder().Clear();
@@ -38,6 +41,7 @@ TestDriver::TestDriver() {
 
 TestDriver::~TestDriver() {
     Engine::Instance().Reset();
+    ProcessInstances::DropAll();
 }
 
 void TestDriver::Boot() {
@@ -45,7 +49,7 @@ void TestDriver::Boot() {
 }
 
 bool TestDriver::Boot(const std::string& levelName, int maxFrames) {
-    AsyncOperation* op = SceneManager::LoadLevelAsync(levelName);
+    AsyncOperation* op = LevelLoader::LoadLevelAsync(levelName);
     if (op == nullptr) return false;
     if (!RunUntil([op] { return op->isDone(); }, maxFrames)) {
         Log::Error("TestDriver: level " + levelName + " did not finish loading");

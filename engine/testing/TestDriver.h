@@ -16,8 +16,9 @@ namespace engine {
 class Camera;
 class GameObject;
 
-// Drives the engine in tests: a fresh engine on construction and again on destruction, frames stepped
-// with an exact dt (1/32 s unless told otherwise), waits measured in frames or simulated seconds only.
+// Drives the engine in tests: a fresh engine and fresh game instances (ProcessInstances) on construction
+// and again on destruction, frames stepped with an exact dt (1/32 s unless told otherwise), waits
+// measured in frames or simulated seconds only.
 //
 // It plays like a player: taps, presses, drags, pinches and typing go in as the window's pointer,
 // touch and text events, so the real hit-testing and event system decide who gets them. Paths run

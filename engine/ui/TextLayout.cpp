@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Utf8.h"
 #include "engine/ui/LabelMarkup.h"
 
 namespace engine {
@@ -17,23 +18,11 @@ struct Glyph {
     bool lineBreak;
 };
 
-// Decodes one UTF-8 sequence at s[i]; malformed bytes count as one character each.
-char32_t Decode(std::string_view s, size_t& i) {
-    unsigned char c = static_cast<unsigned char>(s[i]);
-    size_t len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 1;
-    if (i + len > s.size()) len = 1;
-    char32_t code = len == 1 ? c : len == 2 ? (c & 0x1F) : len == 3 ? (c & 0x0F) : (c & 0x07);
-    for (size_t k = 1; k < len; ++k) {
-        unsigned char cc = static_cast<unsigned char>(s[i + k]);
-        if ((cc & 0xC0) != 0x80) {
-            len = 1;
-            code = c;
-            break;
-        }
-        code = (code << 6) | (cc & 0x3F);
-    }
-    i += len;
-    return code;
+// The bytes a glyph shows: the input's own, or U+FFFD for a malformed part.
+std::string GlyphBytes(std::string_view s, size_t start, size_t end, char32_t code) {
+    if (code == Utf8::kReplacement && s.substr(start, end - start) != Utf8::kReplacementBytes)
+        return std::string(Utf8::kReplacementBytes);
+    return std::string(s.substr(start, end - start));
 }
 
 Color FromRgb(uint32_t rgb, float alpha) {
@@ -47,18 +36,18 @@ std::vector<Glyph> ToGlyphs(std::string_view text, const TextLayout::Options& o)
     auto add = [&](std::string_view s, Color color, bool underline) {
         for (size_t i = 0; i < s.size();) {
             size_t start = i;
-            char32_t code = Decode(s, i);
-            glyphs.push_back(Glyph{code, std::string(s.substr(start, i - start)), color, underline, false});
+            char32_t code = Utf8::Decode(s, i);
+            glyphs.push_back(Glyph{code, GlyphBytes(s, start, i, code), color, underline, false});
         }
     };
     if (!o.markup) {
         for (size_t i = 0; i < text.size();) {
             size_t start = i;
-            char32_t code = Decode(text, i);
+            char32_t code = Utf8::Decode(text, i);
             if (code == '\r') continue;
             bool br = code == '\n';
-            glyphs.push_back(Glyph{code, br ? std::string() : std::string(text.substr(start, i - start)),
-                                   o.color, false, br});
+            glyphs.push_back(
+                Glyph{code, br ? std::string() : GlyphBytes(text, start, i, code), o.color, false, br});
         }
         return glyphs;
     }
@@ -123,7 +112,7 @@ float TextLayout::Advance(char32_t c, int fontSize) {
 
 float TextLayout::Measure(std::string_view plainText, int fontSize) {
     float w = 0.0f;
-    for (size_t i = 0; i < plainText.size();) w += Advance(Decode(plainText, i), fontSize);
+    for (size_t i = 0; i < plainText.size();) w += Advance(Utf8::Decode(plainText, i), fontSize);
     return w;
 }
 

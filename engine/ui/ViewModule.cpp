@@ -46,8 +46,9 @@ namespace engine {
 
 namespace {
 
-nlohmann::json ParseJson(const std::vector<std::uint8_t>& bytes) {
-    return nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
+template <class Json = nlohmann::json>
+Json ParseJson(const std::vector<std::uint8_t>& bytes) {
+    return Json::parse(bytes.begin(), bytes.end(), nullptr, false);
 }
 
 // Content with a value of the wrong type is logged and reads as absent.
@@ -106,7 +107,9 @@ void ViewModule::Init() {
     Resources::RegisterLoader<Atlas>(
         {".json"}, [](const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes) {
             return Guarded(file, [&] {
-                return Atlas::FromJson(file.stem().string(), ParseJson(bytes), file.parent_path().string());
+                // Ordered, so a multi-sprite picture lists its sprites as the file does.
+                return Atlas::FromJson(file.stem().string(), ParseJson<nlohmann::ordered_json>(bytes),
+                                       file.parent_path().string());
             });
         });
     Resources::RegisterLoader<SpriteCatalog>(

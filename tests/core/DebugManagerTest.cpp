@@ -4,7 +4,6 @@
 
 #include <vector>
 
-#include "core/CoreModule.h"
 #include "engine/core/Engine.h"
 #include "engine/core/LogCapture.h"
 #include "engine/core/Object.h"
@@ -19,7 +18,7 @@ using engine::Vector3;
 class DebugManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        CoreModule::Register();
+        DebugManager::RegisterComponent();
         driver.BootJson(R"({"objects": [{"name": "AppMain"}]})");
         debug = DebugManager::GetInstace();
         ASSERT_NE(debug, nullptr);

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "core/CoreModule.h"
 #include "core/DelayShowmono.h"
 #include "core/GlobalScripts.h"
 #include "core/GlobalVariable.h"
@@ -164,7 +163,7 @@ TEST(GlobalFunction, StoredDisplaySwitchesAreReadWhenSet) {
 
 TEST(DelayShowmono, HidesItsObjectAndShowsItAfterTheWait) {
     engine::TestDriver driver;
-    CoreModule::Register();
+    DelayShowmono::RegisterComponent();
     driver.BootJson(R"({"objects": [{"name": "holder", "components": [
       {"type": "DelayShowmono", "WaitTime": 0.5, "obj": "shown"}], "children": [{"name": "shown"}]}]})");
     engine::GameObject* shown = driver.FindAny("holder/shown");

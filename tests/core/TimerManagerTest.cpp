@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/LogCapture.h"
+#include "engine/testing/TestDriver.h"
 
 namespace {
 
@@ -35,9 +36,11 @@ struct Listener {
     TimerTickCallback Tick() { return TimerTickCallback(this, &Listener::OnTick); }
 };
 
+// Each test on a fresh timer service: the order of entries depends on the slots freed before.
 class TimerManagerTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(tm().Init()); }
+    engine::TestDriver driver_;
     void TearDown() override {
         // Leave the shared service empty for the next test.
         for (auto& cb : scheduled) tm().Dispose(cb);

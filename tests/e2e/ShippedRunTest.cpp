@@ -12,17 +12,14 @@
 #include <vector>
 
 #include "core/FilePath.h"
-#include "core/LogicMainScene.h"
+#include "engine/core/LevelLoader.h"
 #include "engine/core/LogCapture.h"
 #include "engine/core/Random.h"
-#include "engine/core/SceneManager.h"
 #include "engine/io/Settings.h"
-#include "engine/testing/TempFolder.h"
-#include "engine/testing/TestDriver.h"
+#include "flow/GameRun.h"
+#include "flow/LogicMainScene.h"
 #include "tables/DataManager.h"
-#include "ui/GameRun.h"
-#include "ui/LoadingUI.h"
-#include "ui/UIModule.h"
+#include "tests/e2e/GameFixture.h"
 #include "world/EquipItem.h"
 #include "world/GameData.h"
 #include "world/GameEventManager.h"
@@ -36,35 +33,9 @@
 
 namespace {
 
-constexpr char kGameOverLine[] = "world view call: GameOverUI.Open";
-
 std::vector<uint8_t> ReadBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// Error lines that are expected on the shipped content today:
-// - the shelter's danger is logged at error level on every reading, on purpose;
-// - the main HUD's panel layout is not built yet, so asking for it fails to load.
-bool Expected(const std::string& message) {
-    return message.rfind("dangelvalue=", 0) == 0 ||
-           message == "BuildResData/ResUI/UIPKG/MainUI_uipkg: Load resource error!!!";
-}
-
-// Every other error or exception line, to show in a failure message.
-std::vector<std::string> Errors(const engine::LogCapture& log) {
-    std::vector<std::string> out;
-    for (const auto& line : log.lines())
-        if ((line.level == engine::LogLevel::Error || line.level == engine::LogLevel::Exception) &&
-            !Expected(line.message))
-            out.push_back(line.message);
-    return out;
-}
-
-std::string Join(const std::vector<std::string>& lines) {
-    std::string s;
-    for (const auto& l : lines) s += "\n  " + l;
-    return s;
 }
 
 GameData& Game() {
@@ -88,36 +59,25 @@ void TouchTexts() {
 }  // namespace
 
 // The real game on the shipped content (tables encoded by the build, the shipped map node list),
-// booted once from the first scene until the loading panel has closed, in a private data folder.
-class ShippedRunTest : public ::testing::Test {
+// launched for each test until the loading panel has closed, in a private data folder.
+class ShippedRunTest : public GameFixture {
 protected:
-    // The game boots once per process (its singletons live for the process), so a repeated run
-    // of the suite plays on the same booted game; the boot goes when all tests have run.
-    static void SetUpTestSuite() {
-        if (driver_) return;
-        data_ = std::make_unique<engine::TempFolder>(true);
-        bootLog_ = std::make_unique<engine::LogCapture>();
-        driver_ = std::make_unique<engine::TestDriver>();
-        UIModule::Register();
-        engine::Random::Seed(20261226u);
-        booted_ = driver_->Boot(UIModule::kFirstScene) &&
-                  driver_->RunUntil(
-                      [] {
-                          return DataManager::Instance().LoadCount() == 4 &&
-                                 LogicMainScene::MainScene() != nullptr &&
-                                 !LogicMainScene::MainScene()->ShowingLoading() &&
-                                 !LoadingUI::Instance().mono;
-                      },
-                      400);
-    }
-
     void SetUp() override {
-        ASSERT_TRUE(booted_) << "boot did not reach the title with the tables loaded (tables decoded: "
-                             << DataManager::Instance().LoadCount() << ")";
-        ASSERT_EQ(engine::SceneManager::loadedLevelName(), "MainScene");
-        EXPECT_EQ(Errors(*bootLog_), std::vector<std::string>{}) << Join(Errors(*bootLog_));
+        GameFixture::SetUp();
+        engine::Random::Seed(20261226u);
+        ASSERT_TRUE(LaunchToTitle());
+        ASSERT_EQ(engine::LevelLoader::loadedLevelName(), "MainScene");
         main_ = LogicMainScene::MainScene();
         main_->CleanGame();
+    }
+
+    // Error lines that are expected on the shipped content today:
+    // - the shelter's danger is logged at error level on every reading, on purpose;
+    // - the main HUD is not built yet, so asking for it is reported and its layout fails to load.
+    bool Expected(const std::string& message) const override {
+        return message.rfind("dangelvalue=", 0) == 0 ||
+               message == "PanelManager CreatePanel: screen MainUI is not built" ||
+               message == "BuildResData/ResUI/UIPKG/MainUI_uipkg: Load resource error!!!";
     }
 
     // What the title screen does when a slot is chosen for a new game and a leader is picked:
@@ -280,35 +240,9 @@ protected:
     std::set<int> visited;
     std::set<int> lootIds;
 
-public:
-    // Ends the booted game.
-    static void ShutDown() {
-        driver_.reset();
-        bootLog_.reset();
-        data_.reset();
-    }
-
 protected:
-    static inline std::unique_ptr<engine::TempFolder> data_;
-    static inline std::unique_ptr<engine::LogCapture> bootLog_;
-    static inline std::unique_ptr<engine::TestDriver> driver_;
-    static inline bool booted_ = false;
     LogicMainScene* main_ = nullptr;
 };
-
-namespace {
-
-// Ends the booted game after the last test (also of a repeated run), before the process's own
-// objects go.
-class BootEnvironment : public ::testing::Environment {
-public:
-    void TearDown() override { ShippedRunTest::ShutDown(); }
-};
-
-[[maybe_unused]] ::testing::Environment* const kBootEnvironment =
-    ::testing::AddGlobalTestEnvironment(new BootEnvironment);
-
-}  // namespace
 
 TEST_F(ShippedRunTest, EveryLeaderStartsANewRunOnDayOneAndSavesItsSlot) {
     struct Case {
@@ -362,7 +296,7 @@ TEST_F(ShippedRunTest, EveryLeaderStartsANewRunOnDayOneAndSavesItsSlot) {
         EXPECT_EQ(run.Serialize(), bytes);
 
         // Half a second of frames: the intro, the main HUD's request and the actors run on it.
-        driver_->RunFor(0.6);
+        driver().RunFor(0.6);
         TouchTexts();
         EXPECT_TRUE(GameRun::Instance().Live());
         EXPECT_EQ(Errors(log), std::vector<std::string>{}) << Join(Errors(log));
@@ -382,13 +316,14 @@ TEST_F(ShippedRunTest, SixtyDaysOnTheShippedContentSavedAndReloadedEveryDay) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         engine::LogCapture log;
         main_->CleanGame();
+        world().calls.clear();
         engine::Random::Seed(seed);
         ChooseNewGame(2, 1);
         main_->StartGame(2);
         ASSERT_TRUE(GameRun::Instance().Live());
-        driver_->RunFor(0.6);
+        driver().RunFor(0.6);
         const std::size_t openAtStart = MapDataManager::Instance().MapOpenIDList.size();
-        const int framesAtStart = driver_->framesStepped();
+        const int framesAtStart = driver().framesStepped();
         std::vector<uint8_t> saved = ReadBytes(SlotPath());
         int savedDay = 1;
 
@@ -402,8 +337,8 @@ TEST_F(ShippedRunTest, SixtyDaysOnTheShippedContentSavedAndReloadedEveryDay) {
             if (HasFatalFailure()) return;
             TouchTexts();
             Game().NextDay();
-            driver_->Step(2);
-            if (log.Contains(kGameOverLine)) {
+            driver().Step(2);
+            if (world().Count("GameOverUI.Open") > 0) {
                 lostOn = d;
                 break;
             }
@@ -442,7 +377,7 @@ TEST_F(ShippedRunTest, SixtyDaysOnTheShippedContentSavedAndReloadedEveryDay) {
         // The run lasts, and scouting opened further maps.
         EXPECT_GE(daysPlayed, 20);
         EXPECT_GT(openAtEnd, openAtStart);
-        EXPECT_GT(driver_->framesStepped(), framesAtStart);
+        EXPECT_GT(driver().framesStepped(), framesAtStart);
         EXPECT_EQ(Errors(log), std::vector<std::string>{}) << Join(Errors(log));
 
         // The game itself continues the slot as it was last saved (a lost run's last day too).

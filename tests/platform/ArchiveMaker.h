@@ -4,6 +4,8 @@
 #include <zip.h>
 #include <zlib.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -54,6 +56,21 @@ inline bool MakeZip(const std::string& path, const std::vector<ZipItem>& items) 
         }
     }
     return zip_close(z) == 0;
+}
+
+// Replaces every copy of `from` in the file with `to` (same length): a way to put bytes into entry
+// names that libzip would not write.
+inline bool PatchFile(const std::string& path, const std::string& from, const std::string& to) {
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.close();
+    if (from.size() != to.size()) return false;
+    size_t hits = 0;
+    for (size_t at = bytes.find(from); at != std::string::npos; at = bytes.find(from, at + 1), ++hits)
+        bytes.replace(at, from.size(), to);
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return hits > 0 && static_cast<bool>(out);
 }
 
 }  // namespace platform_test

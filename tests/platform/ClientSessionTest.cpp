@@ -69,11 +69,7 @@ TEST_F(SessionFixture, RefusedSendDoesNotAdvanceTheSendCipher) {
     const Bytes tooBig(NetTcpClient::sendBufferSize - 5, 0x11);
     EXPECT_FALSE(s->SendPacket(120, tooBig));
     EXPECT_TRUE(s->SendPacket(121, B("abc")));
-    uint16_t id = 0;
-    Bytes body;
-    ASSERT_TRUE(ReadFrame(id, body));
-    EXPECT_EQ(id, 121);
-    EXPECT_EQ(body, B("abc"));
+    ExpectNextFrame(121, B("abc"));
 }
 
 TEST_F(SessionFixture, KeysInTheBatchOfTheConnectNoticeAreKept) {
@@ -110,8 +106,7 @@ TEST_F(SessionFixture, DecryptionByIdAndKeyReplacement) {
     server.process(enc.data(), 6);
     s->OnDataRecevie(60, enc.data(), 0, 6);
     s->Update();
-    ASSERT_EQ(low.size(), 1u);
-    EXPECT_EQ(low[0], plain) << "ids up to 50 are never decrypted";
+    EXPECT_TRUE(low.empty()) << "ids up to 50 are the client's own and never come off the wire";
     ASSERT_EQ(high.size(), 1u);
     EXPECT_EQ(high[0], B("secret"));
 
@@ -130,6 +125,32 @@ TEST_F(SessionFixture, DecryptionByIdAndKeyReplacement) {
     s->Update();
     ASSERT_EQ(high.size(), 2u);
     EXPECT_EQ(high[1], B("fresh"));
+}
+
+// Connect and disconnect notices come from the transport only; the same ids off the wire are dropped.
+TEST_F(SessionFixture, WireFramesWithLocalIdsAreDropped) {
+    ConnectAndKey();
+    LogCapture log;
+    std::vector<Bytes> http;
+    Listen(3, &http);
+    peer.SendBytes({0x01, 0x00, 0x04, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00});
+    peer.SendBytes({0x02, 0x00, 0x00, 0x00, 0x00, 0x00});
+    peer.SendBytes(TcpPeer::Frame(3, B("forged reply")));
+    std::vector<Bytes> marker;
+    Listen(102, &marker);
+    peer.SendBytes(TcpPeer::Frame(102, Encrypted(B("after"))));
+    ASSERT_TRUE(Pump([&] { return marker.size() == 1; }));
+    EXPECT_EQ(marker[0], B("after"));
+    EXPECT_TRUE(s->CryptoState().inited()) << "a wire connect notice must not clear the keys";
+    EXPECT_EQ(s->Status(), ESessionStatus::ESS_Gaming) << "a wire disconnect notice must not idle the session";
+    EXPECT_TRUE(s->IsConnected);
+    EXPECT_TRUE(http.empty()) << "local ids never come off the wire";
+    EXPECT_FALSE(log.Contains("Disconnect!"));
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 3u);
+
+    // The next message still goes out encrypted.
+    EXPECT_TRUE(s->SendFromLua(101, B("still secret")));
+    ExpectNextFrame(101, B("still secret"));
 }
 
 TEST_F(SessionFixture, KeyMessageOfAnotherLengthIsIgnored) {
@@ -151,17 +172,17 @@ TEST_F(SessionFixture, EveryHandlerReadsTheWholeBodyInOrder) {
         st.ReadInt32(v);
         calls.push_back("second " + std::to_string(v));
     });
-    s->Register(20, first);
-    s->Register(20, second);
-    handlers.push_back({20, first});
-    handlers.push_back({20, second});
+    s->Register(120, first);
+    s->Register(120, second);
+    handlers.push_back({120, first});
+    handlers.push_back({120, second});
     const Bytes body{42, 0, 0, 0};
-    s->OnDataRecevie(20, body.data(), 0, 4);
+    s->OnDataRecevie(120, body.data(), 0, 4);
     s->Update();
     EXPECT_EQ(calls, (std::vector<std::string>{"first 42", "second 42"}));
 
-    s->Unregister(20, first);
-    s->OnDataRecevie(20, body.data(), 0, 4);
+    s->Unregister(120, first);
+    s->OnDataRecevie(120, body.data(), 0, 4);
     s->Update();
     EXPECT_EQ(calls.back(), "second 42");
     EXPECT_EQ(calls.size(), 3u);
@@ -199,9 +220,9 @@ TEST_F(SessionFixture, PairingReplacementAndReplyTimeout) {
     EXPECT_EQ(s->RequestMsgID(), 103);
 
     peer.SendBytes(TcpPeer::Frame(102, {}));
-    peer.SendBytes(TcpPeer::Frame(50, {}));
+    peer.SendBytes(TcpPeer::Frame(150, {}));
     std::vector<Bytes> marker;
-    Listen(50, &marker);
+    Listen(150, &marker);
     ASSERT_TRUE(Pump([&] { return !marker.empty(); }));
     EXPECT_TRUE(s->BHavePairMsg()) << "the replaced request's reply clears nothing";
 

@@ -187,6 +187,72 @@ TEST_F(Downloads, FailuresAreReportedOnceAndNeverAsSuccess) {
     }
 }
 
+// Only a final 200 or a 206 from the asked offset, ending at the announced length, completes a download.
+TEST_F(Downloads, RepliesThatLeaveTheFileIncompleteAreFailures) {
+    const std::string body = Content(1300);
+    struct Case {
+        const char* name;
+        Mode mode;
+        size_t have;    // bytes already on disk
+        size_t after;   // bytes on disk afterwards
+    };
+    const Case cases[] = {
+        {"part from the wrong place", Mode::WrongPart, 1000, 1000},
+        {"no content", Mode::NoContent, 0, 0},
+        {"not modified", Mode::NotModified, 0, 0},
+        {"shorter than announced", Mode::Shrinks, 0, 650},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        results.clear();
+        const std::string name = std::string("f") + std::to_string(static_cast<int>(c.mode)) + ".bin";
+        server.Put("/" + name, body, c.mode);
+        if (c.have > 0) WriteFile(dir / name, body.substr(0, c.have));
+        engine::LogCapture log;
+        helper->StartDownload(server.Url("/" + name), (dir / name).string(), "", OnComplete(), OnProgress());
+        ASSERT_TRUE(Finish());
+        EXPECT_EQ(results, std::vector<bool>{false});
+        EXPECT_EQ(fs::exists(dir / name) ? fs::file_size(dir / name) : 0u, c.after);
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Exception url="));
+    }
+}
+
+// Files written by downloads and unpacks never follow a link placed where they go.
+TEST_F(Downloads, LinksWhereFilesAreWrittenAreNotFollowed) {
+    TempDir outside;
+    const fs::path victim = outside / "victim.txt";
+    WriteFile(victim, "keep me");
+    server.Put("/list.gz", Gzip("list text"));
+    fs::create_symlink(victim, dir / "list.gz");
+    helper->StartDownload(server.Url("/list.gz"), (dir / "list.gz").string(), (dir / "list.txt").string(),
+                          OnComplete(), OnProgress());
+    ASSERT_TRUE(Finish());
+    EXPECT_EQ(results, std::vector<bool>{true});
+    EXPECT_EQ(ReadFile(victim), "keep me");
+    EXPECT_EQ(ReadFile(dir / "list.txt"), "list text");
+
+    // An unpack target that is a link fails and leaves its target alone.
+    results.clear();
+    fs::create_symlink(victim, dir / "out.txt");
+    server.Put("/two.gz", Gzip("other"));
+    WriteFile(dir / "two.gz", Gzip("other"));
+    helper->StartDownload(server.Url("/two.gz"), (dir / "two.gz").string(), (dir / "out.txt").string(),
+                          OnComplete(), OnProgress());
+    ASSERT_TRUE(Finish());
+    EXPECT_EQ(results, std::vector<bool>{false});
+    EXPECT_EQ(ReadFile(victim), "keep me");
+
+    const std::string zip = (dir / "z.zip").string();
+    ASSERT_TRUE(MakeZip(zip, {{"a.txt", "A"}}));
+    fs::create_directories(dir / "zout");
+    fs::create_symlink(victim, dir / "zout" / "a.txt");
+    results.clear();
+    helper->StartUnZip(zip, (dir / "zout").string(), OnComplete(), OnProgress(), false);
+    ASSERT_TRUE(Finish());
+    EXPECT_EQ(results, std::vector<bool>{false});
+    EXPECT_EQ(ReadFile(victim), "keep me");
+}
+
 TEST_F(Downloads, GzipDownloadsUnpackOrFail) {
     const std::string text = Content(3 << 20);
     const std::string gz = Gzip(text);
@@ -290,6 +356,35 @@ TEST_F(Downloads, ZipEntriesThatEscapeAreRefusedAndNothingOutsideIsTouched) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "refused entry"));
 }
 
+// A bomb spread over several entries leaves none of them behind.
+TEST_F(Downloads, CappedUnpackRemovesEveryFileItWrote) {
+    const std::string zip = (dir / "spread.zip").string();
+    ASSERT_TRUE(MakeZip(zip, {{"one", std::string(600 << 10, '\0')},
+                              {"sub/", ""},
+                              {"sub/two", std::string(600 << 10, '\0')}}));
+    WriteFile(dir / "out" / "kept.txt", "already here");
+    helper->maxUnpackBytes = 1 << 20;
+    helper->StartUnZip(zip, (dir / "out").string(), OnComplete(), OnProgress(), false);
+    ASSERT_TRUE(Finish());
+    EXPECT_EQ(results, std::vector<bool>{false});
+    EXPECT_FALSE(fs::exists(dir / "out" / "one"));
+    EXPECT_FALSE(fs::exists(dir / "out" / "sub" / "two"));
+    EXPECT_EQ(ReadFile(dir / "out" / "kept.txt"), "already here");
+}
+
+TEST_F(Downloads, EntryNameWithANulIsRefused) {
+    const std::string zip = (dir / "nul.zip").string();
+    ASSERT_TRUE(MakeZip(zip, {{"Q../x", "no"}, {"ok.txt", "fine"}}));
+    ASSERT_TRUE(PatchFile(zip, "Q../", std::string("\0../", 4)));
+    engine::LogCapture log;
+    helper->StartUnZip(zip, (dir / "out").string(), OnComplete(), OnProgress(), true);
+    ASSERT_TRUE(Finish());
+    EXPECT_EQ(results, std::vector<bool>{false});
+    EXPECT_FALSE(fs::exists(dir / "out" / " ..")) << "the NUL must not turn into a blank";
+    EXPECT_EQ(ReadFile(dir / "out" / "ok.txt"), "fine");
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "NUL in name"));
+}
+
 TEST_F(Downloads, DamagedMissingAndOversizedArchives) {
     const std::string bomb = (dir / "bomb.zip").string();
     ASSERT_TRUE(MakeZip(bomb, {{"zeros", std::string(4 << 20, '\0')}}));
@@ -310,6 +405,7 @@ TEST_F(Downloads, DamagedMissingAndOversizedArchives) {
         helper->StartUnZip(c.zip, (dir / "out").string(), OnComplete(), OnProgress(), false);
         ASSERT_TRUE(Finish());
         EXPECT_EQ(results, std::vector<bool>{false});
+        EXPECT_FALSE(fs::exists(dir / "out" / "zeros")) << "a failed unpack removes what it wrote";
     }
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "解压失败 不存在文件" + (dir / "none.zip").string()));
 }

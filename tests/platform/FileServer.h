@@ -12,10 +12,12 @@
 namespace platform_test {
 
 // Serves files over plain HTTP on 127.0.0.1, one request per connection, with a chosen way of
-// answering each: byte ranges honoured or ignored, the body dropped halfway, no length, or an error.
+// answering each: byte ranges honoured or ignored, the body dropped halfway, no length, or an error;
+// or, as a broken server might: a part from the wrong place, no content, not modified, or a file that
+// is shorter after the first request.
 class FileServer {
 public:
-    enum class Mode { Honour, IgnoreRange, Drop, NoLength, NotFound };
+    enum class Mode { Honour, IgnoreRange, Drop, NoLength, NotFound, WrongPart, NoContent, NotModified, Shrinks };
 
     FileServer() {
         thread = std::thread([this] { Serve(); });
@@ -68,7 +70,10 @@ private:
                 std::lock_guard<std::mutex> g(lock);
                 requests.push_back("GET " + path + (from >= 0 ? " bytes=" + std::to_string(from) + "-" : ""));
                 auto it = files.find(path);
-                if (it != files.end()) f = it->second;
+                if (it != files.end()) {
+                    f = it->second;
+                    if (f.mode == Mode::Shrinks) it->second = {f.content.substr(0, f.content.size() / 2), Mode::Honour};
+                }
             }
             Answer(f, from);
             peer.CloseConn();
@@ -80,6 +85,23 @@ private:
     void Answer(const File& f, long from) {
         const std::string& c = f.content;
         switch (f.mode) {
+            case Mode::WrongPart:
+                // A part that starts at byte 0 whatever was asked for.
+                if (from <= 0) {
+                    Send("HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(c.size()) +
+                         "\r\nConnection: close\r\n\r\n" + c);
+                    return;
+                }
+                Send("HTTP/1.1 206 Partial Content\r\nContent-Length: " + std::to_string(c.size()) +
+                     "\r\nContent-Range: bytes 0-" + std::to_string(c.size() - 1) + "/" + std::to_string(c.size()) +
+                     "\r\nConnection: close\r\n\r\n" + c);
+                return;
+            case Mode::NoContent:
+                Send("HTTP/1.1 204 No Content\r\nConnection: close\r\n\r\n");
+                return;
+            case Mode::NotModified:
+                Send("HTTP/1.1 304 Not Modified\r\nConnection: close\r\n\r\n");
+                return;
             case Mode::NotFound:
                 Send("HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
                 return;
@@ -91,6 +113,7 @@ private:
                      "\r\nConnection: close\r\n\r\n" + c.substr(0, c.size() / 2));
                 return;
             case Mode::Honour:
+            case Mode::Shrinks:
                 if (from > 0) {
                     if (static_cast<size_t>(from) >= c.size()) {
                         Send(

@@ -47,6 +47,18 @@ public:
             WaitForRelease();
             res.set_content("late", "text/plain");
         });
+        // Answers at once, then sends its body in three parts 150 ms apart.
+        server.Get("/trickle", [](const httplib::Request&, httplib::Response& res) {
+            res.set_chunked_content_provider("text/plain", [](size_t offset, httplib::DataSink& sink) {
+                if (offset >= 15) {
+                    sink.done();
+                    return true;
+                }
+                if (offset > 0) std::this_thread::sleep_for(std::chrono::milliseconds(150));
+                sink.write("part;", 5);
+                return true;
+            });
+        });
         // Announces 100 bytes, sends 10 and drops the connection.
         server.Get("/drop", [](const httplib::Request&, httplib::Response& res) {
             res.set_content_provider(100, "application/octet-stream",

@@ -109,6 +109,15 @@ protected:
         }
     }
 
+    // Reads the client's next frame (heartbeats skipped) and checks its id and decrypted body.
+    void ExpectNextFrame(uint16_t wantId, const std::vector<uint8_t>& wantBody) {
+        uint16_t id = 0;
+        std::vector<uint8_t> body;
+        ASSERT_TRUE(ReadFrame(id, body));
+        EXPECT_EQ(id, wantId);
+        EXPECT_EQ(body, wantBody);
+    }
+
     bool ReadOneFrame(uint16_t& id, std::vector<uint8_t>& body, bool decrypt) {
         const auto head = peer.Read(6);
         if (head.size() != 6) return false;

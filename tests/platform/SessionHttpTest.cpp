@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include "engine/core/LogCapture.h"
 #include "platform/ClientSession.h"
 #include "tests/platform/HttpPeer.h"
@@ -124,6 +128,41 @@ TEST_F(SessionHttp, WatchdogAbortGives404) {
     auto st = Reply();
     EXPECT_EQ(Int(st), 404);
     EXPECT_EQ(st.Remaining(), 0u);
+}
+
+// The watchdog covers the wait for the response; a body that keeps coming may take longer.
+TEST_F(SessionHttp, WatchdogCoversTheResponseWaitNotTheBody) {
+    s->SetHttpTimeout(200);
+    ASSERT_TRUE(s->HttpGet(http.Url("/trickle"), kReply, false, nullptr));
+    auto st = Reply();
+    EXPECT_EQ(Int(st), 200);
+    std::string text;
+    ASSERT_TRUE(st.ReadString(text));
+    EXPECT_EQ(text, "part;part;part;");
+}
+
+TEST_F(SessionHttp, WatchdogRunsOnTheClientsClock) {
+    std::atomic<int64_t> now{1000};
+    HttpClient::Shared().SetClock([&now] { return now.load(); });
+    struct RestoreClock {
+        ~RestoreClock() { HttpClient::Shared().SetClock({}); }
+    } restore;
+    ASSERT_TRUE(s->HttpGet(http.Url("/slow"), kReply, false, nullptr));
+    ASSERT_TRUE(platform_test::WaitUntil([&] { return http.SlowHits() == 1; }));
+    now += ClientSession::DefaultTimeout - 1;
+    std::vector<Bytes> got;
+    Listen(kReply, &got);
+    for (int i = 0; i < 30; ++i) {
+        s->Update();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_TRUE(got.empty()) << "still within the wait";
+    now += 2;
+    ASSERT_TRUE(Pump([&] { return !got.empty(); }));
+    NetStream st;
+    st.Write(got[0].data(), got[0].size());
+    EXPECT_EQ(Int(st), 404);
+    http.Release();
 }
 
 TEST_F(SessionHttp, OversizedBodyFailsAfterTheStatus) {

@@ -127,6 +127,22 @@ TEST(ZipArchiveReaderTest, EntriesFoldersLinksAndContent) {
     EXPECT_EQ(buf[2], 2);
 }
 
+// A NUL inside a stored name is kept as it is, so the name check can refuse it.
+TEST(ZipArchiveReaderTest, NamesAreReadAsStoredBytes) {
+    TempDir dir;
+    const std::string zip = (dir / "nul.zip").string();
+    ASSERT_TRUE(MakeZip(zip, {{"Q../q.txt", "no"}, {"plain name.txt", "yes"}}));
+    ASSERT_TRUE(PatchFile(zip, "Q../", std::string("\0../", 4)));
+    ZipArchiveReader r;
+    ASSERT_TRUE(r.Open(zip));
+    ZipArchiveReader::Entry e;
+    ASSERT_TRUE(r.GetEntry(0, e));
+    EXPECT_EQ(e.name, std::string("\0../q.txt", 9));
+    EXPECT_FALSE(UnpackTarget(dir.path).Resolve(e.name));
+    ASSERT_TRUE(r.GetEntry(1, e));
+    EXPECT_EQ(e.name, "plain name.txt");
+}
+
 TEST(ZipArchiveReaderTest, DamagedArchivesAndBombs) {
     TempDir dir;
     WriteFile(dir / "junk.zip", "this is not a zip archive at all");

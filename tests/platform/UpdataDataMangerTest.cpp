@@ -96,6 +96,16 @@ TEST_F(DataUpdate, BrokenListsAndUnsafeNamesFetchNothingUnsafe) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "refused name \"../escape.txt\""));
 }
 
+TEST_F(DataUpdate, NamesThatAreNotTextAreRefused) {
+    server.Put("/txt/ok.txt", "ok");
+    engine::LogCapture log;
+    m->CheckUpdataFile("\xFF\xFE" "bad.txt:1#ok.txt:2#c\x01.txt:3", "");
+    ASSERT_TRUE(FramesUntil([&] { return m->updateVersionData.Empty(); }));
+    EXPECT_EQ(LocalList(), "ok.txt:2");
+    EXPECT_EQ(server.Requests(), (std::vector<std::string>{"GET /txt/ok.txt", "GET /txt/ok.txt"}));
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 2u);
+}
+
 TEST_F(DataUpdate, NamesArePercentEncodedInTheUrl) {
     server.Put("/txt/dir/a%20b.txt", "spaced");
     m->CheckUpdataFile("dir/a b.txt:1", "");

@@ -4,6 +4,7 @@
 #include "engine/core/LogCapture.h"
 #include "platform/UpdateManager.h"
 #include "tests/platform/ArchiveMaker.h"
+#include "tests/platform/TempDir.h"
 #include "tests/platform/UpdateFixture.h"
 
 namespace {
@@ -166,6 +167,47 @@ TEST_F(ContentUpdate, FailedVersionDownloadIsLoggedOnce) {
     EXPECT_FALSE(log.Contains("s3cret"));
     u->checkErrorBack("oops");
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "checkErrorBack=oops"));
+}
+
+// Names that are not plain text are refused, and the local list is read back as the bytes written.
+TEST_F(ContentUpdate, ListNamesThatAreNotTextAreRefusedAndListsAreReadAsBytes) {
+    u->UpdateResUrl = server.Url("/res");
+    server.Put("/res/Version/ResourceData.bytes.gz", Gzip("\xFF\xFE" "a.txt:1#c.txt:3#tab\x09.txt:4#bad\xC0\xAF" ".txt:5"));
+    server.Put("/res/c.txt.gz", Gzip("sea"));
+    engine::LogCapture log;
+    u->CheckAssetBundleResourceFromServer();
+    ASSERT_TRUE(FramesUntil([&] { return fs::exists(Data("c.txt")); }));
+    Settle(20);
+    EXPECT_EQ(ReadFile(Data("Version/ResourceData.bytes")), "c.txt:3");
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 3u);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "not printable text"));
+
+    // A list that happens to start with FF FE is still bytes, not UTF-16.
+    WriteFile(Data("Version/ResourceData.bytes"), "\xFF\xFEold.txt:1#c.txt:3");
+    log.Clear();
+    const size_t before = server.Requests().size();
+    WriteFile(Data("serverlist.txt"), "c.txt:3");
+    u->CheckClientWithServerAssetBundle(Data("serverlist.txt").string());
+    Settle(20);
+    EXPECT_EQ(server.Requests().size(), before) << "c.txt is listed with its digest and present";
+    EXPECT_EQ(log.Count(engine::LogLevel::Error) + log.Count(engine::LogLevel::Exception), 0u);
+}
+
+// The archive is written beside the file; a link there is refused before anything is fetched.
+TEST_F(ContentUpdate, ALinkWhereTheArchiveGoesIsRefused) {
+    TempDir outside;
+    WriteFile(outside / "victim", "keep me");
+    fs::create_directories(Data("sub"));
+    fs::create_symlink(outside / "victim", Data("sub/b.txt.gz"));
+    u->UpdateResUrl = server.Url("/res");
+    WriteFile(Data("serverlist.txt"), "sub/b.txt:2");
+    server.Put("/res/sub/b.txt.gz", Gzip("bee"));
+    engine::LogCapture log;
+    u->CheckClientWithServerAssetBundle(Data("serverlist.txt").string());
+    Settle(20);
+    EXPECT_TRUE(server.Requests().empty());
+    EXPECT_EQ(ReadFile(outside / "victim"), "keep me");
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "refused name \"sub/b.txt\""));
 }
 
 TEST_F(ContentUpdate, ResourceListFetchesWhatDiffersOrIsMissing) {

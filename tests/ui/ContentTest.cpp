@@ -16,7 +16,9 @@
 #include "engine/ui/TweenScale.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIWidget.h"
-#include "ui/UIModule.h"
+#include "flow/GameModule.h"
+#include "ui/PopWordUI.h"
+#include "ui/ScreenCatalog.h"
 #include "world/EnemyDataController.h"
 #include "world/Master.h"
 
@@ -26,48 +28,36 @@ engine::GameObject* Layout(const std::string& name) {
     return engine::Resources::LoadPrefab(AssetManager::StorePath(EAssetType::UI, name + "_uipkg"));
 }
 
-// Every path the code looks up, per layout; the component it needs there, if any.
-struct Lookup {
-    const char* layout;
-    const char* path;
-    bool needsLabel;
-    bool needsHitArea;
-};
-
 }  // namespace
 
+// Every built screen's layout holds each path its catalogue row names, with what the screen needs there.
 TEST(Content, LayoutsHoldEveryPathTheScreensLookUp) {
     engine::TestDriver driver;
-    UIModule::Register();
-    const Lookup lookups[] = {
-        {"LoadingUI", "BottomAnchor/ProgressBar", false, false},
-        {"LoadingUI", "BottomAnchor/ProgressBar/Foreground", false, false},
-        {"MessageBoxUI", "infoLabel", true, false},
-        {"MessageBoxUI", "ButtonOK", false, true},
-        {"MessageBoxUI", "ButtonOK/Label", true, false},
-        {"MessageBoxUI", "ButtonConfim", false, true},
-        {"MessageBoxUI", "ButtonConfim/Label", true, false},
-        {"MessageBoxUI", "ButtonCancle", false, true},
-        {"MessageBoxUI", "ButtonCancle/Label", true, false},
-        {"PopWordUI", "word_item", true, false},
-        {"WaitLoadingUI", "bg", false, true},
-    };
-    for (const Lookup& l : lookups) {
-        engine::GameObject* layout = Layout(l.layout);
-        ASSERT_NE(layout, nullptr) << l.layout;
-        EXPECT_EQ(layout->name(), l.layout);
-        engine::Transform* t = layout->transform()->Find(l.path);
-        ASSERT_NE(t, nullptr) << l.layout << "/" << l.path;
-        if (l.needsLabel) {
-            EXPECT_NE(t->GetComponent<engine::UILabel>(), nullptr) << l.path;
-        }
-        if (l.needsHitArea) {
-            auto* widget = t->GetComponent<engine::UIWidget>();
-            ASSERT_NE(widget, nullptr) << l.path;
-            EXPECT_TRUE(widget->hitArea) << l.path;
+    GameModule::Register();
+    int built = 0;
+    for (const ScreenRow& row : ScreenCatalog::Rows()) {
+        if (row.logic == nullptr) continue;  // not built yet: no layout to hold it to
+        ++built;
+        SCOPED_TRACE(row.panel);
+        engine::GameObject* layout = Layout(row.panel);
+        ASSERT_NE(layout, nullptr);
+        EXPECT_EQ(layout->name(), row.panel);
+        EXPECT_FALSE(row.widgets.empty()) << "a built screen names the paths it looks up";
+        for (const ScreenWidget& widget : row.widgets) {
+            engine::Transform* t = layout->transform()->Find(widget.path);
+            ASSERT_NE(t, nullptr) << widget.path;
+            if (widget.need == EWidgetNeed::Label) {
+                EXPECT_NE(t->GetComponent<engine::UILabel>(), nullptr) << widget.path;
+            }
+            if (widget.need == EWidgetNeed::HitArea) {
+                auto* w = t->GetComponent<engine::UIWidget>();
+                ASSERT_NE(w, nullptr) << widget.path;
+                EXPECT_TRUE(w->hitArea) << widget.path;
+            }
         }
     }
-    engine::GameObject* word = Layout("PopWordUI")->transform()->Find("word_item")->gameObject();
+    EXPECT_EQ(built, 4);
+    engine::GameObject* word = Layout("PopWordUI")->transform()->Find(PopWordUI::kWordItem)->gameObject();
     EXPECT_NE(word->GetComponent<engine::TweenPosition>(), nullptr);
     EXPECT_NE(word->GetComponent<engine::TweenScale>(), nullptr);
     EXPECT_NE(word->GetComponent<engine::TweenAlpha>(), nullptr);
@@ -75,7 +65,7 @@ TEST(Content, LayoutsHoldEveryPathTheScreensLookUp) {
 
 TEST(Content, ScenesHoldTheObjectsTheFrameFinds) {
     engine::TestDriver driver;
-    UIModule::Register();
+    GameModule::Register();
     auto first = engine::Resources::LoadText("scenes/StartScene.json");
     auto main = engine::Resources::LoadText("scenes/MainScene.json");
     ASSERT_TRUE(first && main);

@@ -7,6 +7,7 @@
 #include "core/AssetManager.h"
 #include "core/AssetStore.h"
 #include "core/ResourceManager.h"
+#include "core/Seam.h"
 #include "core/TimerManager.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
@@ -19,14 +20,14 @@
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UITexture.h"
+#include "flow/GameModule.h"
 #include "ui/MessageBoxUI.h"
 #include "ui/PanelManager.h"
 #include "ui/PopWordUI.h"
 #include "ui/UIBehaviourBase.h"
 #include "ui/UILogicManager.h"
-#include "ui/UIModule.h"
 #include "ui/WaitLoadingUI.h"
-#include "world/WorldViews.h"
+#include "world/WorldScreens.h"
 
 namespace {
 
@@ -80,7 +81,7 @@ std::string Layout(const std::string& name) {
 class PanelManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        UIModule::Register();
+        GameModule::Register();
         engine::ComponentRegistry::Instance().Register<FrameSteps>("PanelTestFrame");
         TimerManager::Instance().Init();
         for (const char* name : {"MenuUI", "HelpUI", "ChoiceHeroUI", "GMUI"}) {
@@ -355,7 +356,7 @@ TEST_F(PanelManagerTest, WorldToastsReachTheToastScreenInTheirColour) {
                  {PopColor::White, engine::Color::white()}};
     for (const auto& c : cases) {
         const int before = layer->transform()->childCount();
-        WorldViews::Get().PopWordUIPop("from the world", c.color);
+        Seam<WorldScreens>::Get().PopWordUIPop("from the world", c.color);
         ASSERT_EQ(layer->transform()->childCount(), before + 1);
         auto* label = layer->transform()->GetChild(before)->gameObject()->GetComponent<engine::UILabel>();
         ASSERT_NE(label, nullptr);
@@ -450,7 +451,7 @@ TEST_F(PanelManagerTest, RenderTextureBecomesTheMaterialsMainTextureOnceLoaded) 
 
 TEST(WaitTimeWidgets, ShowAfterTheFirstWaitAndHideAfterEachActivation) {
     engine::TestDriver driver;
-    UIModule::Register();
+    GameModule::Register();
     driver.BootJson(R"({"objects": [{"name": "panel", "children": [
         {"name": "late", "components": [{"type": "ShowWaitTime", "WaitTime": 1}]},
         {"name": "brief", "components": [{"type": "HideWaitTime", "WaitTime": 3}]}]}]})");

@@ -253,7 +253,7 @@ TEST_F(MasterTest, UnusableAnimationsAreRefusedAndLogged) {
     };
     const Case cases[] = {
         {"not a sprite renderer", host, "Fx/Short", -1, 0, false, "invalid cast"},
-        {"a name that is no number", target, "Fx/Named", -1, 0, false, "first.png"},
+        {"a name that is no number", target, "Fx/Named", -1, 0, false, "Fx/Named/first"},
         {"a missing folder", target, "Fx/None", -1, 0, false, "Fx/None"},
         {"a loop past the frames", target, "Fx/Short", 5, 9, true, "frame 5"},
     };

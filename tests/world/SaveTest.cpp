@@ -432,6 +432,35 @@ TEST_F(SaveTest, DamagedValuesAreRefused) {
         {"open map count", l.map + 1, -5},
         {"point count", l.points, 1 << 28},
         {"point id", l.points + 1, 555},
+        {"day", 1, -1},
+        {"far day", 1, 0x7fffffff},
+        {"happiness", 2, -1},
+        {"metal", 3, 0x7fffffff},
+        {"food", 4, -7},
+        {"power capacity", 5, -1},
+        {"power use", 6, 0x7ffffff0},
+        {"days without food", 7, -3},
+        {"level", l.heroes + 1 + 2, 2147483646},
+        {"negative level", l.heroes + 1 + 2, -1},
+        {"experience", l.heroes + 1 + 3, -5},
+        {"survivor state", l.heroes + 1 + 5, 9},
+        {"attribute", l.heroes + 1 + 6, 1 << 30},
+        {"negative attribute", l.heroes + 1 + 9, -1},
+        {"zero health cap", l.heroes + 1 + 10, 0},
+        {"health", l.heroes + 1 + 11, -2147483647 - 1},
+        {"health over its cap", l.heroes + 1 + 11, 1 << 30},
+        {"task type 0", l.tasks + 2, 0},
+        {"task days", l.tasks + 3, -2147483647 - 1},
+        {"power claim", l.claims, 2},
+        {"hospital claim", l.claims + 3, -1},
+        {"help chance", l.events, -1},
+        {"trader chance", l.events + 2, 0x7fffffff},
+        {"broadcast day", l.events + 3, -2147483647 - 1},
+        {"broadcast after the day", l.events + 3, 10},
+        {"point food", l.points + 1 + 3, -1},
+        {"point metal", l.points + 1 + 4, 0x7fffffff},
+        {"point people", l.points + 1 + 5, -9},
+        {"point items", l.points + 1 + 6, 1 << 30},
     };
     for (const auto& c : cases) {
         ClearAll();
@@ -446,16 +475,107 @@ TEST_F(SaveTest, DamagedValuesAreRefused) {
     }
 }
 
-TEST_F(SaveTest, BadTrapKindKeepsTheTrapsBeforeIt) {
-    PlayedRun(1);
-    auto v = ToInts(run().Serialize());
-    auto l = Walk(v);
-    v[l.traps + 3] = 7;  // the second trap's kind
+// The far ends of what the rules produce still load.
+TEST_F(SaveTest, ReachableExtremesLoad) {
+    PlayedRun(2);
+    auto& r = run();
+    r.day = 5000;
+    r.happy = 0;
+    r.metal = r.GetMaxGoodsNum();
+    r.food = 0;
+    r.noFoodDayNum = 2;
+    auto& h = *r.HeroDataList[0];
+    h.Level = 6;
+    h.Exp = 5 * 5000 + 99998;
+    h.HP = -400;
+    h.State = HState_Task_Call;
+    auto& g = *r.HeroDataList[1];
+    g.Level = 0;
+    g.Exp = 0;
+    g.HP = g.MaxHp;
+    GameEventManager::Instance().BusinessmanPct = 5 * 5000;
+    GameEventManager::Instance().TianyinghaoGuangboDay = 5000;
+    r.TaskDataList.back()->Day = 0;
+    const auto saved = r.Serialize();
     ClearAll();
-    ASSERT_TRUE(run().Deserialize(ToBytes(v)));
-    ASSERT_EQ(TrapManager::Instance().TrapList.size(), 1u);
-    EXPECT_EQ(TrapManager::Instance().TrapList[0].ID, 2);
-    EXPECT_TRUE(log_->Contains(engine::LogLevel::Error, "trap type 7"));
+    ASSERT_TRUE(run().Deserialize(saved));
+    EXPECT_EQ(run().Serialize(), saved);
+    EXPECT_EQ(log_->Count(engine::LogLevel::Error), 0u);
+}
+
+// Values a long run pushes far stay defined: they stop at the largest int instead of wrapping.
+TEST_F(SaveTest, LongRunArithmeticStopsAtTheEnds) {
+    PlayedRun(1);
+    auto& r = run();
+    r.happy = 0x7ffffff0;
+    r.ChangeHappy(100);
+    EXPECT_EQ(r.happy, 0x7fffffff);
+    r.metal = 0x7ffffff0;
+    r.ChangeMetal(0x7fffffff);
+    EXPECT_EQ(r.metal, 0x7fffffff);
+    r.food = 3;
+    r.Changefood(-2147483647 - 1);
+    EXPECT_EQ(r.food, 0);
+    auto& h = *r.HeroDataList[0];
+    h.Level = 6;
+    h.Exp = 0x7ffffffe;
+    h.AddExp();
+    EXPECT_EQ(h.Exp, 0x7fffffff);
+    EXPECT_EQ(h.Level, 6);
+    h.HP = -2147483647;
+    h.DecHP(1000);
+    EXPECT_EQ(h.HP, -2147483647 - 1);
+    h.HP = 50;
+    h.IncHp(0x7fffffff);
+    EXPECT_EQ(h.HP, h.MaxHp);
+}
+
+// The run itself stops at four floors, so every save it writes loads again.
+TEST_F(SaveTest, FifthFloorIsRefusedAndFourFloorsLoad) {
+    PlayedRun(1);
+    ASSERT_EQ(run().HouseFloor, 2);
+    run().AddNewFloor();
+    run().AddNewFloor();
+    ASSERT_EQ(run().HouseFloor, 4);
+    const size_t rooms = run().HouseDataList.size();
+    log_->Clear();
+    run().AddNewFloor();
+    EXPECT_EQ(run().HouseFloor, 4);
+    EXPECT_EQ(run().HouseDataList.size(), rooms);
+    EXPECT_TRUE(log_->Contains(engine::LogLevel::Error, "AddNewFloor"));
+    log_->Clear();
+    const auto saved = run().Serialize();
+    ClearAll();
+    ASSERT_TRUE(run().Deserialize(saved));
+    EXPECT_EQ(run().HouseFloor, 4);
+    EXPECT_EQ(run().HouseDataList.size(), rooms);
+}
+
+TEST_F(SaveTest, BadSecondTrapKeepsTheTrapsBeforeIt) {
+    struct Case {
+        const char* name;
+        size_t offset;  // from the trap count
+        int32_t value;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"kind", 3, 7, "trap type 7"},
+        {"days", 4, -2147483647 - 1, "trap days"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearAll();
+        PlayedRun(1);
+        auto v = ToInts(run().Serialize());
+        auto l = Walk(v);
+        v[l.traps + c.offset] = c.value;
+        ClearAll();
+        log_->Clear();
+        ASSERT_TRUE(run().Deserialize(ToBytes(v)));
+        ASSERT_EQ(TrapManager::Instance().TrapList.size(), 1u);
+        EXPECT_EQ(TrapManager::Instance().TrapList[0].ID, 2);
+        EXPECT_TRUE(log_->Contains(engine::LogLevel::Error, c.logged));
+    }
 }
 
 TEST_F(SaveTest, DamagedFileIsKeptAndReported) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <atomic>
 
+#include "core/Seam.h"
 #include "engine/core/Random.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/Settings.h"
@@ -163,37 +164,6 @@ void InstallTestTables(bool force) {
     Install(ETXT_NAME::LanguageConfig, texts);
 }
 
-void RecordingViews::PopWordUIPop(const std::string& info, PopColor color) {
-    const char* c = color == PopColor::Green ? "green" : color == PopColor::Red ? "red" : "white";
-    calls.push_back(std::string("PopWordUI.Pop ") + c + " " + info);
-}
-
-void RecordingViews::EventUIOpenTask(int type, const std::shared_ptr<TaskData>& task) {
-    calls.push_back("EventUI.Open " + std::to_string(type) + " task " + std::to_string(task->SceneID));
-}
-
-void RecordingViews::NightUIAddTaskEvent(const std::shared_ptr<TaskData>& task, bool attacked) {
-    calls.push_back("NightUI.AddTaskEvent " + std::to_string(task->SceneID) +
-                    (attacked ? " true" : " false"));
-}
-
-void RecordingViews::NightUIAddTaskEventPH(const std::shared_ptr<TaskData>& task) {
-    calls.push_back("NightUI.AddTaskEventPH " + std::to_string(task->SceneID));
-}
-
-void RecordingViews::TrapShow(const Trap& trap) {
-    calls.push_back("Trap " + std::to_string(trap.ID) + " " + std::to_string(trap.Num) + " " +
-                    std::to_string(trap.x) + "," + std::to_string(trap.y));
-}
-
-void RecordingViews::TrapDestroy(const Trap& trap) {
-    calls.push_back("Trap destroyed " + std::to_string(trap.ID) + " " + std::to_string(trap.Num));
-}
-
-int RecordingViews::Count(const std::string& call) const {
-    return static_cast<int>(std::count(calls.begin(), calls.end(), call));
-}
-
 void WorldTest::SetUp() {
     static std::atomic<int> counter{0};
     dataDir_ = std::filesystem::temp_directory_path() /
@@ -204,10 +174,12 @@ void WorldTest::SetUp() {
     engine::Settings::Reload();
 
     log_ = std::make_unique<engine::LogCapture>();
-    InstallTestTables();
+    // Tests that boot the engine drop the process instances the tables live in: install them each time.
+    InstallTestTables(true);
     Language::Type = 3;
     random_ = std::make_unique<engine::ScriptedRandom>();
-    WorldViews::Set(&views_);
+    Seam<WorldScreens>::Set(&views_);
+    Seam<ShelterViews>::Set(&views_);
     nodes_ = std::make_unique<MapManager>();
     ASSERT_TRUE(nodes_->LoadNodes(kNodes));
 
@@ -232,7 +204,8 @@ void WorldTest::SetUp() {
 }
 
 void WorldTest::TearDown() {
-    WorldViews::Set(nullptr);
+    Seam<WorldScreens>::Set(nullptr);
+    Seam<ShelterViews>::Set(nullptr);
     GameData::Instance().Clear();
     MapDataManager::Instance().ClearData();
     nodes_.reset();

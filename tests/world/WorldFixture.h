@@ -9,38 +9,8 @@
 
 #include "engine/core/LogCapture.h"
 #include "engine/core/ScriptedRandom.h"
+#include "tests/world/RecordingWorldViews.h"
 #include "world/MapManager.h"
-#include "world/WorldViews.h"
-
-class TaskData;
-
-// Records every call the world rules make into the screens and actors.
-class RecordingViews : public WorldViews {
-public:
-    std::vector<std::string> calls;
-
-    void PopWordUIPop(const std::string& info, PopColor color) override;
-    void GameOverUIOpen() override { calls.push_back("GameOverUI.Open"); }
-    void EventUIOpen(int type) override { calls.push_back("EventUI.Open " + std::to_string(type)); }
-    void EventUIOpenTask(int type, const std::shared_ptr<TaskData>& task) override;
-    void EventUIShopOpen(int shopindex) override {
-        calls.push_back("EventUI.ShopOpen " + std::to_string(shopindex));
-    }
-    void NightUIAddTaskEvent(const std::shared_ptr<TaskData>& task, bool attacked) override;
-    void NightUIAddTaskEventPH(const std::shared_ptr<TaskData>& task) override;
-    void MainUISetShowNewHouse() override { calls.push_back("MainUI.bShowNewHouse"); }
-    void HeroManagerAddAHero(int id) override {
-        calls.push_back("HeroManager.AddAHero " + std::to_string(id));
-    }
-    void HeroManagerRemoveHero(int id) override {
-        calls.push_back("HeroManager.RemoveHero " + std::to_string(id));
-    }
-    void HeroManagerHideHero(int id) override { calls.push_back("HeroManager.Hide " + std::to_string(id)); }
-    void TrapShow(const Trap& trap) override;
-    void TrapDestroy(const Trap& trap) override;
-
-    int Count(const std::string& call) const;
-};
 
 // In-memory tables, texts and map nodes for the world rules, a scripted random source,
 // a captured log, a private data folder and a clean run.
@@ -64,7 +34,7 @@ protected:
 
     std::unique_ptr<engine::ScriptedRandom> random_;
     std::unique_ptr<engine::LogCapture> log_;
-    RecordingViews views_;
+    RecordingWorldViews views_;
     std::unique_ptr<MapManager> nodes_;
     std::filesystem::path dataDir_;
 };

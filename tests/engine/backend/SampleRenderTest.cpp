@@ -13,6 +13,7 @@
 #include "engine/io/Resources.h"
 #include "engine/render/Animator.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/testing/TempFolder.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/ViewModule.h"
 #include "tests/engine/backend/SdlViewTest.h"
@@ -65,8 +66,8 @@ TEST_F(SampleRenderTest, SdlWindowDrawsTheSameListAndTheWidgetPixels) {
     Step(1);
     DrawList expected = headless.drawList();
 
-    std::filesystem::path shot = std::filesystem::temp_directory_path() / "shelter_sample_layout.png";
-    std::filesystem::remove(shot);
+    TempFolder dir;  // other test runs on the machine write screenshots too
+    std::filesystem::path shot = dir.path() / "shelter_sample_layout.png";
     SdlBackend::Options options;
     options.hidden = true;
     options.audio = false;
@@ -145,8 +146,8 @@ TEST_F(SampleRenderTest, SpriteSceneOrdersByLayerAndAnimatesFrames) {
 }
 
 TEST_F(SampleRenderTest, SpriteSceneInTheWindowShowsGroundWalkerAndScreenshot) {
-    std::filesystem::path shot = std::filesystem::temp_directory_path() / "shelter_sprite_scene.png";
-    std::filesystem::remove(shot);
+    TempFolder dir;  // other test runs on the machine write screenshots too
+    std::filesystem::path shot = dir.path() / "shelter_sprite_scene.png";
     SdlBackend::Options options;
     options.hidden = true;
     options.audio = false;

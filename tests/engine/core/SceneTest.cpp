@@ -5,11 +5,11 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/LevelLoader.h"
 #include "engine/core/LogCapture.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/ObjectTree.h"
 #include "engine/core/Ref.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/io/Resources.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -30,9 +30,9 @@ public:
 class LevelTest : public ::testing::Test {
 protected:
     LevelTest() {
-        SceneManager::RegisterLevel("MainScene", 1,
-                                    [] { GameObject::Create("MainRoot")->AddComponent<LevelListener>(); });
-        SceneManager::RegisterLevel("Empty", 2, [] {});
+        LevelLoader::RegisterLevel("MainScene", 1,
+                                   [] { GameObject::Create("MainRoot")->AddComponent<LevelListener>(); });
+        LevelLoader::RegisterLevel("Empty", 2, [] {});
     }
     TestDriver driver;
 };
@@ -45,9 +45,9 @@ TEST_F(LevelTest, LoadReplacesTheSceneExceptSurvivorsAndSendsTheBuildIndex) {
     Ref<GameObject> doomed = GameObject::Create("Old");
     Ref<GameObject> keptChild = rootChild;
 
-    AsyncOperation* op = SceneManager::LoadLevelAsync("MainScene");
+    AsyncOperation* op = LevelLoader::LoadLevelAsync("MainScene");
     ASSERT_NE(op, nullptr);
-    EXPECT_TRUE(SceneManager::isLoadingLevel());
+    EXPECT_TRUE(LevelLoader::isLoadingLevel());
     EXPECT_FALSE(op->isDone());
     float last = -1;
     int frames = 0;
@@ -57,11 +57,11 @@ TEST_F(LevelTest, LoadReplacesTheSceneExceptSurvivorsAndSendsTheBuildIndex) {
         EXPECT_GE(op->progress(), last);
         last = op->progress();
     }
-    EXPECT_EQ(frames, SceneManager::kLoadFrames);
+    EXPECT_EQ(frames, LevelLoader::kLoadFrames);
     EXPECT_FLOAT_EQ(op->progress(), 1.0f);
-    EXPECT_FALSE(SceneManager::isLoadingLevel());
-    EXPECT_EQ(SceneManager::loadedLevelName(), "MainScene");
-    EXPECT_EQ(SceneManager::loadedLevelIndex(), 1);
+    EXPECT_FALSE(LevelLoader::isLoadingLevel());
+    EXPECT_EQ(LevelLoader::loadedLevelName(), "MainScene");
+    EXPECT_EQ(LevelLoader::loadedLevelIndex(), 1);
 
     EXPECT_FALSE(doomed);
     EXPECT_TRUE(keptChild);
@@ -72,16 +72,16 @@ TEST_F(LevelTest, LoadReplacesTheSceneExceptSurvivorsAndSendsTheBuildIndex) {
     EXPECT_EQ(listener->awakes, 1);
     EXPECT_EQ(listener->loaded, (std::vector<int>{1}));  // after its Awake, in the same load
 
-    SceneManager::LoadLevelAsync("Empty");
-    driver.RunUntil([] { return !SceneManager::isLoadingLevel(); }, 20);
+    LevelLoader::LoadLevelAsync("Empty");
+    driver.RunUntil([] { return !LevelLoader::isLoadingLevel(); }, 20);
     EXPECT_EQ(GameObject::Find("MainRoot"), nullptr);
     EXPECT_EQ(keeper->loaded, (std::vector<int>{1, 2}));
 }
 
 TEST_F(LevelTest, LevelFromAContentSceneFile) {
     Resources::SetContentRoot(std::string(SHELTER_SOURCE_DIR) + "/tests/engine/data");
-    SceneManager::RegisterLevel("Smoke", 3, SceneManager::LevelFromContent("scenes/Smoke"));
-    SceneManager::RegisterLevel("Gone", 4, SceneManager::LevelFromContent("scenes/Gone"));
+    LevelLoader::RegisterLevel("Smoke", 3, LevelLoader::LevelFromContent("scenes/Smoke"));
+    LevelLoader::RegisterLevel("Gone", 4, LevelLoader::LevelFromContent("scenes/Gone"));
     EXPECT_TRUE(driver.Boot("Smoke"));
     GameObject* root = driver.Find("Root");
     ASSERT_NE(root, nullptr);
@@ -96,12 +96,12 @@ TEST_F(LevelTest, LevelFromAContentSceneFile) {
 }
 
 TEST_F(LevelTest, HeldActivationStaysAtNinetyPercent) {
-    AsyncOperation* op = SceneManager::LoadLevelAsync("Empty");
+    AsyncOperation* op = LevelLoader::LoadLevelAsync("Empty");
     op->SetAllowSceneActivation(false);
     driver.Step(10);
     EXPECT_FLOAT_EQ(op->progress(), 0.9f);
     EXPECT_FALSE(op->isDone());
-    EXPECT_TRUE(SceneManager::isLoadingLevel());
+    EXPECT_TRUE(LevelLoader::isLoadingLevel());
     op->SetAllowSceneActivation(true);
     driver.Step();
     EXPECT_TRUE(op->isDone());
@@ -109,9 +109,9 @@ TEST_F(LevelTest, HeldActivationStaysAtNinetyPercent) {
 
 TEST_F(LevelTest, UnknownLevelIsLoggedAndGivesNoOperation) {
     LogCapture capture;
-    EXPECT_EQ(SceneManager::LoadLevelAsync("LoginScene"), nullptr);
+    EXPECT_EQ(LevelLoader::LoadLevelAsync("LoginScene"), nullptr);
     EXPECT_TRUE(capture.Contains(LogLevel::Error, "LoginScene"));
-    EXPECT_FALSE(SceneManager::isLoadingLevel());
+    EXPECT_FALSE(LevelLoader::isLoadingLevel());
 }
 
 // ---- find by path ----
@@ -323,6 +323,47 @@ TEST_F(InstantiateTest, BadContentIsLoggedWithItsSourceAndSkipped) {
         EXPECT_TRUE(capture.Contains(LogLevel::Error, "levels/broken.json"));
         fresh.Step(2);  // and the engine runs on
     }
+}
+
+// Hostile nesting ends at the depth limit with a logged error, for scenes and prefabs alike.
+TEST_F(InstantiateTest, DeepNestingStopsAtTheDepthLimit) {
+    const int levels = 30000;
+    std::string object;
+    object.reserve(static_cast<size_t>(levels) * 32);
+    for (int i = 0; i < levels; ++i) object += R"({"name": "n", "children": [)";
+    object += R"({"name": "leaf"})";
+    for (int i = 0; i < levels; ++i) object += "]}";
+    auto depthOf = [](GameObject* root) {
+        int depth = 0;
+        for (Transform* t = root ? root->transform() : nullptr; t != nullptr;
+             t = t->childCount() > 0 ? t->GetChild(0) : nullptr)
+            ++depth;
+        return depth;
+    };
+    {
+        TestDriver fresh;
+        LogCapture capture;
+        auto roots = fresh.BootJson("{\"objects\": [" + object + "]}", "levels/deep.json");
+        ASSERT_EQ(roots.size(), 1u);
+        EXPECT_EQ(depthOf(roots[0]), ObjectTree::kMaxDepth);
+        EXPECT_TRUE(capture.Contains(LogLevel::Error, "deeper than"));
+        EXPECT_TRUE(capture.Contains(LogLevel::Error, "levels/deep.json"));
+        EXPECT_EQ(capture.Count(LogLevel::Error), 1u);
+    }
+    LogCapture capture;
+    GameObject* prefab = ObjectTree::BuildTemplateText(object, "prefabs/deep.json");
+    EXPECT_EQ(depthOf(prefab), ObjectTree::kMaxDepth);
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "prefabs/deep.json"));
+
+    // Deep nesting inside a field value is a bad field like any other.
+    std::string field = R"({"name": "A", "components": [{"type": "Stats", "hp": 3, "list": )";
+    field += std::string(levels, '[') + std::string(levels, ']') + "}]}";
+    capture.Clear();
+    GameObject* withField = ObjectTree::BuildTemplateText(field, "prefabs/field.json");
+    ASSERT_NE(withField, nullptr);
+    ASSERT_NE(withField->GetComponent<Stats>(), nullptr);
+    EXPECT_EQ(withField->GetComponent<Stats>()->hp, 3);
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "Stats.list"));
 }
 
 TEST_F(InstantiateTest, AddComponentByNameAndUnknownName) {

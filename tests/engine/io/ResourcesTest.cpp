@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
@@ -10,6 +13,7 @@
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/io/NumericOrder.h"
 #include "engine/testing/TempFolder.h"
 #include "engine/testing/TestDriver.h"
 
@@ -161,6 +165,67 @@ TEST_F(NumberedFolderTest, UnusableFoldersAreLoggedAndAbsent) {
             EXPECT_TRUE(paths->empty());
         }
     }
+}
+
+TEST_F(ResourcesTest, FolderListsBothRootsOnceInNumericOrder) {
+    TempFolder generated;
+    Resources::SetGeneratedRoot(generated.path());
+    for (const char* name : {"1.png", "11.png", "19.png", "3.png", "notes.txt", "Sub/5.png"})
+        Write(std::string("Frames/Walk/") + name, "x");
+    // Pictures made by the build sit in the same folder of the generated root.
+    for (const char* name : {"3.png", "9.png", "21.json"}) {
+        std::filesystem::create_directories(generated.path() / "Frames/Walk");
+        std::ofstream(generated.path() / "Frames/Walk" / name) << "x";
+    }
+    const std::vector<std::string> pictures = {"1", "3", "9", "11", "19"};
+    EXPECT_EQ(Resources::ListFolder("Frames/Walk", {".png"}), pictures);
+    EXPECT_EQ(Resources::ListFolder("Frames/Walk/", {".png"}), pictures);
+    const std::vector<std::string> both = {"1", "3", "9", "11", "19", "21"};
+    EXPECT_EQ(Resources::ListFolder("Frames/Walk", {".png", ".json"}), both);
+    EXPECT_TRUE(Resources::ListFolder("Frames/Walk", {}).empty());
+    Resources::SetGeneratedRoot({});
+}
+
+TEST_F(ResourcesTest, MissingOrUnsafeFolderReadsEmptyAndIsLogged) {
+    Write("inside/1.png", "x");
+    for (const char* path : {"Frames/None", "../outside", "inside/../..", "/etc", "inside/1.png"}) {
+        SCOPED_TRACE(path);
+        LogCapture capture;
+        EXPECT_TRUE(Resources::ListFolder(path, {".png"}).empty());
+        EXPECT_EQ(capture.Count(LogLevel::Error), 1u);
+    }
+}
+
+TEST(NumericOrderTest, DigitRunsCompareAsNumbers) {
+    struct Case {
+        const char* a;
+        const char* b;
+        bool less;
+    };
+    const Case cases[] = {
+        {"3", "19", true},
+        {"19", "3", false},
+        {"9", "10", true},
+        {"Walk2", "Walk10", true},
+        {"Walk10", "Walk2", false},
+        {"a1b2", "a1b10", true},
+        {"1", "1a", true},
+        {"1a", "1", false},
+        {"01", "1", true},
+        {"1", "01", false},
+        {"7", "7", false},
+        {"", "0", true},
+        {"99999999999999999999999", "100000000000000000000000", true},
+        {"a", "B", false},
+        {"x9", "x_", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.a) + " < " + c.b);
+        EXPECT_EQ(NumericOrder{}(c.a, c.b), c.less);
+    }
+    std::vector<std::string> frames = {"19", "1", "11", "3", "5", "13", "15", "7", "17", "9"};
+    std::sort(frames.begin(), frames.end(), NumericOrder{});
+    EXPECT_EQ(frames, (std::vector<std::string>{"1", "3", "5", "7", "9", "11", "13", "15", "17", "19"}));
 }
 
 TEST(ContentRootTest, OverrideThenEnvironment) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -46,6 +48,35 @@ TEST_F(PhysicsTest, RaycastReturnsHitsNearestFirstWithinTheLayerMask) {
     EXPECT_EQ(Physics2D::Raycast(camera, centre, LayerMask::GetMask({"UI"})).size(), 1u);
     EXPECT_EQ(Physics2D::Raycast(camera, centre, LayerMask::kAll).size(), 3u);
     EXPECT_FALSE(Physics2D::RaycastNearest(camera, centre, LayerMask::GetMask({"HeadBar"})).collider);
+}
+
+TEST_F(PhysicsTest, RayLengthIgnoresHitsBeyondItButKeepsOnesExactlyAtIt) {
+    const int life = LayerMask::NameToLayer("Life");
+    // The camera sits at z -10: these lie 10, 100 and 100.5 units along the ray.
+    GameObject* near = Box("near", {0, 0, 0}, life);
+    GameObject* edge = Box("edge", {0, 0, 90}, life);
+    GameObject* beyond = Box("beyond", {0, 0, 90.5f}, life);
+    const Vector2 centre{640, 360};
+    struct Case {
+        float length;
+        std::vector<GameObject*> hits;
+    };
+    const Case cases[] = {{100.0f, {near, edge}},
+                          {99.99f, {near}},
+                          {10.0f, {near}},
+                          {9.0f, {}},
+                          {Physics2D::kUnlimited, {near, edge, beyond}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.length);
+        std::vector<GameObject*> got;
+        for (const RaycastHit2D& h : Physics2D::Raycast(camera, centre, 1 << life, c.length))
+            got.push_back(h.collider->gameObject());
+        EXPECT_EQ(got, c.hits);
+    }
+    // The nearest hit honours the length too: a shorter ray misses everything.
+    EXPECT_EQ(Physics2D::RaycastNearest(camera, centre, 1 << life, 100.0f).transform.get(),
+              near->transform());
+    EXPECT_FALSE(Physics2D::RaycastNearest(camera, centre, 1 << life, 5.0f).collider);
 }
 
 TEST_F(PhysicsTest, ScreenPointMapsThroughTheCameraAndSkipsInactiveOrDisabled) {

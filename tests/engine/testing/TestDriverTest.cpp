@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/LevelLoader.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Random.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -46,7 +46,7 @@ TEST(TestDriverTest, EachDriverStartsFromAFreshEngine) {
 
 TEST(TestDriverTest, BootsARegisteredLevel) {
     TestDriver driver;
-    SceneManager::RegisterLevel("MainScene", 1, [] { GameObject::Create("MapRoot_uipkg"); });
+    LevelLoader::RegisterLevel("MainScene", 1, [] { GameObject::Create("MapRoot_uipkg"); });
     EXPECT_TRUE(driver.Boot("MainScene"));
     EXPECT_NE(driver.Find("MapRoot_uipkg"), nullptr);
     EXPECT_FALSE(driver.Boot("Nowhere"));

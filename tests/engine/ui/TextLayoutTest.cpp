@@ -48,6 +48,40 @@ TEST(TextLayoutTest, MarkupColoursSplitRunsAndKeepLabelAlpha) {
     EXPECT_EQ(plain.runs[0].text, "[FF0000]x");
 }
 
+// Malformed UTF-8 shows as U+FFFD, one per maximal bad part, and never turns into a line break.
+TEST(TextLayoutTest, MalformedUtf8ShowsAsReplacementCharacters) {
+    const std::string fffd = "\xEF\xBF\xBD";
+    struct Case {
+        const char* name;
+        std::string input;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"overlong line break", "a\xC0\x8A" "b", "a" + fffd + fffd + "b"},
+        {"overlong three bytes", "a\xE0\x80\x8A" "b", "a" + fffd + fffd + fffd + "b"},
+        {"surrogate", "a\xED\xA0\x80" "b", "a" + fffd + fffd + fffd + "b"},
+        {"beyond U+10FFFF", "a\xF4\x90\x80\x80" "b", "a" + fffd + fffd + fffd + fffd + "b"},
+        {"truncated at the end", "ab\xE4\xB8", "ab" + fffd},
+        {"truncated before ASCII", "a\xE4\xB8" "b", "a" + fffd + "b"},
+        {"lone continuation", "a\x80" "b", "a" + fffd + "b"},
+        {"valid CJK and four bytes", "a\xE4\xB8\x80\xF0\x9F\x98\x80", "a\xE4\xB8\x80\xF0\x9F\x98\x80"},
+    };
+    for (bool markup : {false, true}) {
+        for (const auto& c : cases) {
+            TextLayout::Options o;
+            o.fontSize = 20;
+            o.width = 1000;
+            o.overflow = Overflow::ResizeHeight;
+            o.markup = markup;
+            auto r = TextLayout::Layout(c.input, o);
+            EXPECT_EQ(r.lines, 1) << c.name << " markup " << markup;
+            std::string shown;
+            for (const auto& run : r.runs) shown += run.text;
+            EXPECT_EQ(shown, c.shown) << c.name << " markup " << markup;
+        }
+    }
+}
+
 TEST(TextLayoutTest, ShrinkClampAndAlignment) {
     TextLayout::Options o;
     o.fontSize = 40;

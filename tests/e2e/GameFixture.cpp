@@ -1,0 +1,66 @@
+#include "tests/e2e/GameFixture.h"
+
+#include "core/Seam.h"
+#include "flow/GameModule.h"
+#include "flow/LogicMainScene.h"
+#include "tables/DataManager.h"
+#include "ui/LoadingUI.h"
+#include "world/WorldScreens.h"
+
+void GameFixture::SetUp() {
+    data_ = std::make_unique<engine::TempFolder>(true);
+    log_ = std::make_unique<engine::LogCapture>();
+}
+
+void GameFixture::TearDown() {
+    EXPECT_EQ(Errors(), std::vector<std::string>{}) << Join(Errors());
+    world_.reset();
+    views_.reset();
+    driver_.reset();
+    log_.reset();
+    data_.reset();
+}
+
+bool GameFixture::Launch() {
+    world_.reset();
+    views_.reset();
+    driver_.reset();
+    driver_ = std::make_unique<engine::TestDriver>();
+    GameModule::Register();
+    views_ = std::make_unique<RecordingViews>();
+    world_ = std::make_unique<WorldStandIns>();
+    Seam<WorldScreens>::Set(world_.get());
+    Seam<ShelterViews>::Set(world_.get());
+    const bool loaded = driver_->Boot(GameModule::kFirstScene);
+    EXPECT_TRUE(loaded) << "the first scene did not load";
+    return loaded;
+}
+
+bool GameFixture::LaunchToTitle() {
+    if (!Launch()) return false;
+    const bool atTitle = driver_->RunUntil(
+        [this] {
+            LogicMainScene* main = LogicMainScene::MainScene();
+            return DataManager::Instance().LoadCount() == 4 && main != nullptr && !main->ShowingLoading() &&
+                   !LoadingUI::Instance().mono && views_->Count("LoginUI") == 1;
+        },
+        400);
+    EXPECT_TRUE(atTitle) << "the title was not reached (tables decoded: "
+                         << DataManager::Instance().LoadCount() << ")";
+    return atTitle;
+}
+
+std::vector<std::string> GameFixture::Errors(const engine::LogCapture& log) const {
+    std::vector<std::string> out;
+    for (const auto& line : log.lines())
+        if ((line.level == engine::LogLevel::Error || line.level == engine::LogLevel::Exception) &&
+            !Expected(line.message))
+            out.push_back(line.message);
+    return out;
+}
+
+std::string GameFixture::Join(const std::vector<std::string>& lines) {
+    std::string s;
+    for (const auto& l : lines) s += "\n  " + l;
+    return s;
+}

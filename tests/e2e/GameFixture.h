@@ -1,0 +1,57 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/LogCapture.h"
+#include "engine/testing/TempFolder.h"
+#include "engine/testing/TestDriver.h"
+#include "tests/flow/RecordingViews.h"
+#include "tests/world/RecordingWorldViews.h"
+#include "ui/WorldScreensUI.h"
+
+// Stands in for the world's calls into the screens and shelter actors that are not built yet,
+// recording them; the built toast also reaches the real toast layer.
+class WorldStandIns : public RecordingWorldViews {
+public:
+    void PopWordUIPop(const std::string& info, PopColor color) override {
+        RecordingWorldViews::PopWordUIPop(info, color);
+        WorldScreensUI::Instance().PopWordUIPop(info, color);
+    }
+};
+
+// The real game on the shipped content, headless, in a private data folder. Each Launch starts it
+// afresh in the same process (new driver, every process instance dropped, everything registered,
+// the stand-ins installed) and loads the first scene. A test fails on any error or exception
+// logged that its Expected does not name.
+class GameFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // False (with a failure) when the first scene does not load.
+    bool Launch();
+    // Launch, then run until the title is asked for with the four tables in and the loading screen gone.
+    bool LaunchToTitle();
+
+    // Errors and exceptions that are not expected, from the fixture's log or the given one.
+    std::vector<std::string> Errors() const { return Errors(*log_); }
+    std::vector<std::string> Errors(const engine::LogCapture& log) const;
+    static std::string Join(const std::vector<std::string>& lines);
+    // Error lines a test expects on the shipped content today.
+    virtual bool Expected(const std::string& /*message*/) const { return false; }
+
+    engine::TestDriver& driver() { return *driver_; }
+    RecordingViews& views() { return *views_; }
+    WorldStandIns& world() { return *world_; }
+
+private:
+    std::unique_ptr<engine::TempFolder> data_;
+    std::unique_ptr<engine::LogCapture> log_;
+    std::unique_ptr<engine::TestDriver> driver_;
+    std::unique_ptr<RecordingViews> views_;
+    std::unique_ptr<WorldStandIns> world_;
+};

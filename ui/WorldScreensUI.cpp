@@ -1,0 +1,16 @@
+#include "ui/WorldScreensUI.h"
+
+#include "core/ProcessInstance.h"
+#include "engine/core/Math.h"
+#include "ui/PopWordUI.h"
+
+WorldScreensUI& WorldScreensUI::Instance() {
+    return ProcessInstance<WorldScreensUI>::Get([] { return new WorldScreensUI(); });
+}
+
+void WorldScreensUI::PopWordUIPop(const std::string& info, PopColor color) {
+    engine::Color c = engine::Color::white();
+    if (color == PopColor::Red) c = engine::Color::red();
+    if (color == PopColor::Green) c = engine::Color::green();
+    PopWordUI::Instance().Pop(info, c);
+}
