@@ -19,10 +19,9 @@ std::shared_ptr<engine::Sprite> AvatarSprites::Picture(const std::string& path) 
 std::vector<std::shared_ptr<engine::Sprite>> AvatarSprites::Parts(const std::string& folder) {
     std::vector<std::shared_ptr<engine::Sprite>> parts;
     if (folder.empty()) return parts;
-    for (int i = 0;; ++i) {
-        std::string path = folder + "/" + std::to_string(i);
-        if (!engine::Resources::Exists(path, {".png"})) break;
-        if (auto s = Picture(path)) parts.push_back(s);
+    if (auto paths = engine::Resources::ListNumbered(folder, {".png"})) {
+        for (const auto& path : *paths)
+            if (auto s = Picture(path)) parts.push_back(s);
     }
     if (parts.empty()) engine::Log::Error("AvatarSprites: no parts in " + folder);
     return parts;

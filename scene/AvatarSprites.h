@@ -21,7 +21,7 @@ public:
 
     // The picture at a content path; nullptr for an empty path, logged when the picture is missing.
     static std::shared_ptr<engine::Sprite> Picture(const std::string& path);
-    // The numbered pictures "0", "1", ... of a folder, in order; logged when there is none.
+    // The numbered pictures of a folder ("0", "1", ...) in numeric order; logged when there is none.
     static std::vector<std::shared_ptr<engine::Sprite>> Parts(const std::string& folder);
     // The weapon catalogue; nullptr (logged) when it is missing.
     static std::shared_ptr<const engine::SpriteCatalog> Weapons();
