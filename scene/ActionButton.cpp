@@ -15,7 +15,7 @@
 #include "scene/ViewParts.h"
 #include "tables/Language.h"
 
-engine::GameObject* ActionButton::Create(engine::Transform* anchor) {
+engine::GameObject* ActionButton::Create(const std::string& name, engine::Transform* anchor) {
     engine::Transform* layer = HouseScreens::Get().GetActionParent();
     if (layer == nullptr) {
         engine::Log::Error("ActionButton.Create: no world-button layer");
@@ -23,6 +23,7 @@ engine::GameObject* ActionButton::Create(engine::Transform* anchor) {
     }
     engine::GameObject* button = ModelLoader::Create(kTemplate, layer);
     if (button == nullptr) return nullptr;
+    button->SetName(name);
     SetAnchor(button, anchor);
     return button;
 }

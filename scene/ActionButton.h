@@ -14,8 +14,8 @@ class ActionButton {
 public:
     static constexpr const char* kTemplate = "house_action_uipkg";
 
-    // A new button over anchor, or nullptr (logged) without the template or the button layer.
-    static engine::GameObject* Create(engine::Transform* anchor);
+    // A new button named name over anchor, or nullptr (logged) without the template or the button layer.
+    static engine::GameObject* Create(const std::string& name, engine::Transform* anchor);
     static void SetSprite(engine::GameObject* button, const std::string& name, int width, int height);
     static void SetLabel(engine::GameObject* button, int textId);
     static void SetAnchor(engine::GameObject* button, engine::Transform* anchor);

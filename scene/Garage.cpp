@@ -98,7 +98,7 @@ void Garage::AddAction() {
         auto self = weak.lock();
         if (!self || !self->GarageTrans || self->ActionObj) return;
         engine::GameObject* button =
-            ActionButton::Create(ViewParts::Child(self->GarageTrans.get(), "Action/de"));
+            ActionButton::Create("ActionGarage", ViewParts::Child(self->GarageTrans.get(), "Action/de"));
         if (button == nullptr) return;
         self->ActionObj = button;
         ActionButton::SetSprite(button, "2163", 42, 23);

@@ -154,7 +154,7 @@ void House::MakeButton() {
     if (base == nullptr || ActionObj) return;
     const bool empty = houseType == 0 || houseType == 7;
     engine::Transform* anchor = ViewParts::Child(base, empty ? "Action/defence" : "Action/func");
-    engine::GameObject* button = ActionButton::Create(anchor);
+    engine::GameObject* button = ActionButton::Create("Action" + std::to_string(ID), anchor);
     if (button == nullptr) return;
     ActionObj = button;
     if (houseType == 7) {
@@ -192,7 +192,8 @@ void House::MakeButton() {
 void House::MakeCancleButton() {
     engine::GameObject* base = BaseTrans.get();
     if (base == nullptr) return;
-    engine::GameObject* button = ActionButton::Create(ViewParts::Child(base, "Action/cancle"));
+    engine::GameObject* button =
+        ActionButton::Create("Cancle" + std::to_string(ID), ViewParts::Child(base, "Action/cancle"));
     if (button == nullptr) return;
     CancleObj = button;
     ActionButton::SetSprite(button, "4445", 36, 33);

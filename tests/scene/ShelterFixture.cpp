@@ -23,7 +23,8 @@ constexpr const char* kScene = R"({"objects": [
 
 void ShelterFixture::SetUp() {
     driver.BootJson(kScene);
-    SceneModule::Register();
+    SceneModule::RegisterComponents();
+    SceneModule::InstallWalkers();
     // The shipped item table, for the gear the survivors wear.
     auto items = engine::Resources::LoadBytes("ResTxt/ItemConfig_txtpkg.bytes");
     ASSERT_TRUE(items.has_value()) << "the item table was not built";
