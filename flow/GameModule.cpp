@@ -94,6 +94,7 @@ void InstallSeams() {
     Seam<ShelterScene>::Set(&ShelterSceneManagers::Instance());
     Seam<ShelterViews>::Set(&ShelterSceneViews::Instance());
     Seam<HouseScreens>::Set(&HouseScreensUI::Instance());
+    SceneModule::InstallWalkers();
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "scene/CameraMove.h"
 #include "scene/GameCamera.h"
+#include "scene/HeroManager.h"
 #include "scene/HouseManager.h"
 
 ShelterSceneManagers& ShelterSceneManagers::Instance() {
@@ -14,15 +15,20 @@ ShelterSceneManagers& ShelterSceneManagers::Instance() {
 
 void ShelterSceneManagers::BuildShelter() {
     HouseManager::Instance().Init();
+    HeroManager::Instance().Init();
     HouseManager::Instance().CreatHouse();
+    HeroManager::Instance().CreateHeros();
 }
 
 void ShelterSceneManagers::CleanShelter() {
     HouseManager::Instance().Clean();
+    HeroManager::Instance().Clear();
 }
 
 void ShelterSceneManagers::UpdateShelter() {
+    // Doors first: they read where the walkers stood after the last frame.
     HouseManager::Instance().Update();
+    HeroManager::Instance().Update();
 }
 
 void ShelterSceneManagers::AddCameraMove(engine::GameObject& target) {

@@ -7,11 +7,11 @@ class ShelterSceneManagers : public ShelterScene {
 public:
     static ShelterSceneManagers& Instance();
 
-    // HouseManager.Init and CreatHouse.
+    // HouseManager.Init, HeroManager.Init, HouseManager.CreatHouse, HeroManager.CreateHeros.
     void BuildShelter() override;
-    // HouseManager.Clean.
+    // HouseManager.Clean, HeroManager.Clear.
     void CleanShelter() override;
-    // HouseManager.Update: the doors.
+    // HouseManager.Update (the doors), then HeroManager.Update (the walkers).
     void UpdateShelter() override;
     void AddCameraMove(engine::GameObject& target) override;
     void AimCamera(engine::GameObject& target, float distance, bool immediate) override;

@@ -3,7 +3,6 @@
 #include <functional>
 #include <string>
 
-#include "core/Seam.h"
 #include "world/WorldScreens.h"
 
 namespace engine {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/Seam.h"
 #include "engine/core/Math.h"
 
 // What the room, door and garage views ask of the survivors' actors (HeroManager and Hero).
