@@ -81,7 +81,8 @@ TEST_F(SurvivorLookTest, DressedSurvivorsAtBothScreenShapes) {
     const struct {
         int w, h;
         const char* file;
-    } shots[] = {{1280, 720, "/tmp/scenehero-survivors-1280x720.png"}, {1024, 768, "/tmp/scenehero-survivors-1024x768.png"}};
+    } shots[] = {{1280, 720, "/tmp/scenehero-survivors-1280x720.png"},
+                 {1024, 768, "/tmp/scenehero-survivors-1024x768.png"}};
     for (const auto& s : shots) {
         engine::Screen::SetSize(s.w, s.h);
         Frames(1);
