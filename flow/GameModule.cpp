@@ -20,6 +20,8 @@
 #include "flow/LogicMainScene.h"
 #include "flow/LoginSceneLogic.h"
 #include "flow/PanelLoadingScreen.h"
+#include "flow/ShelterScene.h"
+#include "flow/ShelterSceneManagers.h"
 #include "ui/HideWaitTime.h"
 #include "ui/PanelManager.h"
 #include "ui/ShowWaitTime.h"
@@ -27,8 +29,11 @@
 #include "ui/WorldScreensUI.h"
 #include "world/EnemyDataController.h"
 #include "world/MapManager.h"
+#include "scene/SceneModule.h"
+#include "scene/ShelterSceneViews.h"
 #include "world/Master.h"
 #include "world/SkillCDLabelMono.h"
+#include "world/ShelterViews.h"
 #include "world/WorldScreens.h"
 
 namespace {
@@ -38,6 +43,7 @@ void RegisterComponents() {
     // and the colliders.
     engine::ViewModule::Init();
     engine::Physics2D::RegisterComponents();
+    SceneModule::RegisterComponents();
 
     auto& registry = engine::ComponentRegistry::Instance();
     registry.Register<AppMain>("AppMain");
@@ -84,6 +90,9 @@ void InstallSeams() {
     Seam<LoadingScreen>::Set(&PanelLoadingScreen::Instance());
     // The toast exists; the world's other screen calls keep their logging defaults until their screens land.
     Seam<WorldScreens>::Set(&WorldScreensUI::Instance());
+    Seam<ShelterScene>::Set(&ShelterSceneManagers::Instance());
+    Seam<ShelterViews>::Set(&ShelterSceneViews::Instance());
+    SceneModule::InstallWalkers();
 }
 
 }  // namespace
