@@ -16,12 +16,15 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/ui/ViewModule.h"
 #include "flow/GameStartLogic.h"
+#include "flow/HouseScreensUI.h"
 #include "flow/LogicBattleScene.h"
 #include "flow/LogicMainScene.h"
 #include "flow/LoginSceneLogic.h"
 #include "flow/PanelLoadingScreen.h"
-#include "flow/ShelterScene.h"
 #include "flow/ShelterSceneManagers.h"
+#include "scene/HouseScreens.h"
+#include "scene/SceneModule.h"
+#include "scene/ShelterSceneViews.h"
 #include "ui/HideWaitTime.h"
 #include "ui/PanelManager.h"
 #include "ui/ShowWaitTime.h"
@@ -29,11 +32,9 @@
 #include "ui/WorldScreensUI.h"
 #include "world/EnemyDataController.h"
 #include "world/MapManager.h"
-#include "scene/SceneModule.h"
-#include "scene/ShelterSceneViews.h"
 #include "world/Master.h"
-#include "world/SkillCDLabelMono.h"
 #include "world/ShelterViews.h"
+#include "world/SkillCDLabelMono.h"
 #include "world/WorldScreens.h"
 
 namespace {
@@ -43,7 +44,6 @@ void RegisterComponents() {
     // and the colliders.
     engine::ViewModule::Init();
     engine::Physics2D::RegisterComponents();
-    SceneModule::RegisterComponents();
 
     auto& registry = engine::ComponentRegistry::Instance();
     registry.Register<AppMain>("AppMain");
@@ -64,6 +64,7 @@ void RegisterComponents() {
     Master::RegisterComponent();
     EnemyDataController::RegisterComponent();
     SkillCDLabelMono::RegisterComponent();
+    SceneModule::RegisterComponents();
 }
 
 void RegisterLevels() {
@@ -92,6 +93,7 @@ void InstallSeams() {
     Seam<WorldScreens>::Set(&WorldScreensUI::Instance());
     Seam<ShelterScene>::Set(&ShelterSceneManagers::Instance());
     Seam<ShelterViews>::Set(&ShelterSceneViews::Instance());
+    Seam<HouseScreens>::Set(&HouseScreensUI::Instance());
     SceneModule::InstallWalkers();
 }
 

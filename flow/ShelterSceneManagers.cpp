@@ -1,5 +1,6 @@
 #include "flow/ShelterSceneManagers.h"
 
+#include "core/GlobalScripts.h"
 #include "core/ProcessInstance.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -26,6 +27,7 @@ void ShelterSceneManagers::CleanShelter() {
 }
 
 void ShelterSceneManagers::UpdateShelter() {
+    // Doors first: they read where the walkers stood after the last frame.
     HouseManager::Instance().Update();
     HeroManager::Instance().Update();
 }
@@ -39,9 +41,15 @@ void ShelterSceneManagers::AddCameraMove(engine::GameObject& target) {
 void ShelterSceneManagers::AimCamera(engine::GameObject& target, float distance, bool immediate) {
     GameCamera* camera = GameCamera::Instance.get();
     if (camera == nullptr) {
+        if (engine::GameObject* go = GlobalScripts::Instance().mGameCamera.get()) {
+            camera = go->GetComponent<GameCamera>();
+            if (camera == nullptr) camera = go->AddComponent<GameCamera>();
+        }
+    }
+    if (camera == nullptr) {
         engine::Log::Error("ShelterSceneManagers.AimCamera: no game camera");
         return;
     }
-    camera->SetDistance(distance);
+    camera->distance = distance;
     camera->SetTarget(target.transform(), immediate);
 }

@@ -1,6 +1,7 @@
 #include "scene/ActionButton.h"
 
 #include "core/GlobalScripts.h"
+#include "core/Seam.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -16,7 +17,7 @@
 #include "tables/Language.h"
 
 engine::GameObject* ActionButton::Create(const std::string& name, engine::Transform* anchor) {
-    engine::Transform* layer = HouseScreens::Get().GetActionParent();
+    engine::Transform* layer = Seam<HouseScreens>::Get().GetActionParent();
     if (layer == nullptr) {
         engine::Log::Error("ActionButton.Create: no world-button layer");
         return nullptr;

@@ -1,5 +1,6 @@
 #include "scene/Door.h"
 
+#include "core/Seam.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/TweenPosition.h"
@@ -46,7 +47,7 @@ void Door::Update() {
     TickTime -= engine::Time::deltaTime();
     if (!(TickTime < 0)) return;
     TickTime = kTick;
-    float d = ShelterWalkers::Get().GetHeorMinDistance(Position());
+    float d = Seam<ShelterWalkers>::Get().GetHeorMinDistance(Position());
     if (d > kOpenDistance && DoorState == EDoorState::EDoor_open) {
         ChangeClose();
     } else if (d <= kOpenDistance && DoorState == EDoorState::EDoor_close) {

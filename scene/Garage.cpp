@@ -1,6 +1,7 @@
 #include "scene/Garage.h"
 
 #include "core/AudioTools.h"
+#include "core/Seam.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/render/SpriteRenderer.h"
@@ -115,15 +116,15 @@ void Garage::OnClick() {
     auto defence = data.GetDefenceHouseData();
     const bool guarded = defence != nullptr && !defence->HeroIDList.empty();
     if (data.day > 5 || guarded || data.GetNullTaskHeroList().empty()) {
-        HouseScreens::Get().MapUIOpen(1);
+        Seam<HouseScreens>::Get().MapUIOpen(1);
     } else {
-        HouseScreens::Get().PopWordUIPop(Language::GetLanguage(Language::shouweiTip), PopColor::Red);
+        Seam<HouseScreens>::Get().PopWordUIPop(Language::GetLanguage(Language::shouweiTip), PopColor::Red);
     }
 }
 
 void Garage::PlayCarAni() {
-    HouseScreens::Get().SetCarAniCamera();
-    ShelterWalkers::Get().CheckCarAniHeroPos();
+    Seam<HouseScreens>::Get().SetCarAniCamera();
+    Seam<ShelterWalkers>::Get().CheckCarAniHeroPos();
     engine::GameObject* go = GarageTrans.get();
     if (go == nullptr) return;
     if (engine::Transform* door = ViewParts::Child(go, "ani/door")) door->SetLocalPosition(kDoorDown);
@@ -163,8 +164,8 @@ void Garage::PlayCarAni() {
 }
 
 void Garage::PlayCarBackAni() {
-    HouseScreens::Get().SetCarAniCamera();
-    ShelterWalkers::Get().CheckCarAniHeroPos();
+    Seam<HouseScreens>::Get().SetCarAniCamera();
+    Seam<ShelterWalkers>::Get().CheckCarAniHeroPos();
     engine::GameObject* go = GarageTrans.get();
     if (go == nullptr) {
         // Without a garage model the car is skipped; the survivors still come home.
@@ -213,6 +214,6 @@ void Garage::PlayCarBackAni() {
 
 void Garage::ShowReturners() {
     for (int id : GameData::Instance().TaskBackHeroIDList) {
-        ShelterWalkers::Get().ShowReturner(id, kReturnerPlace, engine::Random::Range(0.0f, 1.1f));
+        Seam<ShelterWalkers>::Get().ShowReturner(id, kReturnerPlace, engine::Random::Range(0.0f, 1.1f));
     }
 }

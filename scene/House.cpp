@@ -1,5 +1,6 @@
 #include "scene/House.h"
 
+#include "core/Seam.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
@@ -170,16 +171,16 @@ void House::MakeButton() {
         if (!self) return;
         switch (self->houseType) {
             case 0:
-                HouseScreens::Get().BuildChoiceUIOpen(self->ID);
+                Seam<HouseScreens>::Get().BuildChoiceUIOpen(self->ID);
                 break;
             case 1:
             case 2:
             case 3:
             case 6:
-                HouseScreens::Get().HouseFuncUIOpen(self->ID);
+                Seam<HouseScreens>::Get().HouseFuncUIOpen(self->ID);
                 break;
             case 7:
-                HouseScreens::Get().SafeHouseDefenceUIOpen();
+                Seam<HouseScreens>::Get().SafeHouseDefenceUIOpen();
                 break;
             default:
                 break;
@@ -205,11 +206,11 @@ void House::MakeCancleButton() {
     }
     std::weak_ptr<House> weak = weak_from_this();
     ActionButton::SetClick(button, [weak] {
-        HouseScreens::Get().MessageBoxUIOpenMassageConfim(Language::GetLanguage(Language::xiaohuitip),
-                                                          [weak](bool a) {
-                                                              if (auto self = weak.lock())
-                                                                  self->XiaohuiConfimBack(a);
-                                                          });
+        Seam<HouseScreens>::Get().MessageBoxUIOpenMassageConfim(Language::GetLanguage(Language::xiaohuitip),
+                                                                [weak](bool a) {
+                                                                    if (auto self = weak.lock())
+                                                                        self->XiaohuiConfimBack(a);
+                                                                });
     });
 }
 
@@ -223,14 +224,14 @@ void House::XiaohuiConfimBack(bool a) {
                 hero->HouseID = 0;
                 hero->State = 0;
             }
-            ShelterWalkers::Get().SetLayerNormal(heroId);
+            Seam<ShelterWalkers>::Get().SetLayerNormal(heroId);
         }
         record->HeroIDList.clear();
     }
     if (engine::GameObject* cancle = CancleObj.get()) engine::Destroy(cancle);
     CancleObj = nullptr;
     ShowBuildEffect(0);
-    HouseScreens::Get().MainUIUpdataTop();
+    Seam<HouseScreens>::Get().MainUIUpdataTop();
 }
 
 void House::ShowBuildEffect(int type) {

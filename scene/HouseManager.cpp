@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/GlobalFunction.h"
+#include "core/Seam.h"
 #include "engine/core/Log.h"
 #include "scene/Dianti.h"
 #include "scene/Door.h"
@@ -100,7 +101,7 @@ void HouseManager::Clean() {
     garage.reset();
     HouseTop = nullptr;
     if (engine::Transform* parent = HouseTransParent.get()) GlobalFunction::ClearChild(parent);
-    if (engine::Transform* buttons = HouseScreens::Get().GetActionParent())
+    if (engine::Transform* buttons = Seam<HouseScreens>::Get().GetActionParent())
         GlobalFunction::ClearChild(buttons);
 }
 

@@ -4,26 +4,11 @@
 
 namespace {
 
-HouseScreens*& Current() {
-    static HouseScreens* current = nullptr;
-    return current;
-}
-
 void NotInstalled(const std::string& call) {
     engine::Log::Error("HouseScreens." + call + ": no screens installed");
 }
 
 }  // namespace
-
-HouseScreens& HouseScreens::Get() {
-    static HouseScreens fallback;
-    HouseScreens* s = Current();
-    return s ? *s : fallback;
-}
-
-void HouseScreens::Set(HouseScreens* screens) {
-    Current() = screens;
-}
 
 engine::Transform* HouseScreens::GetActionParent() {
     NotInstalled("GetActionParent");

@@ -10,14 +10,10 @@ class Transform;
 }
 
 // What the shelter's room and garage views ask of the screens. The flow layer installs the
-// implementation at start-up; until then each call logs an error naming itself.
+// implementation at start-up (Seam<HouseScreens>); until then each call logs an error naming itself.
 class HouseScreens {
 public:
     virtual ~HouseScreens() = default;
-
-    static HouseScreens& Get();
-    // nullptr goes back to the logging default.
-    static void Set(HouseScreens* screens);
 
     // PanelManager.GetActionParent(): the world-button layer, or nullptr.
     virtual engine::Transform* GetActionParent();

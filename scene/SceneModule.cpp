@@ -1,5 +1,7 @@
 #include "scene/SceneModule.h"
 
+#include "core/ProcessInstance.h"
+#include "core/Seam.h"
 #include "scene/CameraMove.h"
 #include "scene/GameCamera.h"
 #include "scene/HeroWalkers.h"
@@ -14,6 +16,5 @@ void SceneModule::RegisterComponents() {
 }
 
 void SceneModule::InstallWalkers() {
-    static HeroWalkers walkers;
-    ShelterWalkers::Set(&walkers);
+    Seam<ShelterWalkers>::Set(&ProcessInstance<HeroWalkers>::Get([] { return new HeroWalkers(); }));
 }

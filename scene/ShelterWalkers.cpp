@@ -6,26 +6,11 @@
 
 namespace {
 
-ShelterWalkers*& Current() {
-    static ShelterWalkers* current = nullptr;
-    return current;
-}
-
 void NotInstalled(const std::string& call) {
     engine::Log::Error("ShelterWalkers." + call + ": no walkers installed");
 }
 
 }  // namespace
-
-ShelterWalkers& ShelterWalkers::Get() {
-    static ShelterWalkers fallback;
-    ShelterWalkers* w = Current();
-    return w ? *w : fallback;
-}
-
-void ShelterWalkers::Set(ShelterWalkers* walkers) {
-    Current() = walkers;
-}
 
 float ShelterWalkers::GetHeorMinDistance(engine::Vector3) {
     NotInstalled("GetHeorMinDistance");

@@ -3,14 +3,11 @@
 #include "engine/core/Math.h"
 
 // What the room, door and garage views ask of the survivors' actors (HeroManager and Hero).
-// The walkers' manager installs itself; until then each call logs an error naming itself.
+// The flow layer installs the walkers' manager (Seam<ShelterWalkers>); until then each call logs an error
+// naming itself.
 class ShelterWalkers {
 public:
     virtual ~ShelterWalkers() = default;
-
-    static ShelterWalkers& Get();
-    // nullptr goes back to the logging default.
-    static void Set(ShelterWalkers* walkers);
 
     // HeroManager.GetHeorMinDistance(pos): the nearest shown actor whose height is within 5 of pos,
     // 100000 when there is none.

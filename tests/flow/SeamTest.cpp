@@ -11,6 +11,7 @@
 #include "engine/core/LogCapture.h"
 #include "engine/testing/TestDriver.h"
 #include "flow/GameModule.h"
+#include "flow/HouseScreensUI.h"
 #include "flow/PanelLoadingScreen.h"
 #include "flow/ShelterScene.h"
 #include "flow/ShelterSceneManagers.h"
@@ -80,7 +81,8 @@ TEST(Seam, TheModuleInstallsWhatExistsAndTheDropUninstalls) {
     EXPECT_EQ(&Seam<WorldScreens>::Get(), &WorldScreensUI::Instance());
     EXPECT_EQ(&Seam<ShelterScene>::Get(), &ShelterSceneManagers::Instance());
     EXPECT_EQ(&Seam<ShelterViews>::Get(), &ShelterSceneViews::Instance());
-    // Nothing of the title or the survivor sheet is built yet.
+    EXPECT_EQ(&Seam<HouseScreens>::Get(), &HouseScreensUI::Instance());
+    // The title and the survivor sheet are not built yet.
     EXPECT_FALSE(Seam<StepScreens>::Installed());
     {
         RecordingViews views;

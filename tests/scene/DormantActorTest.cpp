@@ -39,10 +39,12 @@ TEST_F(DormantActorTest, MonstersFaceByTheBattleDrawAndNpcsNever) {
         BattleFuncion::SetRandomSeed(seed);
         Monster monster(3, 1001);
         bool built = false;
-        monster.LoadInstanceResrouces([&](const std::shared_ptr<void>&) {
-            monster.Instance();
-            built = true;
-        }, nullptr);
+        monster.LoadInstanceResrouces(
+            [&](const std::shared_ptr<void>&) {
+                monster.Instance();
+                built = true;
+            },
+            nullptr);
         Frames(2);
         ASSERT_TRUE(built);
         EXPECT_EQ(monster.Scale(), draw < 50 ? engine::Vector3(1, 1, 1) : engine::Vector3(-1, 1, 1)) << draw;

@@ -40,7 +40,8 @@ protected:
         std::vector<std::string> out;
         for (const auto& r : random.requests()) {
             if (r.kind != engine::ScriptedRandom::Kind::Int) continue;
-            std::string d = std::to_string(static_cast<int>(r.min)) + "," + std::to_string(static_cast<int>(r.max));
+            std::string d =
+                std::to_string(static_cast<int>(r.min)) + "," + std::to_string(static_cast<int>(r.max));
             if (!(withoutIdle && d == "3,7")) out.push_back(d);
         }
         random.ClearRequests();
@@ -353,9 +354,9 @@ TEST_F(HeroTest, GearShowsByItsGroup) {
         engine::CharacterRig::WeaponKind kind;
         bool twoHanded;
     };
-    const Case cases[] = {{2, engine::CharacterRig::WeaponKind::Melee, false},   // kitchen knife
-                          {3, engine::CharacterRig::WeaponKind::Melee, true},    // crowbar
-                          {12, engine::CharacterRig::WeaponKind::Firearm, true}, // air rifle
+    const Case cases[] = {{2, engine::CharacterRig::WeaponKind::Melee, false},    // kitchen knife
+                          {3, engine::CharacterRig::WeaponKind::Melee, true},     // crowbar
+                          {12, engine::CharacterRig::WeaponKind::Firearm, true},  // air rifle
                           {20, engine::CharacterRig::WeaponKind::Firearm, false}};
     for (const Case& c : cases) GameData::Instance().AddEquipItem(c.item);
     GameData::Instance().AddEquipItem(7);

@@ -8,6 +8,7 @@
 #include "core/AssetManager.h"
 #include "core/AudioTools.h"
 #include "core/GlobalScripts.h"
+#include "core/Seam.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -81,8 +82,8 @@ void SceneTest::SetUp() {
     engine::ComponentRegistry::Instance().Register<AudioTools>("AudioTools");
     driver.BootJson(SceneJson(), "scene test");
     GlobalScripts::Instance().Reset();
-    HouseScreens::Set(&screens);
-    ShelterWalkers::Set(&walkers);
+    Seam<HouseScreens>::Set(&screens);
+    Seam<ShelterWalkers>::Set(&walkers);
     int loaded = 0;
     DataManager::Instance().LoadAllData([&](const std::any&) { ++loaded; });
     for (int i = 0; i < 10 && loaded == 0; ++i) Frame();
@@ -99,8 +100,8 @@ void SceneTest::SetUp() {
 void SceneTest::TearDown() {
     HouseManager::Instance().Clean();
     Frame();
-    HouseScreens::Set(nullptr);
-    ShelterWalkers::Set(nullptr);
+    Seam<HouseScreens>::Set(nullptr);
+    Seam<ShelterWalkers>::Set(nullptr);
     engine::Random::SetSource(nullptr);
     GameData::Instance().Clear();
     EXPECT_TRUE(log.Clean());

@@ -71,7 +71,8 @@ void ShelterFixture::BuildShelter() {
     HouseManager& shelter = HouseManager::Instance();
     for (const auto& record : GameData::Instance().HouseDataList)
         shelter.HouseList.push_back(std::make_shared<House>(record->HouseType, record->ID, record->floor));
-    for (int f = 1; f <= GameData::Instance().HouseFloor; ++f) shelter.DiantiList.push_back(std::make_shared<Dianti>(f));
+    for (int f = 1; f <= GameData::Instance().HouseFloor; ++f)
+        shelter.DiantiList.push_back(std::make_shared<Dianti>(f));
 }
 
 void ShelterFixture::Frames(int frames) {
@@ -87,7 +88,8 @@ void ShelterFixture::Frames(int frames) {
 void ShelterFixture::UntilBuilt() {
     for (int i = 0; i < 20; ++i) {
         bool built = true;
-        for (const auto& hero : HeroManager::Instance().HeroList) built = built && hero->RootTrans() != nullptr;
+        for (const auto& hero : HeroManager::Instance().HeroList)
+            built = built && hero->RootTrans() != nullptr;
         if (built) return;
         Frames(1);
     }

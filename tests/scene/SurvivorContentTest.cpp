@@ -5,10 +5,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/io/Resources.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Animator.h"
 #include "engine/render/CharacterDrawOrder.h"
 #include "engine/render/CharacterRig.h"
-#include "engine/physics/BoxCollider2D.h"
 #include "engine/ui/UILabel.h"
 #include "scene/AvatarSprites.h"
 #include "scene/UnitHeadText.h"
@@ -22,7 +22,9 @@ namespace {
 
 using SurvivorContentTest = ShelterFixture;
 
-engine::GameObject* Model(const std::string& path) { return engine::Resources::LoadPrefab(path); }
+engine::GameObject* Model(const std::string& path) {
+    return engine::Resources::LoadPrefab(path);
+}
 
 }  // namespace
 
@@ -37,7 +39,8 @@ TEST_F(SurvivorContentTest, EveryAvatarPartTheGeneratorCanDrawHasAPicture) {
                             {HeroDataMaker::GetEyebrowsPath, HeroDataMaker::EyebrowsStr.size()},
                             {HeroDataMaker::GetMouthPath, HeroDataMaker::MouthStr.size()}};
     for (const Table& t : tables)
-        for (size_t i = 0; i < t.count; ++i) EXPECT_NE(AvatarSprites::Picture(t.path(static_cast<int>(i))), nullptr) << i;
+        for (size_t i = 0; i < t.count; ++i)
+            EXPECT_NE(AvatarSprites::Picture(t.path(static_cast<int>(i))), nullptr) << i;
     // Each outfit in the rig's part order: torso, back arm, front arm, back leg, front leg.
     for (size_t i = 0; i < HeroDataMaker::ArmorStr.size(); ++i)
         EXPECT_EQ(AvatarSprites::Parts(HeroDataMaker::GetArmorPath(static_cast<int>(i))).size(), 5u)
@@ -53,14 +56,16 @@ TEST_F(SurvivorContentTest, EveryHelmetAndWeaponOfTheItemTableHasItsSprite) {
     for (const auto& row : DataManager::Instance().GetItemTable()->Data()) {
         if (row->Type() == 1) {
             ++helmets;
-            EXPECT_NE(AvatarSprites::Picture("hero/Equipment/Helmet/" + row->Res_str()), nullptr) << row->Icon();
-            EXPECT_TRUE(engine::Resources::Exists("BuildResData/ResIcon/" + row->Icon() + "_iconpkg", {".png"}))
+            EXPECT_NE(AvatarSprites::Picture("hero/Equipment/Helmet/" + row->Res_str()), nullptr)
+                << row->Icon();
+            EXPECT_TRUE(
+                engine::Resources::Exists("BuildResData/ResIcon/" + row->Icon() + "_iconpkg", {".png"}))
                 << row->Icon();
         }
         if (row->Type() != 2) continue;
         ++weapons;
-        const char* groups[] = {nullptr, AvatarSprites::kMelee1H, AvatarSprites::kMelee2H, AvatarSprites::kFirearms2H,
-                                AvatarSprites::kFirearms1H};
+        const char* groups[] = {nullptr, AvatarSprites::kMelee1H, AvatarSprites::kMelee2H,
+                                AvatarSprites::kFirearms2H, AvatarSprites::kFirearms1H};
         ASSERT_GE(row->Sub_type(), 1) << row->Icon();
         ASSERT_LE(row->Sub_type(), 4) << row->Icon();
         const char* group = groups[row->Sub_type()];
@@ -93,8 +98,8 @@ TEST_F(SurvivorContentTest, TheRigHasItsSlotsAnimatorAndCollider) {
     ASSERT_NE(anim, nullptr);
     auto* animator = anim->gameObject()->GetComponent<engine::Animator>();
     ASSERT_NE(animator, nullptr);
-    for (const char* slot : {"Head", "Hair", "Helmet", "Eyes", "Eyebrows", "Mouth", "Armour0", "Armour1", "Armour2",
-                             "Armour3", "Armour4", "Weapon0", "Weapon1", "WeaponLinked"})
+    for (const char* slot : {"Head", "Hair", "Helmet", "Eyes", "Eyebrows", "Mouth", "Armour0", "Armour1",
+                             "Armour2", "Armour3", "Armour4", "Weapon0", "Weapon1", "WeaponLinked"})
         EXPECT_NE(rig->GetComponent<engine::CharacterRig>()->SlotRenderer(slot), nullptr) << slot;
     EXPECT_TRUE(log.Clean());
 }
@@ -109,8 +114,8 @@ TEST_F(SurvivorContentTest, TheRigsStatesFollowItsBools) {
         bool value;
         const char* state;
     };
-    const Step steps[] = {{"Walk", true, "Walk"}, {"Run", true, "Run"},     {"Run", false, "Walk"},
-                          {"Walk", false, "Idle"}, {"Ready", true, "Ready"}, {"Ready", false, "Idle"},
+    const Step steps[] = {{"Walk", true, "Walk"},   {"Run", true, "Run"},        {"Run", false, "Walk"},
+                          {"Walk", false, "Idle"},  {"Ready", true, "Ready"},    {"Ready", false, "Idle"},
                           {"Stand", true, "Stand"}, {"Victory", true, "Victory"}};
     for (const Step& s : steps) {
         animator->SetBool(s.flag, s.value);

@@ -31,7 +31,9 @@ public:
 };
 
 using Path = std::vector<engine::Vector3>;
-Unit::PathList MakePath(Path p) { return std::make_shared<Path>(std::move(p)); }
+Unit::PathList MakePath(Path p) {
+    return std::make_shared<Path>(std::move(p));
+}
 
 class UnitTest : public ::testing::Test {
 protected:
