@@ -35,7 +35,7 @@ protected:
         const int weapons[] = {20, 0, 8, 25, 11, 0, 21, 23};
         for (int k = 0; k < 8; ++k) {
             auto d = AddSurvivor(5 + k);
-            d->HairIndex = (k * 5) % 28;
+            d->HairIndex = (k * 5 + 1) % 28;
             d->ArmorIndex = (k * 7 + 3) % 28;
             d->EyesIndex = (k * 3) % 25;
             d->MouseIndex = (k * 4 + 1) % 15;
