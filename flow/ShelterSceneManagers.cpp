@@ -32,7 +32,9 @@ void ShelterSceneManagers::UpdateShelter() {
     HeroManager::Instance().Update();
 }
 
-int ShelterSceneManagers::PickSurvivor(float x, float y) { return SurvivorPicker::Pick(x, y); }
+int ShelterSceneManagers::PickSurvivor(float x, float y) {
+    return SurvivorPicker::Pick(x, y);
+}
 
 void ShelterSceneManagers::AddCameraMove(engine::GameObject& target) {
     if (target.GetComponent<CameraMove>() == nullptr) target.AddComponent<CameraMove>();

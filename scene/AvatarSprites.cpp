@@ -12,8 +12,8 @@ std::shared_ptr<engine::Sprite> AvatarSprites::Picture(const std::string& path) 
         return nullptr;
     }
     return std::make_shared<engine::Sprite>(
-        path, tex->path(), engine::Rect(0, 0, static_cast<float>(tex->width()), static_cast<float>(tex->height())),
-        kModelScale);
+        path, tex->path(),
+        engine::Rect(0, 0, static_cast<float>(tex->width()), static_cast<float>(tex->height())), kModelScale);
 }
 
 std::vector<std::shared_ptr<engine::Sprite>> AvatarSprites::Parts(const std::string& folder) {

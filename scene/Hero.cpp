@@ -8,16 +8,16 @@
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/io/Resources.h"
 #include "engine/render/Animator.h"
 #include "engine/render/CharacterDrawOrder.h"
 #include "engine/render/CharacterRig.h"
 #include "engine/render/SpriteCatalog.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/io/Resources.h"
 #include "scene/AvatarSprites.h"
 #include "scene/HeroManager.h"
-#include "scene/HouseManager.h"
 #include "scene/House.h"
+#include "scene/HouseManager.h"
 #include "world/EquipItem.h"
 #include "world/GameData.h"
 #include "world/HeroData.h"
@@ -28,7 +28,9 @@
 
 namespace {
 
-bool IsWorkRoom(int type) { return type == EHouseType_kitchen || type == EHouseType_Hospital; }
+bool IsWorkRoom(int type) {
+    return type == EHouseType_kitchen || type == EHouseType_Hospital;
+}
 
 }  // namespace
 
@@ -104,7 +106,8 @@ void Hero::InitAvatar() {
     if (!armour.empty()) rig->SetArmour(std::move(armour));
     HeroDataMaker::Color c = HeroDataMaker::GetHairColor(d.HairColorIndex);
     rig->SetHairColor(engine::Color(c.r, c.g, c.b, c.a));
-    rig->SetHelmet(d.EquipID1 <= 0 ? nullptr : AvatarSprites::Picture(HeroDataMaker::GetHelmetPath(d.EquipID1)));
+    rig->SetHelmet(d.EquipID1 <= 0 ? nullptr
+                                   : AvatarSprites::Picture(HeroDataMaker::GetHelmetPath(d.EquipID1)));
     if (d.EquipID2 <= 0) {
         ClearWeapons();
     } else {
@@ -166,11 +169,20 @@ void Hero::SetEquipinfo(int id) {
         rig->EquipFirearm(std::move(parts), std::move(params), twoHanded);
     };
     switch (sub) {
-        case 1: melee(AvatarSprites::kMelee1H, false); break;
-        case 2: melee(AvatarSprites::kMelee2H, true); break;
-        case 3: firearm(AvatarSprites::kFirearms2H, true); break;
-        case 4: firearm(AvatarSprites::kFirearms1H, false); break;
-        default: break;
+        case 1:
+            melee(AvatarSprites::kMelee1H, false);
+            break;
+        case 2:
+            melee(AvatarSprites::kMelee2H, true);
+            break;
+        case 3:
+            firearm(AvatarSprites::kFirearms2H, true);
+            break;
+        case 4:
+            firearm(AvatarSprites::kFirearms1H, false);
+            break;
+        default:
+            break;
     }
 }
 
@@ -321,7 +333,8 @@ void Hero::UpdateAI() {
             }
         }
         if (!found) engine::Log::Error("hero  house  not same");
-        float placeX = roomPos.x + (type == EHouseType_kitchen ? -164.0f : -70.0f) + 50.0f * static_cast<float>(index);
+        float placeX =
+            roomPos.x + (type == EHouseType_kitchen ? -164.0f : -70.0f) + 50.0f * static_cast<float>(index);
         if (std::fabs(pos.x - placeX) < 5) {
             SetPosition({placeX, roomPos.y + kWorkLift, 0});
             if (!bWorkLayer) {

@@ -28,17 +28,21 @@ void HeroManager::Make(const std::shared_ptr<HeroData>& data) {
     // Survivors away on an expedition of a loaded run are not at home.
     if (data->State >= HState_Task_See && data->State <= HState_Task_Call) raw->BShow = false;
     HeroList.push_back(std::move(hero));
-    raw->LoadInstanceResrouces([raw](const std::shared_ptr<void>&) {
-        raw->Instance();
-        if (!raw->BShow && raw->RootTrans() != nullptr) raw->RootTrans()->gameObject()->SetActive(false);
-    }, nullptr);
+    raw->LoadInstanceResrouces(
+        [raw](const std::shared_ptr<void>&) {
+            raw->Instance();
+            if (!raw->BShow && raw->RootTrans() != nullptr) raw->RootTrans()->gameObject()->SetActive(false);
+        },
+        nullptr);
 }
 
 void HeroManager::CreateHeros() {
     for (const auto& data : GameData::Instance().HeroDataList) Make(data);
 }
 
-void HeroManager::AddAHero(int id) { Make(GameData::Instance().GetHeroDataByID(id)); }
+void HeroManager::AddAHero(int id) {
+    Make(GameData::Instance().GetHeroDataByID(id));
+}
 
 void HeroManager::RemoveHero(int id) {
     for (auto it = HeroList.begin(); it != HeroList.end(); ++it) {
@@ -91,7 +95,8 @@ float HeroManager::GetHeorMinDistance(engine::Vector3 pos) const {
 void HeroManager::CheckCarAniHeroPos() {
     for (auto& hero : HeroList) {
         engine::Vector3 p = hero->Position();
-        if (p.y == 0 && p.x > 1425) hero->SetPosition({static_cast<float>(engine::Random::Range(200, 1425)), 0, 0});
+        if (p.y == 0 && p.x > 1425)
+            hero->SetPosition({static_cast<float>(engine::Random::Range(200, 1425)), 0, 0});
     }
 }
 

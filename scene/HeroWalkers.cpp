@@ -2,9 +2,13 @@
 
 #include "scene/HeroManager.h"
 
-float HeroWalkers::GetHeorMinDistance(engine::Vector3 pos) { return HeroManager::Instance().GetHeorMinDistance(pos); }
+float HeroWalkers::GetHeorMinDistance(engine::Vector3 pos) {
+    return HeroManager::Instance().GetHeorMinDistance(pos);
+}
 
-void HeroWalkers::CheckCarAniHeroPos() { HeroManager::Instance().CheckCarAniHeroPos(); }
+void HeroWalkers::CheckCarAniHeroPos() {
+    HeroManager::Instance().CheckCarAniHeroPos();
+}
 
 void HeroWalkers::SetLayerNormal(int heroId) {
     if (Hero* hero = HeroManager::Instance().GetHeroByID(heroId)) hero->SetLayerNormal();

@@ -2,7 +2,9 @@
 
 #include "world/BattleFuncion.h"
 
-Monster::Monster(int _UID, int iMonstetid) : Unit(_UID, EUnitType::Monster) { m_iResID = iMonstetid; }
+Monster::Monster(int _UID, int iMonstetid) : Unit(_UID, EUnitType::Monster) {
+    m_iResID = iMonstetid;
+}
 
 void Monster::LoadInstanceResrouces(ResourceLoadFinish callback, std::shared_ptr<void> param) {
     m_szInstanceResList = {UNIT_COMMON_BASE, m_mondelstr};

@@ -13,9 +13,13 @@ ShelterSceneViews& ShelterSceneViews::Instance() {
     return ProcessInstance<ShelterSceneViews>::Get([] { return new ShelterSceneViews(); });
 }
 
-void ShelterSceneViews::HeroManagerAddAHero(int id) { HeroManager::Instance().AddAHero(id); }
+void ShelterSceneViews::HeroManagerAddAHero(int id) {
+    HeroManager::Instance().AddAHero(id);
+}
 
-void ShelterSceneViews::HeroManagerRemoveHero(int id) { HeroManager::Instance().RemoveHero(id); }
+void ShelterSceneViews::HeroManagerRemoveHero(int id) {
+    HeroManager::Instance().RemoveHero(id);
+}
 
 void ShelterSceneViews::HeroManagerHideHero(int id) {
     Hero* hero = HeroManager::Instance().GetHeroByID(id);

@@ -45,7 +45,9 @@ void Unit::setLifeState(ELifeState p_state) {
     m_eUnitState = p_state;
 }
 
-void Unit::Instance() { isInstanceOk = true; }
+void Unit::Instance() {
+    isInstanceOk = true;
+}
 
 void Unit::SetPosition(engine::Vector3 p) {
     if (auto* t = rootTransform.get()) t->SetLocalPosition(p);
@@ -214,7 +216,8 @@ void Unit::LoadAniObject(const std::string& name) {
 engine::Transform* Unit::findChildTransform(engine::Transform* check, const std::string& name) {
     if (check == nullptr) return nullptr;
     const std::string& skip = check->gameObject()->name();
-    std::function<engine::Transform*(engine::Transform*)> visit = [&](engine::Transform* node) -> engine::Transform* {
+    std::function<engine::Transform*(engine::Transform*)> visit =
+        [&](engine::Transform* node) -> engine::Transform* {
         for (engine::Transform* child : node->children()) {
             if (!child->gameObject()->activeInHierarchy()) continue;
             const std::string& n = child->gameObject()->name();

@@ -56,7 +56,9 @@ void UnitHeadText::Play(engine::Vector3 vOffsetPos, const std::string& szText, H
     Then(rise, 0, go, "");
 }
 
-void UnitHeadText::Active(bool bActive) { gameObject()->SetActive(bActive); }
+void UnitHeadText::Active(bool bActive) {
+    gameObject()->SetActive(bActive);
+}
 
 void UnitHeadText::ScaleHeadTopTextWhenFinish1() {
     engine::GameObject* go = gameObject();
@@ -73,7 +75,9 @@ void UnitHeadText::ScaleHeadTopTextWhenFinish2() {
     Then(fade, Alivetime, go, "ColorHeadTopTextWhenFinish");
 }
 
-void UnitHeadText::ColorHeadTopTextWhenFinish() { Invoke("DelayHide", Alivetime); }
+void UnitHeadText::ColorHeadTopTextWhenFinish() {
+    Invoke("DelayHide", Alivetime);
+}
 
 void UnitHeadText::DelayHide() {
     Active(false);

@@ -18,9 +18,9 @@
 #include "scene/Dianti.h"
 #include "scene/Door.h"
 #include "scene/Garage.h"
-#include "scene/House.h"
 #include "scene/Hero.h"
 #include "scene/HeroManager.h"
+#include "scene/House.h"
 #include "scene/HouseManager.h"
 #include "scene/ShelterSceneViews.h"
 #include "tests/e2e/GameFixture.h"
@@ -150,7 +150,8 @@ TEST_F(ShelterRunTest, SurvivorsWorkGuardAndRideInAFourFloorShelter) {
         }
         for (const auto& door : shelter.DoorList) {
             if (door->DoorState == EDoorState::EDoor_open) opened.insert(door.get());
-            if (door->DoorState == EDoorState::EDoor_close && opened.count(door.get())) closedAgain.insert(door.get());
+            if (door->DoorState == EDoorState::EDoor_close && opened.count(door.get()))
+                closedAgain.insert(door.get());
         }
     }
     EXPECT_GT(rides, 0);
@@ -169,7 +170,9 @@ TEST_F(ShelterRunTest, SurvivorsWorkGuardAndRideInAFourFloorShelter) {
             int index = 0;
             while (record->HeroIDList[static_cast<size_t>(index)] != d.ID) ++index;
             float base = d.HouseID == 11 ? -164.0f : -70.0f;
-            EXPECT_EQ(p, engine::Vector3(room->Position().x + base + 50.0f * index, room->Position().y + 15, 0)) << d.ID;
+            EXPECT_EQ(p,
+                      engine::Vector3(room->Position().x + base + 50.0f * index, room->Position().y + 15, 0))
+                << d.ID;
         }
     }
     EXPECT_EQ(Join(Errors()), "");

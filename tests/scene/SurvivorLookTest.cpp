@@ -84,7 +84,8 @@ TEST_F(SurvivorLookTest, DressedSurvivorsAtBothScreenShapes) {
     const struct {
         int w, h;
         const char* file;
-    } shots[] = {{1280, 720, "scenehero-survivors-1280x720.png"}, {1024, 768, "scenehero-survivors-1024x768.png"}};
+    } shots[] = {{1280, 720, "scenehero-survivors-1280x720.png"},
+                 {1024, 768, "scenehero-survivors-1024x768.png"}};
     // Kept in $SHELTER_SHOTS when it is set.
     const char* keep = std::getenv("SHELTER_SHOTS");
     engine::TempFolder folder;
