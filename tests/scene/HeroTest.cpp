@@ -8,6 +8,7 @@
 #include "core/AssetStore.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/CharacterRig.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/SortingGroup.h"
 #include "scene/Hero.h"
 #include "scene/HeroManager.h"
@@ -17,6 +18,7 @@
 #include "tests/scene/ShelterFixture.h"
 #include "world/GameData.h"
 #include "world/HeroData.h"
+#include "world/HeroDataMaker.h"
 #include "world/HouseData.h"
 #include "world/WorldTypes.h"
 
@@ -82,6 +84,9 @@ TEST_F(HeroTest, ASurvivorIsBuiltDressedUnderTheActorsParent) {
         EXPECT_NE(rig->Get(slot), nullptr) << slot;
     EXPECT_EQ(rig->Get("Helmet"), nullptr);
     EXPECT_EQ(rig->weaponKind(), engine::CharacterRig::WeaponKind::None);
+    // The hair takes the record's tint (row 12 % 10 = 2).
+    HeroDataMaker::Color tint = HeroDataMaker::GetHairColor(2);
+    EXPECT_EQ(rig->SlotRenderer("Hair")->color, engine::Color(tint.r, tint.g, tint.b, tint.a));
     EXPECT_TRUE(log.Clean());
 }
 
