@@ -8,6 +8,7 @@
 #include "scene/GameCamera.h"
 #include "scene/HeroManager.h"
 #include "scene/HouseManager.h"
+#include "scene/SurvivorPicker.h"
 
 ShelterSceneManagers& ShelterSceneManagers::Instance() {
     return ProcessInstance<ShelterSceneManagers>::Get([] { return new ShelterSceneManagers(); });
@@ -29,6 +30,10 @@ void ShelterSceneManagers::UpdateShelter() {
     // Doors first: they read where the walkers stood after the last frame.
     HouseManager::Instance().Update();
     HeroManager::Instance().Update();
+}
+
+int ShelterSceneManagers::PickSurvivor(float x, float y) {
+    return SurvivorPicker::Pick(x, y);
 }
 
 void ShelterSceneManagers::AddCameraMove(engine::GameObject& target) {

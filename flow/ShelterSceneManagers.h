@@ -13,6 +13,8 @@ public:
     void CleanShelter() override;
     // HouseManager.Update (the doors), then HeroManager.Update (the walkers).
     void UpdateShelter() override;
+    // The survivor a tap hits through the game camera (SurvivorPicker), or -1.
+    int PickSurvivor(float x, float y) override;
     void AddCameraMove(engine::GameObject& target) override;
     void AimCamera(engine::GameObject& target, float distance, bool immediate) override;
 };

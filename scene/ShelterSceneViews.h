@@ -6,12 +6,16 @@
 #include "engine/core/Ref.h"
 #include "world/ShelterViews.h"
 
-// The trap views of the world's calls into the shelter's scene: each trap's model under the shelter
-// node at the trap's place. The survivors' calls are the walkers' manager's.
+// The world's calls into the shelter's scene: survivors recruited, dead or leaving go to the walkers'
+// roster; each trap's model goes under the shelter node at the trap's place.
 class ShelterSceneViews : public ShelterViews {
 public:
     static ShelterSceneViews& Instance();
 
+    void HeroManagerAddAHero(int id) override;
+    void HeroManagerRemoveHero(int id) override;
+    // The actor's root object deactivated and BShow false, when the actor exists.
+    void HeroManagerHideHero(int id) override;
     void TrapShow(const Trap& trap) override;
     void TrapDestroy(const Trap& trap) override;
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
@@ -17,10 +18,17 @@
 #include "scene/Dianti.h"
 #include "scene/Door.h"
 #include "scene/Garage.h"
+#include "scene/Hero.h"
+#include "scene/HeroManager.h"
 #include "scene/House.h"
 #include "scene/HouseManager.h"
+#include "scene/ShelterSceneViews.h"
 #include "tests/e2e/GameFixture.h"
 #include "world/GameData.h"
+#include "world/HeroData.h"
+#include "world/HouseData.h"
+#include "world/ShelterViews.h"
+#include "world/WorldTypes.h"
 
 // A run started through the title's new-game path shows its shelter; floors added later join it, and
 // the survivors' walking opens and closes the doors.
@@ -83,4 +91,89 @@ TEST_F(ShelterRunTest, SlotOneBuildsTheShelterAndFloorsTwoToFourJoinIt) {
     driver().Step(2);
     EXPECT_TRUE(hm.DoorList.empty());
     EXPECT_EQ(driver().Find("MapRoot_uipkg/house")->transform()->childCount(), 0);
+}
+
+namespace {
+
+// Puts idle survivors on duty in a room as the room screen would.
+void Staff(int houseId, int type, int count) {
+    GameData& run = GameData::Instance();
+    auto room = run.GetHouseData(houseId);
+    ASSERT_NE(room, nullptr);
+    room->HouseType = type;
+    for (const auto& h : run.HeroDataList) {
+        if (count == 0) break;
+        if (h->State != HState_null) continue;
+        h->SetState(type == EHouseType_Defense ? HState_Defence : HState_Oduty, houseId);
+        room->HeroIDList.push_back(h->ID);
+        --count;
+    }
+}
+
+}  // namespace
+
+// After 2,400 frames every worker stands at its place, the guards roam their room, someone rode
+// the elevator and doors opened and closed.
+TEST_F(ShelterRunTest, SurvivorsWorkGuardAndRideInAFourFloorShelter) {
+    // The real survivors' views instead of the fixture's recorder of the world's calls.
+    Seam<ShelterViews>::Set(&ShelterSceneViews::Instance());
+    ChooseNewGame(1, 0);
+    main_->StartGame(1);
+    ASSERT_TRUE(GameRun::Instance().Live());
+    HouseManager& shelter = HouseManager::Instance();
+    for (int f = 0; f < 3; ++f) shelter.CreateNewFloor();
+    ASSERT_EQ(GameData::Instance().HouseFloor, 4);
+    // Kitchen and hospital on the ground floor, two guards in the defence room.
+    Staff(11, EHouseType_kitchen, 2);
+    Staff(12, EHouseType_Hospital, 2);
+    Staff(10, EHouseType_Defense, 2);
+    for (int id : {11, 12}) shelter.BuildHouse(id, GameData::Instance().GetHouseData(id)->HouseType);
+    HeroManager& roster = HeroManager::Instance();
+    ASSERT_EQ(roster.HeroList.size(), GameData::Instance().HeroDataList.size());
+
+    std::set<const Door*> opened;
+    std::set<const Door*> closedAgain;
+    int rides = 0;
+    std::vector<float> lastY(roster.HeroList.size(), 0);
+    for (int frame = 1; frame <= 2400; ++frame) {
+        driver().Step();
+        if (frame == 200) {
+            const char* keep = std::getenv("SHELTER_SHOTS");
+            engine::TempFolder folder;
+            const std::filesystem::path dir = keep ? std::filesystem::path(keep) : folder.path();
+            EXPECT_TRUE(driver().Screenshot((dir / "scenehero-shelter-1280x720.png").string()));
+        }
+        for (size_t i = 0; i < roster.HeroList.size(); ++i) {
+            float y = roster.HeroList[i]->Position().y;
+            if (std::fabs(y - lastY[i]) > 100) ++rides;
+            lastY[i] = y;
+        }
+        for (const auto& door : shelter.DoorList) {
+            if (door->DoorState == EDoorState::EDoor_open) opened.insert(door.get());
+            if (door->DoorState == EDoorState::EDoor_close && opened.count(door.get()))
+                closedAgain.insert(door.get());
+        }
+    }
+    EXPECT_GT(rides, 0);
+    EXPECT_FALSE(opened.empty());
+    EXPECT_FALSE(closedAgain.empty());
+    for (const auto& h : roster.HeroList) {
+        const HeroData& d = *h->herodata;
+        engine::Vector3 p = h->Position();
+        if (d.State == HState_Defence) {
+            EXPECT_EQ(p.y, 0) << d.ID;
+            EXPECT_LE(std::fabs(p.x), 160) << d.ID;
+        } else if (d.State == HState_Oduty) {
+            auto room = shelter.GetHouse(d.HouseID);
+            ASSERT_NE(room, nullptr);
+            auto record = GameData::Instance().GetHouseData(d.HouseID);
+            int index = 0;
+            while (record->HeroIDList[static_cast<size_t>(index)] != d.ID) ++index;
+            float base = d.HouseID == 11 ? -164.0f : -70.0f;
+            EXPECT_EQ(p,
+                      engine::Vector3(room->Position().x + base + 50.0f * index, room->Position().y + 15, 0))
+                << d.ID;
+        }
+    }
+    EXPECT_EQ(Join(Errors()), "");
 }

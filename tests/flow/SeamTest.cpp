@@ -94,4 +94,5 @@ TEST(Seam, TheModuleInstallsWhatExistsAndTheDropUninstalls) {
     EXPECT_FALSE(Seam<LoadingScreen>::Installed());
     EXPECT_FALSE(Seam<WorldScreens>::Installed());
     EXPECT_FALSE(Seam<ShelterScene>::Installed());
+    EXPECT_FALSE(Seam<ShelterViews>::Installed());
 }

@@ -4,8 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "core/AssetManager.h"
+#include "core/AssetStore.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/CharacterRig.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/SortingGroup.h"
 #include "scene/Hero.h"
 #include "scene/HeroManager.h"
@@ -15,6 +18,7 @@
 #include "tests/scene/ShelterFixture.h"
 #include "world/GameData.h"
 #include "world/HeroData.h"
+#include "world/HeroDataMaker.h"
 #include "world/HouseData.h"
 #include "world/WorldTypes.h"
 
@@ -80,6 +84,9 @@ TEST_F(HeroTest, ASurvivorIsBuiltDressedUnderTheActorsParent) {
         EXPECT_NE(rig->Get(slot), nullptr) << slot;
     EXPECT_EQ(rig->Get("Helmet"), nullptr);
     EXPECT_EQ(rig->weaponKind(), engine::CharacterRig::WeaponKind::None);
+    // The hair takes the record's tint (row 12 % 10 = 2).
+    HeroDataMaker::Color tint = HeroDataMaker::GetHairColor(2);
+    EXPECT_EQ(rig->SlotRenderer("Hair")->color, engine::Color(tint.r, tint.g, tint.b, tint.a));
     EXPECT_TRUE(log.Clean());
 }
 
@@ -374,4 +381,37 @@ TEST_F(HeroTest, GearShowsByItsGroup) {
     h.SetHelmet(0);
     EXPECT_EQ(h.Character->Get("Helmet"), nullptr);
     EXPECT_TRUE(log.Clean());
+}
+
+TEST_F(HeroTest, AModelWithoutRigAnimatorOrDrawOrderIsLoggedAndTheSurvivorStillWalks) {
+    // A bare model in place of the shipped rig, for this test only.
+    AssetManager::Instance().ForceRemoveResource("Hero_modelpkg");
+    AssetStore::SetLoader([](EAssetType type, const std::string& path) {
+        auto asset = std::make_shared<LoadedAsset>();
+        asset->type = type;
+        asset->path = path;
+        asset->prefab = engine::GameObject::CreateTemplate("bare");
+        asset->isPrefab = true;
+        return asset;
+    });
+    log.Expect("Hero.Instance: the model has no character rig");
+    log.Expect("Hero.Instance: the model has no \"Animation\" animator");
+    log.Expect("Hero: the model has no draw-order component");
+    auto data = AddSurvivor(5);
+    data->EquipID2 = 20;
+    GameData::Instance().AddEquipItem(20);
+    BuildShelter();
+    random.Queue({0});
+    roster().CreateHeros();
+    UntilBuilt();
+    AssetStore::SetLoader(nullptr);
+    AssetManager::Instance().ForceRemoveResource("Hero_modelpkg");
+    Hero& h = hero(5);
+    EXPECT_FALSE(h.Character);
+    h.SetEquip(20);
+    h.SetHelmet(7);
+    random.Queue({200});
+    Frames(97);
+    EXPECT_EQ(h.getLifeState(), ELifeState::Move);
+    EXPECT_GT(h.Position().x, 0);
 }

@@ -2,12 +2,15 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <set>
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/testing/TempFolder.h"
 #include "scene/HeroManager.h"
 #include "tests/scene/ShelterFixture.h"
 #include "world/GameData.h"
@@ -32,7 +35,7 @@ protected:
         const int weapons[] = {20, 0, 8, 25, 11, 0, 21, 23};
         for (int k = 0; k < 8; ++k) {
             auto d = AddSurvivor(5 + k);
-            d->HairIndex = (k * 5) % 28;
+            d->HairIndex = (k * 5 + 1) % 28;
             d->ArmorIndex = (k * 7 + 3) % 28;
             d->EyesIndex = (k * 3) % 25;
             d->MouseIndex = (k * 4 + 1) % 15;
@@ -81,19 +84,24 @@ TEST_F(SurvivorLookTest, DressedSurvivorsAtBothScreenShapes) {
     const struct {
         int w, h;
         const char* file;
-    } shots[] = {{1280, 720, "/tmp/scenehero-survivors-1280x720.png"},
-                 {1024, 768, "/tmp/scenehero-survivors-1024x768.png"}};
+    } shots[] = {{1280, 720, "scenehero-survivors-1280x720.png"},
+                 {1024, 768, "scenehero-survivors-1024x768.png"}};
+    // Kept in $SHELTER_SHOTS when it is set.
+    const char* keep = std::getenv("SHELTER_SHOTS");
+    engine::TempFolder folder;
+    const std::filesystem::path dir = keep ? std::filesystem::path(keep) : folder.path();
     for (const auto& s : shots) {
         engine::Screen::SetSize(s.w, s.h);
         Frames(1);
-        ASSERT_TRUE(driver.Screenshot(s.file));
+        const std::string file = (dir / s.file).string();
+        ASSERT_TRUE(driver.Screenshot(file));
         // Faces, hair tints, outfits and gear: far more than the backdrop's two colours.
-        EXPECT_GT(Colours(s.file, s.h / 2 - 40, s.h / 2 + 200), 200u) << s.file;
+        EXPECT_GT(Colours(file, s.h / 2 - 40, s.h / 2 + 200), 200u) << s.file;
     }
     // Zoomed in on the middle four.
     driver.Find("Camera")->GetComponent<engine::Camera>()->orthographicSize = 120;
     driver.Find("Camera")->transform()->SetLocalPosition({0, -70, -10});
     Frames(1);
-    ASSERT_TRUE(driver.Screenshot("/tmp/scenehero-survivors-closeup.png"));
+    ASSERT_TRUE(driver.Screenshot((dir / "scenehero-survivors-closeup.png").string()));
     EXPECT_TRUE(log.Clean());
 }
