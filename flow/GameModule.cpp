@@ -16,6 +16,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/ui/ViewModule.h"
 #include "flow/GameStartLogic.h"
+#include "flow/HouseScreensUI.h"
 #include "flow/LogicBattleScene.h"
 #include "flow/LogicMainScene.h"
 #include "flow/LoginSceneLogic.h"
@@ -23,6 +24,10 @@
 #include "platform/AnalyticsMono.h"
 #include "platform/RewardedAdManager.h"
 #include "platform/VelmarInterface.h"
+#include "flow/ShelterSceneManagers.h"
+#include "scene/HouseScreens.h"
+#include "scene/SceneModule.h"
+#include "scene/ShelterSceneViews.h"
 #include "ui/HideWaitTime.h"
 #include "ui/PanelManager.h"
 #include "ui/ShowWaitTime.h"
@@ -31,6 +36,7 @@
 #include "world/EnemyDataController.h"
 #include "world/MapManager.h"
 #include "world/Master.h"
+#include "world/ShelterViews.h"
 #include "world/SkillCDLabelMono.h"
 #include "world/WorldScreens.h"
 
@@ -65,6 +71,7 @@ void RegisterComponents() {
     registry.Register<VelmarInterface>("VelmarInterface");
     registry.Register<AnalyticsMono>("AnalyticsMono");
     registry.Register<RewardedAdManager>("RewardedAdManager");
+    SceneModule::RegisterComponents();
 }
 
 void RegisterLevels() {
@@ -95,6 +102,10 @@ void InstallSeams() {
     VelmarInterface::Hooks().GreenToast = [](const std::string& text) {
         WorldScreensUI::Instance().PopWordUIPop(text, PopColor::Green);
     };
+    Seam<ShelterScene>::Set(&ShelterSceneManagers::Instance());
+    Seam<ShelterViews>::Set(&ShelterSceneViews::Instance());
+    Seam<HouseScreens>::Set(&HouseScreensUI::Instance());
+    SceneModule::InstallWalkers();
 }
 
 }  // namespace

@@ -1,10 +1,15 @@
 #include "tests/e2e/GameFixture.h"
 
+#include <filesystem>
+
+#include "core/FilePath.h"
 #include "core/Seam.h"
+#include "engine/io/Settings.h"
 #include "flow/GameModule.h"
 #include "flow/LogicMainScene.h"
 #include "tables/DataManager.h"
 #include "ui/LoadingUI.h"
+#include "world/GameData.h"
 #include "world/WorldScreens.h"
 
 void GameFixture::SetUp() {
@@ -63,4 +68,21 @@ std::string GameFixture::Join(const std::vector<std::string>& lines) {
     std::string s;
     for (const auto& l : lines) s += "\n  " + l;
     return s;
+}
+
+void GameFixture::ChooseNewGame(int slot, int leader) {
+    GameData& run = GameData::Instance();
+    run.LoadIndex = slot;
+    run.FileName = "GameData" + std::to_string(slot) + ".byte";
+    run.PlayerName = engine::Settings::GetString("name" + std::to_string(slot));
+    std::filesystem::remove(SlotPath());
+    const std::string name = "E2E" + std::to_string(leader);
+    run.PlayerName = name;
+    run.LaderIndex = leader;
+    engine::Settings::SetString("name" + std::to_string(slot), name);
+    engine::Settings::SetInt("lader" + std::to_string(slot), leader);
+}
+
+std::string GameFixture::SlotPath() {
+    return FilePath::GetDataFilePath(GameData::Instance().FileName);
 }

@@ -44,6 +44,12 @@ protected:
     // Error lines a test expects on the shipped content today.
     virtual bool Expected(const std::string& /*message*/) const { return false; }
 
+    // What the title screen does when a slot is chosen for a new game and a leader is picked:
+    // slot, file name, player name from the settings; an existing file is removed; the leader and
+    // the name are stored for the slot's line.
+    static void ChooseNewGame(int slot, int leader);
+    static std::string SlotPath();
+
     engine::TestDriver& driver() { return *driver_; }
     RecordingViews& views() { return *views_; }
     WorldStandIns& world() { return *world_; }

@@ -82,23 +82,6 @@ protected:
                message == "BuildResData/ResUI/UIPKG/MainUI_uipkg: Load resource error!!!";
     }
 
-    // What the title screen does when a slot is chosen for a new game and a leader is picked:
-    // slot, file name, player name from the settings; an existing file is removed; the leader and
-    // the name are stored for the slot's line.
-    static void ChooseNewGame(int slot, int leader) {
-        GameData& run = Game();
-        run.LoadIndex = slot;
-        run.FileName = "GameData" + std::to_string(slot) + ".byte";
-        run.PlayerName = engine::Settings::GetString("name" + std::to_string(slot));
-        std::filesystem::remove(SlotPath());
-        const std::string name = "E2E" + std::to_string(leader);
-        run.PlayerName = name;
-        run.LaderIndex = leader;
-        engine::Settings::SetString("name" + std::to_string(slot), name);
-        engine::Settings::SetInt("lader" + std::to_string(slot), leader);
-    }
-    static std::string SlotPath() { return FilePath::GetDataFilePath(Game().FileName); }
-
     // Day plan: two guards in the defence room, then teams of three idle survivors (at most two
     // out at once). A team goes to the first open point without a team that still has something
     // to do there: scouting an unseen point, recruiting where people are while food allows,

@@ -11,9 +11,12 @@
 #include "engine/core/LogCapture.h"
 #include "engine/testing/TestDriver.h"
 #include "flow/GameModule.h"
+#include "flow/HouseScreensUI.h"
 #include "flow/PanelLoadingScreen.h"
 #include "flow/ShelterScene.h"
+#include "flow/ShelterSceneManagers.h"
 #include "flow/StepScreens.h"
+#include "scene/ShelterSceneViews.h"
 #include "tests/flow/RecordingViews.h"
 #include "ui/WorldScreensUI.h"
 #include "world/ShelterViews.h"
@@ -76,10 +79,11 @@ TEST(Seam, TheModuleInstallsWhatExistsAndTheDropUninstalls) {
     GameModule::Register();
     EXPECT_EQ(&Seam<LoadingScreen>::Get(), &PanelLoadingScreen::Instance());
     EXPECT_EQ(&Seam<WorldScreens>::Get(), &WorldScreensUI::Instance());
-    // Nothing of the shelter, the title or the survivor sheet is built yet.
-    EXPECT_FALSE(Seam<ShelterViews>::Installed());
+    EXPECT_EQ(&Seam<ShelterScene>::Get(), &ShelterSceneManagers::Instance());
+    EXPECT_EQ(&Seam<ShelterViews>::Get(), &ShelterSceneViews::Instance());
+    EXPECT_EQ(&Seam<HouseScreens>::Get(), &HouseScreensUI::Instance());
+    // The title and the survivor sheet are not built yet.
     EXPECT_FALSE(Seam<StepScreens>::Installed());
-    EXPECT_FALSE(Seam<ShelterScene>::Installed());
     {
         RecordingViews views;
         EXPECT_EQ(&Seam<StepScreens>::Get(), &views);
@@ -89,4 +93,6 @@ TEST(Seam, TheModuleInstallsWhatExistsAndTheDropUninstalls) {
     engine::TestDriver fresh;
     EXPECT_FALSE(Seam<LoadingScreen>::Installed());
     EXPECT_FALSE(Seam<WorldScreens>::Installed());
+    EXPECT_FALSE(Seam<ShelterScene>::Installed());
+    EXPECT_FALSE(Seam<ShelterViews>::Installed());
 }

@@ -1,0 +1,40 @@
+#include "scene/HouseScreens.h"
+
+#include "engine/core/Log.h"
+
+namespace {
+
+void NotInstalled(const std::string& call) {
+    engine::Log::Error("HouseScreens." + call + ": no screens installed");
+}
+
+}  // namespace
+
+engine::Transform* HouseScreens::GetActionParent() {
+    NotInstalled("GetActionParent");
+    return nullptr;
+}
+void HouseScreens::BuildChoiceUIOpen(int id) {
+    NotInstalled("BuildChoiceUIOpen " + std::to_string(id));
+}
+void HouseScreens::HouseFuncUIOpen(int id) {
+    NotInstalled("HouseFuncUIOpen " + std::to_string(id));
+}
+void HouseScreens::SafeHouseDefenceUIOpen() {
+    NotInstalled("SafeHouseDefenceUIOpen");
+}
+void HouseScreens::MessageBoxUIOpenMassageConfim(const std::string& text, std::function<void(bool)>) {
+    NotInstalled("MessageBoxUIOpenMassageConfim " + text);
+}
+void HouseScreens::PopWordUIPop(const std::string& info, PopColor) {
+    NotInstalled("PopWordUIPop " + info);
+}
+void HouseScreens::MapUIOpen(int mode) {
+    NotInstalled("MapUIOpen " + std::to_string(mode));
+}
+void HouseScreens::MainUIUpdataTop() {
+    NotInstalled("MainUIUpdataTop");
+}
+void HouseScreens::SetCarAniCamera() {
+    NotInstalled("SetCarAniCamera");
+}
