@@ -20,10 +20,14 @@
 #include "flow/LogicMainScene.h"
 #include "flow/LoginSceneLogic.h"
 #include "flow/PanelLoadingScreen.h"
+#include "scene/BattlePlayback.h"
+#include "scene/EnemyController.h"
+#include "screens/BattleUI.h"
 #include "ui/HideWaitTime.h"
 #include "ui/PanelManager.h"
 #include "ui/ShowWaitTime.h"
 #include "ui/UIBehaviourBase.h"
+#include "ui/UILogicManager.h"
 #include "ui/WorldScreensUI.h"
 #include "world/EnemyDataController.h"
 #include "world/MapManager.h"
@@ -57,6 +61,7 @@ void RegisterComponents() {
     // The battle playback's zombie helpers, and the combat mode's cooldown label.
     Master::RegisterComponent();
     EnemyDataController::RegisterComponent();
+    EnemyController::RegisterComponent();
     SkillCDLabelMono::RegisterComponent();
 }
 
@@ -80,10 +85,15 @@ void RegisterSteps() {
     HandOver<LogicBattleScene>(manager, eLogicStep::Logic_Battle);
 }
 
+void RegisterScreens() {
+    UILogicManager::Register(UILogicManager::GetUIName(EUILogicType::BattleUI), &BattleUI::Instance());
+}
+
 void InstallSeams() {
     Seam<LoadingScreen>::Set(&PanelLoadingScreen::Instance());
     // The toast exists; the world's other screen calls keep their logging defaults until their screens land.
     Seam<WorldScreens>::Set(&WorldScreensUI::Instance());
+    Seam<BattlePlayback>::Set(&BattleUI::Instance());
 }
 
 }  // namespace
@@ -92,5 +102,6 @@ void GameModule::Register() {
     RegisterComponents();
     RegisterLevels();
     RegisterSteps();
+    RegisterScreens();
     InstallSeams();
 }
