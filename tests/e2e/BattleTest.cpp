@@ -181,6 +181,9 @@ TEST_F(BattleTest, AWonShelterBattlePlaysToTheEndAndReturnsOnce) {
         },
         60));
     EXPECT_EQ(ui().AttackIndex, 0);  // every zombie fell before it reached the line
+    size_t deaths = 0;
+    for (const auto& play : driver().Sounds().Plays()) deaths += play.clip.find("snd_zombieDead") != std::string::npos;
+    EXPECT_EQ(deaths, count);
     driver().RunFor(2.0);
     EXPECT_EQ(backs, 1);
     EXPECT_EQ(driver().FindAny(kPanel), nullptr);
