@@ -20,8 +20,9 @@
 #include "flow/LogicMainScene.h"
 #include "flow/LoginSceneLogic.h"
 #include "flow/PanelLoadingScreen.h"
+#include "flow/ShelterScene.h"
+#include "flow/ShelterSceneManagers.h"
 #include "scene/BattlePlayback.h"
-#include "scene/EnemyController.h"
 #include "screens/BattleUI.h"
 #include "ui/HideWaitTime.h"
 #include "ui/PanelManager.h"
@@ -31,8 +32,11 @@
 #include "ui/WorldScreensUI.h"
 #include "world/EnemyDataController.h"
 #include "world/MapManager.h"
+#include "scene/SceneModule.h"
+#include "scene/ShelterSceneViews.h"
 #include "world/Master.h"
 #include "world/SkillCDLabelMono.h"
+#include "world/ShelterViews.h"
 #include "world/WorldScreens.h"
 
 namespace {
@@ -42,6 +46,7 @@ void RegisterComponents() {
     // and the colliders.
     engine::ViewModule::Init();
     engine::Physics2D::RegisterComponents();
+    SceneModule::RegisterComponents();
 
     auto& registry = engine::ComponentRegistry::Instance();
     registry.Register<AppMain>("AppMain");
@@ -61,7 +66,6 @@ void RegisterComponents() {
     // The battle playback's zombie helpers, and the combat mode's cooldown label.
     Master::RegisterComponent();
     EnemyDataController::RegisterComponent();
-    EnemyController::RegisterComponent();
     SkillCDLabelMono::RegisterComponent();
 }
 
@@ -94,6 +98,9 @@ void InstallSeams() {
     // The toast exists; the world's other screen calls keep their logging defaults until their screens land.
     Seam<WorldScreens>::Set(&WorldScreensUI::Instance());
     Seam<BattlePlayback>::Set(&BattleUI::Instance());
+    Seam<ShelterScene>::Set(&ShelterSceneManagers::Instance());
+    Seam<ShelterViews>::Set(&ShelterSceneViews::Instance());
+    SceneModule::InstallWalkers();
 }
 
 }  // namespace

@@ -13,7 +13,9 @@
 #include "flow/GameModule.h"
 #include "flow/PanelLoadingScreen.h"
 #include "flow/ShelterScene.h"
+#include "flow/ShelterSceneManagers.h"
 #include "flow/StepScreens.h"
+#include "scene/ShelterSceneViews.h"
 #include "tests/flow/RecordingViews.h"
 #include "ui/WorldScreensUI.h"
 #include "world/ShelterViews.h"
@@ -76,10 +78,10 @@ TEST(Seam, TheModuleInstallsWhatExistsAndTheDropUninstalls) {
     GameModule::Register();
     EXPECT_EQ(&Seam<LoadingScreen>::Get(), &PanelLoadingScreen::Instance());
     EXPECT_EQ(&Seam<WorldScreens>::Get(), &WorldScreensUI::Instance());
-    // Nothing of the shelter, the title or the survivor sheet is built yet.
-    EXPECT_FALSE(Seam<ShelterViews>::Installed());
+    EXPECT_EQ(&Seam<ShelterScene>::Get(), &ShelterSceneManagers::Instance());
+    EXPECT_EQ(&Seam<ShelterViews>::Get(), &ShelterSceneViews::Instance());
+    // Nothing of the title or the survivor sheet is built yet.
     EXPECT_FALSE(Seam<StepScreens>::Installed());
-    EXPECT_FALSE(Seam<ShelterScene>::Installed());
     {
         RecordingViews views;
         EXPECT_EQ(&Seam<StepScreens>::Get(), &views);
@@ -89,4 +91,6 @@ TEST(Seam, TheModuleInstallsWhatExistsAndTheDropUninstalls) {
     engine::TestDriver fresh;
     EXPECT_FALSE(Seam<LoadingScreen>::Installed());
     EXPECT_FALSE(Seam<WorldScreens>::Installed());
+    EXPECT_FALSE(Seam<ShelterScene>::Installed());
+    EXPECT_FALSE(Seam<ShelterViews>::Installed());
 }
