@@ -1,5 +1,6 @@
 #include "scene/EnemyController.h"
 
+#include <cmath>
 #include <memory>
 
 #include "core/AudioTools.h"
@@ -80,7 +81,8 @@ void EnemyController::Start() {
 void EnemyController::Update() {
     if (!action.Walk) return;
     engine::Transform* t = transform();
-    float scale = t->parent() != nullptr ? t->parent()->lossyScale().x : 1.0f;
+    // A mirrored parent turns the whole line round; the walk is along the zombie's own -x either way.
+    const float scale = t->parent() != nullptr ? std::fabs(t->parent()->lossyScale().x) : 1.0f;
     if (scale == 0) return;
     engine::Vector3 p = t->localPosition();
     p.x -= kWalkSpeed * engine::Time::deltaTime() / scale;

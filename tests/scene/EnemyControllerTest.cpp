@@ -99,7 +99,7 @@ TEST_F(EnemyControllerTest, FramesRunOddNumbersTwiceEachAndADeadZombieHoldsTheLa
 
 TEST_F(EnemyControllerTest, WalksLeftAtTheFixedPaceUntilItAttacks) {
     auto* parent = engine::GameObject::Create("enemyParent");
-    parent->transform()->SetLocalScale({0.5f, 0.5f, 1});
+    parent->transform()->SetLocalScale({-0.5f, 0.5f, 1});  // mirrored, as the battle panel's
     EnemyController* zombie = MakeZombie(0);
     zombie->transform()->SetParent(parent->transform(), false);
     driver.Step();  // Start: walking from the next frame on
