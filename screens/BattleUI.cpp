@@ -16,6 +16,7 @@
 #include "engine/ui/TweenAlpha.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "scene/BattleHero.h"
 #include "scene/EnemyController.h"
 #include "tables/Language.h"
 #include "ui/PanelManager.h"
@@ -91,7 +92,7 @@ void BattleUI::Awake(UIBehaviourBase* uibase) {
 void BattleUI::Destroy() {
     UILogicBase::Destroy();
     EnemyList.clear();
-    heroLine.clear();
+    BattleHeroList.clear();
 }
 
 std::vector<std::shared_ptr<HeroData>> BattleUI::LineUp(const std::vector<int>& ids) {
@@ -117,9 +118,18 @@ std::vector<std::shared_ptr<HeroData>> BattleUI::LineUp(const std::vector<int>& 
 }
 
 void BattleUI::BuildHeroes() {
-    heroLine = LineUp(heroIDList);
-    // The avatars (BattleHero) stand on heroParent once the survivor actor exists.
-    if (!heroLine.empty()) engine::Log::Warning("BattleUI: survivor avatars are not built yet");
+    BattleHeroList.clear();
+    const auto line = LineUp(heroIDList);
+    for (size_t k = 0; k < line.size(); ++k) {
+        auto hero = std::make_shared<BattleHero>(line[k], static_cast<int>(k));
+        BattleHeroList.push_back(hero);
+        std::weak_ptr<BattleHero> weak = hero;
+        hero->LoadInstanceResrouces(
+            [weak](const std::shared_ptr<void>&) {
+                if (auto h = weak.lock()) h->Instance();
+            },
+            nullptr);
+    }
 }
 
 float BattleUI::DrawFallLine(float difficulty) {
@@ -218,11 +228,11 @@ void BattleUI::BuildEnemies() {
     bShoot = false;
 }
 
-engine::Transform* BattleUI::GetHeroParent() const {
+engine::Transform* BattleUI::GetHeroParent() {
     return transform ? transform->Find(kHeroParent) : nullptr;
 }
 
-engine::Vector3 BattleUI::GetHeroPos(int uid) const {
+engine::Vector3 BattleUI::GetHeroPos(int uid) {
     const float r = engine::Random::Range(-0.5f, 0.5f);
     const float k = static_cast<float>(uid);
     return {r + heroOffsetx * k, heroOffsety * k, heroOffsetz * k};
@@ -243,6 +253,7 @@ void BattleUI::Update() {
             for (auto& enemy : EnemyList) {
                 if (enemy && enemy->transform()->localPosition().x < kFireX) {
                     bShoot = true;
+                    for (auto& hero : BattleHeroList) hero->Shoot();
                     break;
                 }
             }
@@ -257,6 +268,7 @@ void BattleUI::Update() {
             if (!standing) {
                 battleState = 2;
                 resultShowTime = 1;
+                for (auto& hero : BattleHeroList) hero->PlayWinAni();
             }
         } else {
             for (auto& enemy : EnemyList) {
@@ -268,12 +280,22 @@ void BattleUI::Update() {
             if (AttackIndex > 10) {
                 battleState = 2;
                 Show(kForeground, false);
+                for (auto& hero : BattleHeroList) hero->Escape();
                 for (auto& enemy : EnemyList) {
                     if (enemy) enemy->Walk();
                 }
                 resultShowTime = 1;
             }
         }
+    }
+    StepHeroes();
+}
+
+void BattleUI::StepHeroes() {
+    const float dt = engine::Time::deltaTime();
+    for (auto& hero : BattleHeroList) {
+        hero->UpdateUnitState(dt);
+        hero->UpdateShots(dt);
     }
 }
 
@@ -299,7 +321,7 @@ void BattleUI::EffectClose(engine::GameObject* /*obj*/) {
     TimerManager::Instance().ScheduleOnce(0.5f, [this, serial] {
         if (serial != playback_) return;
         EnemyList.clear();
-        heroLine.clear();
+        BattleHeroList.clear();
         CloseUI();
         auto back = std::move(backAction);
         backAction = nullptr;

@@ -10,6 +10,7 @@
 #include "scene/BattlePlayback.h"
 #include "ui/UILogicBase.h"
 
+class BattleHero;
 class EnemyController;
 class HeroData;
 
@@ -46,8 +47,8 @@ public:
     float heroOffsety = 0;
     float heroOffsetz = 0;
     float heroOffsetx = 0;
-    // The survivors of the line, place 0 first.
-    std::vector<std::shared_ptr<HeroData>> heroLine;
+    // The survivors' avatars, place 0 first.
+    std::vector<std::shared_ptr<BattleHero>> BattleHeroList;
     std::vector<engine::Ref<EnemyController>> EnemyList;
     int battleState = 1;
     int AttackIndex = 0;
@@ -59,8 +60,8 @@ public:
               std::function<void()> _backAction, int addMonsterNum);
     void Awake(UIBehaviourBase* uibase) override;
     void Destroy() override;
-    engine::Transform* GetHeroParent() const;
-    engine::Vector3 GetHeroPos(int uid) const;
+    engine::Transform* GetHeroParent() override;
+    engine::Vector3 GetHeroPos(int uid) override;
     void Update();
     void EffectClose(engine::GameObject* obj);
     void AddAttackIndex() override;
@@ -74,6 +75,8 @@ public:
 private:
     void BuildHeroes();
     void BuildEnemies();
+    // Every state: the avatars' movement and their shots.
+    void StepHeroes();
     void SetNoise(bool opening, float fade);
     void Show(const char* path, bool shown);
     // Each playback has its own number; a timer of an earlier one does nothing.

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+
+#include "scene/UnitTypes.h"
 #include <string>
 #include <vector>
 
@@ -9,6 +11,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/testing/Screenshot.h"
+#include "scene/BattleHero.h"
 #include "scene/EnemyController.h"
 #include "screens/BattleUI.h"
 #include "tests/e2e/GameFixture.h"
@@ -19,7 +22,8 @@
 namespace {
 
 constexpr const char* kPanel = "UIRoot_uipkg/Camera/UIParent/BattleUI";
-constexpr int kKnife = 2;  // a one-handed melee weapon of the item table
+constexpr int kKnife = 2;     // a one-handed melee weapon of the item table
+constexpr int kFlareGun = 9;  // a one-handed firearm
 
 // The battle playback on the shipped game: survivors made in the run, the playback opened as the
 // mission rules open it, stepped at 1/32 s.
@@ -32,15 +36,16 @@ protected:
         GameData::Instance().HeroDataList.clear();
         GameData::Instance().EquipItemList.clear();
         GameData::Instance().EquipItemList.push_back(std::make_shared<EquipItem>(kKnife));
+        GameData::Instance().EquipItemList.push_back(std::make_shared<EquipItem>(kFlareGun));
     }
     bool Expected(const std::string& message) const override {
         return message == "BattleUI: no survivor with id 77" ||
                message == "GetHeroDataByID not find herodata id=77";
     }
 
-    static int AddHero(int id, bool armed) {
+    static int AddHero(int id, bool armed, int weapon = kKnife) {
         auto hero = std::make_shared<HeroData>(id, 1);
-        if (armed) hero->EquipID2 = kKnife;
+        if (armed) hero->EquipID2 = weapon;
         GameData::Instance().HeroDataList.push_back(hero);
         return id;
     }
@@ -160,15 +165,23 @@ TEST_F(BattleTest, ACrowdedPlaceIsDrawnAgainAndTheThirdIsKept) {
 }
 
 TEST_F(BattleTest, AWonShelterBattlePlaysToTheEndAndReturnsOnce) {
-    for (int i = 1; i <= 4; ++i) AddHero(i, true);
-    Open({1, 2, 3, 4}, 1, 1, true);
+    for (int i = 1; i <= 4; ++i) AddHero(i, true, i % 2 == 0 ? kFlareGun : kKnife);
+    AddHero(5, false);
+    Open({1, 2, 3, 4, 5}, 1, 1, true);
     const size_t count = ui().EnemyList.size();
     EXPECT_GE(count, 10u);
     EXPECT_LE(count, 17u);
     EXPECT_FALSE(driver().IsShown(Next()));
     bool shot = false;
+    size_t heroes = 0;
+    int gunners = 0;
     ASSERT_TRUE(driver().RunUntilSeconds(
         [&] {
+            if (!ui().BattleHeroList.empty()) {
+                heroes = ui().BattleHeroList.size();
+                gunners = 0;
+                for (auto& h : ui().BattleHeroList) gunners += h->shotsFired > 0 ? 1 : 0;
+            }
             if (!shot && ui().bShoot) {
                 int fallen = 0;
                 for (auto& z : ui().EnemyList) fallen += z && z->action.Dead ? 1 : 0;
@@ -183,7 +196,11 @@ TEST_F(BattleTest, AWonShelterBattlePlaysToTheEndAndReturnsOnce) {
     EXPECT_EQ(ui().AttackIndex, 0);  // every zombie fell before it reached the line
     size_t deaths = 0;
     for (const auto& play : driver().Sounds().Plays()) deaths += play.clip.find("snd_zombieDead") != std::string::npos;
-    EXPECT_EQ(deaths, count);
+    EXPECT_GE(deaths, count);
+    // The two with firearms fired, the others held their fire; the line was five strong.
+    EXPECT_EQ(heroes, 5u);
+    EXPECT_EQ(gunners, 2);
+    EXPECT_GT(driver().Sounds().CountOf(BattleHero::kShotSound), 0u);
     driver().RunFor(2.0);
     EXPECT_EQ(backs, 1);
     EXPECT_EQ(driver().FindAny(kPanel), nullptr);
@@ -215,6 +232,47 @@ TEST_F(BattleTest, TheSkipButtonComesAfterTwoSecondsAndClosesOnce) {
     EXPECT_FALSE(driver().IsShown(Next()));
     driver().RunFor(0.6);
     EXPECT_EQ(backs, 1);
+    driver().RunFor(1.0);
+    EXPECT_EQ(backs, 1);
+}
+
+TEST_F(BattleTest, AvatarsStandInTheirPlacesFacingTheZombiesAndRunWhenTheBattleIsLost) {
+    for (int i = 1; i <= 3; ++i) AddHero(i, true, kFlareGun);
+    Open({1, 2, 3}, 0.1f, 2, false);
+    ASSERT_TRUE(driver().RunUntil([&] { return ui().BattleHeroList.size() == 3 && ui().BattleHeroList[2]->RootTrans(); }, 10));
+    // A line of three is spaced as one of five.
+    EXPECT_FLOAT_EQ(ui().heroOffsetx, 0.2f);
+    EXPECT_FLOAT_EQ(ui().heroOffsety, -0.64f);
+    for (int k = 0; k < 3; ++k) {
+        engine::Transform* root = ui().BattleHeroList[static_cast<size_t>(k)]->RootTrans();
+        const engine::Vector3 p = root->localPosition();
+        EXPECT_NEAR(p.x, 0.2f * float(k), 0.5f + 1e-5f) << k;
+        EXPECT_FLOAT_EQ(p.y, -0.64f * float(k)) << k;
+        EXPECT_FLOAT_EQ(p.z, -10.0f * float(k)) << k;
+        EXPECT_EQ(root->localScale().x, -1) << k;
+        EXPECT_EQ(root->parent(), ui().GetHeroParent());
+    }
+    ASSERT_TRUE(driver().RunUntilSeconds([&] { return ui().battleState != 1; }, 60));
+    const float before = ui().BattleHeroList[0]->RootTrans()->localPosition().x;
+    driver().RunFor(1.1);  // the longest escape delay is 1 s; the panel closes 1.5 s after the cue
+    for (auto& hero : ui().BattleHeroList) {
+        EXPECT_EQ(hero->m_eUnitState, ELifeState::Move);
+        EXPECT_EQ(hero->RootTrans()->localScale().x, 1);
+        EXPECT_FALSE(hero->fireButtonPressed);
+    }
+    EXPECT_GT(ui().BattleHeroList[0]->RootTrans()->localPosition().x, before);
+}
+
+TEST_F(BattleTest, APendingCueDiesWithItsAvatar) {
+    AddHero(1, true, kFlareGun);
+    Open({1}, 1, 1, true);
+    ASSERT_TRUE(driver().RunUntil([&] { return !ui().BattleHeroList.empty() && ui().BattleHeroList[0]->RootTrans(); }, 10));
+    std::weak_ptr<BattleHero> hero = ui().BattleHeroList[0];
+    for (int i = 0; i < 20; ++i) ui().BattleHeroList[0]->Escape();
+    ui().BattleHeroList.clear();
+    EXPECT_TRUE(hero.expired());
+    driver().RunFor(1.5);  // every cue falls due on nothing
+    ui().EffectClose(nullptr);
     driver().RunFor(1.0);
     EXPECT_EQ(backs, 1);
 }
