@@ -23,7 +23,7 @@
 namespace {
 
 // Where the muzzle of a held firearm is, in rig units in front of the feet.
-const engine::Vector3 kMuzzle{1.25f, 1.45f, 0};
+const engine::Vector3 kMuzzle{1.7f, 2.0f, 0};
 // Above every zombie (twice its depth, below 400), below the foreground.
 constexpr int kDrawOrder = 500;
 
@@ -57,7 +57,7 @@ void BattleHero::Instance() {
     root->transform()->SetLocalScale({1, 1, 1});
     auto* flash = engine::GameObject::Create("MuzzleFlash", root->transform());
     flash->transform()->SetLocalPosition(kMuzzle);
-    flash->transform()->SetLocalScale({1.6f, 1.6f, 1});
+    flash->transform()->SetLocalScale({2.6f, 2.6f, 1});
     auto* flashSprite = flash->AddComponent<engine::SpriteRenderer>();
     flashSprite->spriteName = kMuzzleFlash;
     flashSprite->sortingOrder = kDrawOrder + 100;

@@ -185,7 +185,9 @@ TEST_F(BattleTest, AWonShelterBattlePlaysToTheEndAndReturnsOnce) {
             if (!shot && ui().bShoot) {
                 int fallen = 0;
                 for (auto& z : ui().EnemyList) fallen += z && z->action.Dead ? 1 : 0;
-                if (fallen >= 2) {
+                bool flash = false;
+                for (auto& h : ui().BattleHeroList) flash = flash || (h->muzzleFlash && h->muzzleFlash->activeSelf());
+                if (fallen >= 2 && flash) {
                     EXPECT_TRUE(engine::Screenshot::Save(driver().Draw(), "/tmp/battle-won.png"));
                     shot = true;
                 }
@@ -201,6 +203,7 @@ TEST_F(BattleTest, AWonShelterBattlePlaysToTheEndAndReturnsOnce) {
     EXPECT_EQ(heroes, 5u);
     EXPECT_EQ(gunners, 2);
     EXPECT_GT(driver().Sounds().CountOf(BattleHero::kShotSound), 0u);
+    EXPECT_TRUE(shot);  // a moment of the fight with a flash at a muzzle
     driver().RunFor(2.0);
     EXPECT_EQ(backs, 1);
     EXPECT_EQ(driver().FindAny(kPanel), nullptr);
