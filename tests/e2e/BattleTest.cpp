@@ -9,8 +9,10 @@
 #include "engine/core/Random.h"
 #include "engine/core/ScriptedRandom.h"
 #include "engine/core/Transform.h"
+#include "engine/render/NoiseEffect.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/testing/Screenshot.h"
+#include "engine/ui/TweenAlpha.h"
 #include "scene/BattleHero.h"
 #include "scene/EnemyController.h"
 #include "screens/BattleUI.h"
@@ -224,7 +226,18 @@ TEST_F(BattleTest, ALostFinalRescueEndsAfterElevenAttacksAndReturnsOnce) {
 TEST_F(BattleTest, TheSkipButtonComesAfterTwoSecondsAndClosesOnce) {
     AddHero(1, true);
     Open({1}, 1, 2, true);
-    driver().RunFor(1.9);
+    for (const char* path : {BattleUI::kMap, BattleUI::kForeground, BattleUI::kHeroParent, BattleUI::kEnemyParent,
+                             BattleUI::kEnemyItem, BattleUI::kCamera, BattleUI::kTextureLeft, BattleUI::kTextureRight,
+                             BattleUI::kNext, BattleUI::kNextLabel}) {
+        EXPECT_NE(driver().FindAny(std::string(kPanel) + "/" + path), nullptr) << path;
+    }
+    auto* noise = driver().FindAny(std::string(kPanel) + "/" + BattleUI::kCamera)->GetComponent<engine::NoiseEffect>();
+    ASSERT_NE(noise, nullptr);
+    EXPECT_TRUE(noise->firstSwitch);
+    driver().RunFor(0.65);
+    EXPECT_FALSE(noise->firstSwitch);
+    EXPECT_TRUE(noise->secondSwitch);
+    driver().RunFor(1.25);
     EXPECT_FALSE(driver().IsShown(Next()));
     EXPECT_FALSE(driver().Tap(Next()));
     driver().RunFor(0.2);
@@ -233,8 +246,16 @@ TEST_F(BattleTest, TheSkipButtonComesAfterTwoSecondsAndClosesOnce) {
     ASSERT_TRUE(driver().Tap(Next()));
     EXPECT_EQ(ui().battleState, 10);
     EXPECT_FALSE(driver().IsShown(Next()));
-    driver().RunFor(0.6);
+    EXPECT_TRUE(noise->firstSwitch);
+    EXPECT_FALSE(noise->secondSwitch);
+    auto* fade = driver().FindAny(kPanel)->GetComponent<engine::TweenAlpha>();
+    ASSERT_NE(fade, nullptr);
+    EXPECT_TRUE(fade->enabled());
+    driver().RunFor(0.35);
+    EXPECT_LT(fade->value(), 1.0f);
+    driver().RunFor(0.25);
     EXPECT_EQ(backs, 1);
+    EXPECT_FALSE(driver().Tap(Next()));  // gone with its panel
     driver().RunFor(1.0);
     EXPECT_EQ(backs, 1);
 }
