@@ -28,10 +28,13 @@
 #include "scene/HouseScreens.h"
 #include "scene/SceneModule.h"
 #include "scene/ShelterSceneViews.h"
+#include "scene/BattlePlayback.h"
+#include "screens/BattleUI.h"
 #include "ui/HideWaitTime.h"
 #include "ui/PanelManager.h"
 #include "ui/ShowWaitTime.h"
 #include "ui/UIBehaviourBase.h"
+#include "ui/UILogicManager.h"
 #include "ui/WorldScreensUI.h"
 #include "world/EnemyDataController.h"
 #include "world/MapManager.h"
@@ -94,6 +97,10 @@ void RegisterSteps() {
     HandOver<LogicBattleScene>(manager, eLogicStep::Logic_Battle);
 }
 
+void RegisterScreens() {
+    UILogicManager::Register(UILogicManager::GetUIName(EUILogicType::BattleUI), &BattleUI::Instance());
+}
+
 void InstallSeams() {
     Seam<LoadingScreen>::Set(&PanelLoadingScreen::Instance());
     // The toast exists; the world's other screen calls keep their logging defaults until their screens land.
@@ -102,6 +109,7 @@ void InstallSeams() {
     VelmarInterface::Hooks().GreenToast = [](const std::string& text) {
         WorldScreensUI::Instance().PopWordUIPop(text, PopColor::Green);
     };
+    Seam<BattlePlayback>::Set(&BattleUI::Instance());
     Seam<ShelterScene>::Set(&ShelterSceneManagers::Instance());
     Seam<ShelterViews>::Set(&ShelterSceneViews::Instance());
     Seam<HouseScreens>::Set(&HouseScreensUI::Instance());
@@ -114,5 +122,6 @@ void GameModule::Register() {
     RegisterComponents();
     RegisterLevels();
     RegisterSteps();
+    RegisterScreens();
     InstallSeams();
 }

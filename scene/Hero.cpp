@@ -14,6 +14,8 @@
 #include "engine/render/CharacterRig.h"
 #include "engine/render/SpriteCatalog.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/io/Resources.h"
+#include "scene/AvatarDresser.h"
 #include "scene/AvatarSprites.h"
 #include "scene/HeroManager.h"
 #include "scene/House.h"
@@ -94,104 +96,14 @@ void Hero::setLifeState(ELifeState p_state) {
 }
 
 void Hero::InitAvatar() {
-    auto* rig = Character.get();
-    if (rig == nullptr || !herodata) return;
-    const HeroData& d = *herodata;
-    if (auto s = AvatarSprites::Picture(HeroDataMaker::GetHeadPath(d.HeadIndex))) rig->SetHead(s);
-    if (auto s = AvatarSprites::Picture(HeroDataMaker::GetHairPath(d.HairIndex))) rig->SetHair(s);
-    if (auto s = AvatarSprites::Picture(HeroDataMaker::GetEyesPath(d.EyesIndex))) rig->SetEyes(s);
-    if (auto s = AvatarSprites::Picture(HeroDataMaker::GetEyebrowsPath(d.EyebrowsIndex))) rig->SetEyebrows(s);
-    if (auto s = AvatarSprites::Picture(HeroDataMaker::GetMouthPath(d.MouseIndex))) rig->SetMouth(s);
-    auto armour = AvatarSprites::Parts(HeroDataMaker::GetArmorPath(d.ArmorIndex));
-    if (!armour.empty()) rig->SetArmour(std::move(armour));
-    HeroDataMaker::Color c = HeroDataMaker::GetHairColor(d.HairColorIndex);
-    rig->SetHairColor(engine::Color(c.r, c.g, c.b, c.a));
-    rig->SetHelmet(d.EquipID1 <= 0 ? nullptr
-                                   : AvatarSprites::Picture(HeroDataMaker::GetHelmetPath(d.EquipID1)));
-    if (d.EquipID2 <= 0) {
-        ClearWeapons();
-    } else {
-        SetEquipinfo(d.EquipID2);
-    }
-    rig->Initialize();
-    rig->UpdateAnimation();
+    if (herodata) AvatarDresser::Dress(Character.get(), *herodata);
 }
 
-void Hero::ClearWeapons() {
-    auto* rig = Character.get();
-    if (rig == nullptr) return;
-    rig->EquipFirearm({}, {}, false);
-    rig->EquipMelee(nullptr, nullptr, false);
-}
+void Hero::SetEquip(int id) { AvatarDresser::Equip(Character.get(), id); }
 
-void Hero::SetEquip(int id) {
-    auto* rig = Character.get();
-    if (rig == nullptr) return;
-    if (id <= 0) {
-        ClearWeapons();
-    } else {
-        SetEquipinfo(id);
-    }
-    rig->Initialize();
-    rig->UpdateAnimation();
-}
+void Hero::SetEquipinfo(int id) { AvatarDresser::EquipInfo(Character.get(), id); }
 
-void Hero::SetEquipinfo(int id) {
-    auto* rig = Character.get();
-    if (rig == nullptr) return;
-    ClearWeapons();
-    auto item = GameData::Instance().GetEquipItem(id);
-    if (!item || item->itemConfig == nullptr) return;
-    int sub = WorldServices::ItemSubType(item->itemConfig);
-    std::string icon = WorldServices::ItemIcon(item->itemConfig);
-    auto catalog = AvatarSprites::Weapons();
-    if (catalog == nullptr) return;
-    auto melee = [&](const char* group, bool twoHanded) {
-        const auto* entry = catalog->Find(group, icon);
-        if (entry == nullptr) {
-            engine::Log::Error("Hero.SetEquipinfo: no " + std::string(group) + " sprite named " + icon);
-            return;
-        }
-        rig->EquipMelee(AvatarSprites::Picture(entry->sprite),
-                        entry->linked.empty() ? nullptr : AvatarSprites::Picture(entry->linked), twoHanded);
-    };
-    auto firearm = [&](const char* group, bool twoHanded) {
-        const auto* entry = catalog->Find(group, icon);
-        if (entry == nullptr) {
-            engine::Log::Error("Hero.SetEquipinfo: no " + std::string(group) + " sprite named " + icon);
-            return;
-        }
-        std::vector<std::shared_ptr<engine::Sprite>> parts;
-        for (const auto& path : entry->sprites)
-            if (auto s = AvatarSprites::Picture(path)) parts.push_back(s);
-        engine::CharacterRig::FirearmParams params;
-        if (const auto* set = catalog->Find(AvatarSprites::kFirearmParams, icon)) params.name = set->name;
-        rig->EquipFirearm(std::move(parts), std::move(params), twoHanded);
-    };
-    switch (sub) {
-        case 1:
-            melee(AvatarSprites::kMelee1H, false);
-            break;
-        case 2:
-            melee(AvatarSprites::kMelee2H, true);
-            break;
-        case 3:
-            firearm(AvatarSprites::kFirearms2H, true);
-            break;
-        case 4:
-            firearm(AvatarSprites::kFirearms1H, false);
-            break;
-        default:
-            break;
-    }
-}
-
-void Hero::SetHelmet(int id) {
-    auto* rig = Character.get();
-    if (rig == nullptr) return;
-    rig->SetHelmet(id <= 0 ? nullptr : AvatarSprites::Picture(HeroDataMaker::GetHelmetPath(id)));
-    rig->Initialize();
-}
+void Hero::SetHelmet(int id) { AvatarDresser::Helmet(Character.get(), id); }
 
 void Hero::ApplyOrder(int offset, int group) {
     auto* model = modelTransform.get();

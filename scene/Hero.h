@@ -47,7 +47,6 @@ public:
     engine::Ref<engine::GameObject> QipaoObj;
 
 private:
-    void ClearWeapons();
     void SetAnimatorBool(const std::string& name, bool value);
     void WalkTo(engine::Vector3 target);
     void ApplyOrder(int offset, int group);

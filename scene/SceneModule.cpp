@@ -4,6 +4,7 @@
 #include "core/Seam.h"
 #include "scene/CameraMove.h"
 #include "scene/ChangeMatColor.h"
+#include "scene/EnemyController.h"
 #include "scene/GameCamera.h"
 #include "scene/HeroWalkers.h"
 #include "scene/LineRender_Circle.h"
@@ -19,6 +20,7 @@ void SceneModule::RegisterComponents() {
     LineRender_Circle::RegisterComponent();
     UnitBehaviour::RegisterComponent();
     UnitHeadText::RegisterComponent();
+    EnemyController::RegisterComponent();
 }
 
 void SceneModule::InstallWalkers() {

@@ -192,6 +192,8 @@ std::vector<ArtFamily::Picture> ArtFamily::Expand(const json& d, const ArtStyle&
         const json variants = d.value("variants", json::array({json::object({{"name", "{member}"}})}));
         const json actions = d.value("actions", json::object());
         const std::string frameName = d.value("frameName", std::string("{member}_{action}{frame}"));
+        const int frameStart = d.value("frameStart", 0);
+        const int frameStep = d.value("frameStep", 1);
         for (const json& member : d.at("members")) {
             const std::string memberName = member.at("name").get<std::string>();
             for (const json& variant : variants) {
@@ -209,7 +211,7 @@ std::vector<ArtFamily::Picture> ArtFamily::Expand(const json& d, const ArtStyle&
                         const double t =
                             loop ? double(f) / frames : (frames > 1 ? double(f) / (frames - 1) : 0.0);
                         const std::string frame = Replace(
-                            frameName, {{"member", name}, {"action", action}, {"frame", std::to_string(f)}});
+                            frameName, {{"member", name}, {"action", action}, {"frame", std::to_string(frameStart + f * frameStep)}});
                         out.push_back({frame, writer.Picture(member, &variant, PoseAt(motion, t, where))});
                     }
                 }

@@ -17,7 +17,8 @@
 //    "variants": [{"name": "{member}_red", "colours": {...}}],
 //    "actions": {"walk": {"frames": 10, "ease": "sine", "loop": true,
 //                "keys": [{"at": 0, "pose": {"leg": {"rotate": -20}}}, {"at": 0.5, ...}]}},
-//    "frameName": "{member}_{action}{frame}"}
+//    "frameName": "{member}_{action}{frame}", "frameStart": 0, "frameStep": 1}
+//   (frame f of an action is numbered frameStart + f * frameStep; names may hold folders "a/b/{frame}")
 //   layer: {"part": "blade", "id": "blade", "x": 0, "y": 0, "rotate": 0, "scale": 1 | [sx, sy],
 //           "pivot": [px, py], "opacity": 1, "colours": {...}}
 class ArtFamily {

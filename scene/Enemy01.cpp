@@ -1,0 +1,1 @@
+#include "scene/Enemy01.h"

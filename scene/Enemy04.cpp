@@ -1,0 +1,1 @@
+#include "scene/Enemy04.h"

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "scene/EnemyController.h"
+
+// A zombie with the base behaviour.
+class Enemy04 : public EnemyController {};

@@ -1,0 +1,1 @@
+#include "scene/Enemy07.h"
