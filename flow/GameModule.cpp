@@ -18,12 +18,14 @@
 #include "flow/GameStartLogic.h"
 #include "flow/LogicBattleScene.h"
 #include "flow/LogicMainScene.h"
+#include "flow/MainSceneRunControl.h"
 #include "flow/LoginSceneLogic.h"
 #include "flow/PanelLoadingScreen.h"
 #include "ui/HideWaitTime.h"
 #include "ui/PanelManager.h"
 #include "ui/ShowWaitTime.h"
 #include "ui/UIBehaviourBase.h"
+#include "ui/RunControl.h"
 #include "ui/WorldScreensUI.h"
 #include "world/EnemyDataController.h"
 #include "world/MapManager.h"
@@ -84,6 +86,7 @@ void InstallSeams() {
     Seam<LoadingScreen>::Set(&PanelLoadingScreen::Instance());
     // The toast exists; the world's other screen calls keep their logging defaults until their screens land.
     Seam<WorldScreens>::Set(&WorldScreensUI::Instance());
+    Seam<RunControl>::Set(&MainSceneRunControl::Instance());
 }
 
 }  // namespace

@@ -14,6 +14,12 @@ public:
     virtual void HeroManagerRemoveHero(int id);
     // HeroManager.GetHeroByID(id): root object deactivated and BShow false, when the actor exists.
     virtual void HeroManagerHideHero(int id);
+    // HeroManager.GetHeroByID(heroId), then Hero.SetHelmet(equipId), when the actor exists.
+    virtual void HeroSetHelmet(int heroId, int equipId);
+    // HeroManager.GetHeroByID(heroId), then Hero.SetEquip(equipId), when the actor exists.
+    virtual void HeroSetEquip(int heroId, int equipId);
+    // HouseManager.CreateNewFloor()
+    virtual void HouseManagerCreateNewFloor();
     // A trap view is made: its model is requested and placed under the shelter's room parent.
     virtual void TrapShow(const Trap& trap);
     // A trap view's scene object is destroyed.
