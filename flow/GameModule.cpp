@@ -18,14 +18,15 @@
 #include "flow/GameStartLogic.h"
 #include "flow/LogicBattleScene.h"
 #include "flow/LogicMainScene.h"
-#include "flow/MainSceneRunControl.h"
 #include "flow/LoginSceneLogic.h"
+#include "flow/MainSceneRunControl.h"
 #include "flow/PanelLoadingScreen.h"
+#include "ui/ELabel.h"
 #include "ui/HideWaitTime.h"
 #include "ui/PanelManager.h"
+#include "ui/RunControl.h"
 #include "ui/ShowWaitTime.h"
 #include "ui/UIBehaviourBase.h"
-#include "ui/RunControl.h"
 #include "ui/WorldScreensUI.h"
 #include "world/EnemyDataController.h"
 #include "world/MapManager.h"
@@ -50,6 +51,7 @@ void RegisterComponents() {
     DebugManager::RegisterComponent();
     registry.Register<UIBehaviourBase>("UIBehaviourBase");
     registry.Register<PanelManager>("PanelManager");
+    ELabel::RegisterComponent();
     registry.Register<ShowWaitTime>("ShowWaitTime")
         .Field("WaitTime", &ShowWaitTime::WaitTime)
         .Method("Show", &ShowWaitTime::Show);
