@@ -27,6 +27,10 @@
 #include "ui/RunControl.h"
 #include "ui/ShowWaitTime.h"
 #include "ui/UIBehaviourBase.h"
+#include "ui/UILabelCount.h"
+#include "ui/UILabelLoadingEffect.h"
+#include "ui/UILabelTimeCount.h"
+#include "ui/UILabelTimeUpDownCount.h"
 #include "ui/WorldScreensUI.h"
 #include "world/EnemyDataController.h"
 #include "world/MapManager.h"
@@ -52,6 +56,10 @@ void RegisterComponents() {
     registry.Register<UIBehaviourBase>("UIBehaviourBase");
     registry.Register<PanelManager>("PanelManager");
     ELabel::RegisterComponent();
+    UILabelCount::RegisterComponent();
+    UILabelLoadingEffect::RegisterComponent();
+    UILabelTimeCount::RegisterComponent();
+    UILabelTimeUpDownCount::RegisterComponent();
     registry.Register<ShowWaitTime>("ShowWaitTime")
         .Field("WaitTime", &ShowWaitTime::WaitTime)
         .Method("Show", &ShowWaitTime::Show);
