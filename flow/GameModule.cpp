@@ -27,6 +27,7 @@
 #include "ui/RunControl.h"
 #include "ui/ShowWaitTime.h"
 #include "ui/UIBehaviourBase.h"
+#include "ui/UIFixSceneSprite.h"
 #include "ui/UILabelCount.h"
 #include "ui/UILabelLoadingEffect.h"
 #include "ui/UILabelTimeCount.h"
@@ -57,6 +58,7 @@ void RegisterComponents() {
     registry.Register<PanelManager>("PanelManager");
     ELabel::RegisterComponent();
     UILabelCount::RegisterComponent();
+    UIFixSceneSprite::RegisterComponent();
     UILabelLoadingEffect::RegisterComponent();
     UILabelTimeCount::RegisterComponent();
     UILabelTimeUpDownCount::RegisterComponent();
