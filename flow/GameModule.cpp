@@ -32,6 +32,7 @@
 #include "ui/UILabelLoadingEffect.h"
 #include "ui/UILabelTimeCount.h"
 #include "ui/UILabelTimeUpDownCount.h"
+#include "ui/UIScaleSizeForPad.h"
 #include "ui/WorldScreensUI.h"
 #include "world/EnemyDataController.h"
 #include "world/MapManager.h"
@@ -59,6 +60,7 @@ void RegisterComponents() {
     ELabel::RegisterComponent();
     UILabelCount::RegisterComponent();
     UIFixSceneSprite::RegisterComponent();
+    UIScaleSizeForPad::RegisterComponent();
     UILabelLoadingEffect::RegisterComponent();
     UILabelTimeCount::RegisterComponent();
     UILabelTimeUpDownCount::RegisterComponent();
