@@ -27,12 +27,16 @@
 #include "ui/RunControl.h"
 #include "ui/ShowWaitTime.h"
 #include "ui/UIBehaviourBase.h"
+#include "ui/UIBlinkMono.h"
+#include "ui/UIBroadcastMono.h"
+#include "ui/UIBulletScreenMono.h"
 #include "ui/UIFixSceneSprite.h"
 #include "ui/UILabelCount.h"
 #include "ui/UILabelLoadingEffect.h"
 #include "ui/UILabelTimeCount.h"
 #include "ui/UILabelTimeUpDownCount.h"
 #include "ui/UIScaleSizeForPad.h"
+#include "ui/UIShakeMono.h"
 #include "ui/WorldScreensUI.h"
 #include "world/EnemyDataController.h"
 #include "world/MapManager.h"
@@ -60,6 +64,10 @@ void RegisterComponents() {
     ELabel::RegisterComponent();
     UILabelCount::RegisterComponent();
     UIFixSceneSprite::RegisterComponent();
+    UIBlinkMono::RegisterComponent();
+    UIBroadcastMono::RegisterComponent();
+    UIBulletScreenMono::RegisterComponent();
+    UIShakeMono::RegisterComponent();
     UIScaleSizeForPad::RegisterComponent();
     UILabelLoadingEffect::RegisterComponent();
     UILabelTimeCount::RegisterComponent();
