@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/LogCapture.h"
+#include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/io/Settings.h"
 #include "engine/ui/TweenScale.h"
@@ -108,10 +109,13 @@ protected:
     // Screens the HUD opens that are not built yet say so; these tests read those lines themselves.
     bool Expected(const std::string& message) const override {
         return message.rfind("dangelvalue=", 0) == 0 ||
-               message.find(".Open: screen not built") != std::string::npos;
+               message.find(".Open: screen not built") != std::string::npos ||
+               (!allowed_.empty() && message == allowed_);
     }
 
     LogicMainScene* main_ = nullptr;
+    // One more error line a test provokes on purpose.
+    std::string allowed_;
 };
 
 TEST_F(MainUITest, ArrivesOnDayOneWithTheRunsCountersAndCaptions) {
@@ -407,4 +411,19 @@ TEST_F(MainUITest, RefreshesDoNothingWithoutThePanel) {
     MainUI::Instance().UpdateDanger();
     MainUI::Instance().DayWhilt();
     EXPECT_TRUE(log.lines().empty());
+}
+
+TEST_F(MainUITest, AMissingChildIsReportedAndSkipped) {
+    StartRun();
+    engine::GameObject* danger = driver().FindAny(At("AnchorBL/damageLabel"));
+    ASSERT_NE(danger, nullptr);
+    danger->transform()->SetParent(nullptr);
+    engine::Destroy(danger);
+    driver().Step();
+    engine::LogCapture log;
+    allowed_ = "MainUI: no AnchorBL/damageLabel in the panel";
+    Game().day = 6;
+    MainUI::Instance().UpdateDanger();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "MainUI: no AnchorBL/damageLabel in the panel"));
+    EXPECT_TRUE(driver().IsShown(At("AnchorBL/shichaoLabel"))) << "the rest of the refresh still runs";
 }
