@@ -20,6 +20,7 @@
 #include "flow/LogicBattleScene.h"
 #include "flow/LogicMainScene.h"
 #include "flow/LoginSceneLogic.h"
+#include "flow/MainSceneRunControl.h"
 #include "flow/PanelLoadingScreen.h"
 #include "platform/AnalyticsMono.h"
 #include "platform/RewardedAdManager.h"
@@ -30,11 +31,23 @@
 #include "scene/ShelterSceneViews.h"
 #include "scene/BattlePlayback.h"
 #include "screens/BattleUI.h"
+#include "ui/ELabel.h"
 #include "ui/HideWaitTime.h"
 #include "ui/PanelManager.h"
+#include "ui/RunControl.h"
 #include "ui/ShowWaitTime.h"
 #include "ui/UIBehaviourBase.h"
 #include "ui/UILogicManager.h"
+#include "ui/UIBlinkMono.h"
+#include "ui/UIBroadcastMono.h"
+#include "ui/UIBulletScreenMono.h"
+#include "ui/UIFixSceneSprite.h"
+#include "ui/UILabelCount.h"
+#include "ui/UILabelLoadingEffect.h"
+#include "ui/UILabelTimeCount.h"
+#include "ui/UILabelTimeUpDownCount.h"
+#include "ui/UIScaleSizeForPad.h"
+#include "ui/UIShakeMono.h"
 #include "ui/WorldScreensUI.h"
 #include "world/EnemyDataController.h"
 #include "world/MapManager.h"
@@ -60,6 +73,17 @@ void RegisterComponents() {
     DebugManager::RegisterComponent();
     registry.Register<UIBehaviourBase>("UIBehaviourBase");
     registry.Register<PanelManager>("PanelManager");
+    ELabel::RegisterComponent();
+    UILabelCount::RegisterComponent();
+    UIFixSceneSprite::RegisterComponent();
+    UIBlinkMono::RegisterComponent();
+    UIBroadcastMono::RegisterComponent();
+    UIBulletScreenMono::RegisterComponent();
+    UIShakeMono::RegisterComponent();
+    UIScaleSizeForPad::RegisterComponent();
+    UILabelLoadingEffect::RegisterComponent();
+    UILabelTimeCount::RegisterComponent();
+    UILabelTimeUpDownCount::RegisterComponent();
     registry.Register<ShowWaitTime>("ShowWaitTime")
         .Field("WaitTime", &ShowWaitTime::WaitTime)
         .Method("Show", &ShowWaitTime::Show);
@@ -114,6 +138,7 @@ void InstallSeams() {
     Seam<ShelterViews>::Set(&ShelterSceneViews::Instance());
     Seam<HouseScreens>::Set(&HouseScreensUI::Instance());
     SceneModule::InstallWalkers();
+    Seam<RunControl>::Set(&MainSceneRunControl::Instance());
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 
 #include "core/ProcessInstance.h"
 #include "engine/core/Transform.h"
+#include "scene/Hero.h"
 #include "scene/HeroManager.h"
+#include "scene/House.h"
 #include "scene/HouseManager.h"
 #include "scene/ModelLoader.h"
 #include "world/Trap.h"
@@ -26,6 +28,22 @@ void ShelterSceneViews::HeroManagerHideHero(int id) {
     if (hero == nullptr) return;
     if (engine::Transform* root = hero->RootTrans()) root->gameObject()->SetActive(false);
     hero->BShow = false;
+}
+
+void ShelterSceneViews::HouseXiaohuiConfimBack(int houseId) {
+    if (auto house = HouseManager::Instance().GetHouse(houseId)) house->XiaohuiConfimBack(true);
+}
+
+void ShelterSceneViews::HeroSetHelmet(int heroId, int equipId) {
+    if (Hero* hero = HeroManager::Instance().GetHeroByID(heroId)) hero->SetHelmet(equipId);
+}
+
+void ShelterSceneViews::HeroSetEquip(int heroId, int equipId) {
+    if (Hero* hero = HeroManager::Instance().GetHeroByID(heroId)) hero->SetEquip(equipId);
+}
+
+void ShelterSceneViews::HouseManagerCreateNewFloor() {
+    HouseManager::Instance().CreateNewFloor();
 }
 
 void ShelterSceneViews::TrapShow(const Trap& trap) {

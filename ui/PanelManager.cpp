@@ -11,6 +11,7 @@
 #include "ui/ScreenCatalog.h"
 #include "ui/UIBehaviourBase.h"
 #include "ui/UILogicManager.h"
+#include "ui/UIScaleSizeForPad.h"
 
 namespace {
 
@@ -161,6 +162,12 @@ void PanelManager::StartCreatePanel(const std::string& name, engine::GameObject*
     }
     engine::Transform* p = Parent();
     engine::GameObject* panel = BuildPanel(*tmpl, p, name, true);
+    if (auto* pad = panel->GetComponent<UIScaleSizeForPad>()) {
+        if (UIScaleSizeForPad::IsPadScreen(GlobalScripts::GetScreenScale())) {
+            const float k = pad->PadScaleSize;
+            panel->transform()->SetLocalScale({k, k, k});
+        }
+    }
     if (func) func();
     const auto& effects = EffectList();
     if (std::find(effects.begin(), effects.end(), name) != effects.end() && normalUIScaleOpen) {

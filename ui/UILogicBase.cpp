@@ -1,5 +1,6 @@
 #include "ui/UILogicBase.h"
 
+#include "engine/core/Log.h"
 #include "ui/PanelManager.h"
 #include "ui/UIBehaviourBase.h"
 
@@ -19,4 +20,8 @@ void UILogicBase::Destroy() {
 void UILogicBase::CloseUI() {
     if (UIBehaviourBase* behaviour = mono.get()) behaviour->UpdateAction = nullptr;
     if (PanelManager* manager = PanelManager::Instance()) manager->ClosePanel(UIName);
+}
+
+void UILogicBase::OpenWith(const std::vector<std::any>& /*args*/) {
+    engine::Log::Error((UIName.empty() ? std::string("screen") : UIName) + ".Open is not built");
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <any>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -21,6 +23,9 @@ public:
     virtual void Destroy();
     // Stops the panel's per-frame hook and closes the panel.
     virtual void CloseUI();
+    // The screen's own Open with its arguments, for callers that reach the screen by its type
+    // (ScreenOpener); a screen that has none logs an error naming itself.
+    virtual void OpenWith(const std::vector<std::any>& args);
 
     std::string UIName;
     engine::Ref<UIBehaviourBase> mono;

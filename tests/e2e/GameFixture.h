@@ -21,6 +21,10 @@ public:
         RecordingWorldViews::PopWordUIPop(info, color);
         WorldScreensUI::Instance().PopWordUIPop(info, color);
     }
+    void MainUISetShowNewHouse() override {
+        RecordingWorldViews::MainUISetShowNewHouse();
+        WorldScreensUI::Instance().MainUISetShowNewHouse();
+    }
 };
 
 // The real game on the shipped content, headless, in a private data folder. Each Launch starts it

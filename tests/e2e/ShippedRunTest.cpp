@@ -75,11 +75,9 @@ protected:
 
     // Error lines that are expected on the shipped content today:
     // - the shelter's danger is logged at error level on every reading, on purpose;
-    // - the main HUD is not built yet, so asking for it is reported and its layout fails to load.
+    // - the HUD opens the survivor portrait rig, which is not built yet.
     bool Expected(const std::string& message) const override {
-        return message.rfind("dangelvalue=", 0) == 0 ||
-               message == "PanelManager CreatePanel: screen MainUI is not built" ||
-               message == "BuildResData/ResUI/UIPKG/MainUI_uipkg: Load resource error!!!";
+        return message.rfind("dangelvalue=", 0) == 0 || message == "HeroBodyRenderUI.Open: screen not built";
     }
 
     // Day plan: two guards in the defence room, then teams of three idle survivors (at most two

@@ -6,6 +6,7 @@
 
 #include "core/AssetManager.h"
 #include "core/AssetStore.h"
+#include "core/GlobalScripts.h"
 #include "core/ResourceManager.h"
 #include "core/Seam.h"
 #include "core/TimerManager.h"
@@ -46,9 +47,11 @@ public:
     int awakes = 0;
     int destroys = 0;
     int clicks = 0;
+    float awakeScale = 0;
     void Awake(UIBehaviourBase* uibase) override {
         UILogicBase::Awake(uibase);
         ++awakes;
+        awakeScale = transform->localScale().x;
         if (engine::Transform* button = transform->Find("Button")) {
             uibase->AddClick(button->gameObject(), [this](engine::GameObject*) { ++clicks; });
         }
@@ -71,7 +74,11 @@ const char* kScene = R"({"objects": [
       {"type": "TweenPosition", "duration": 0.3, "enabled": false}]}]}]}]})";
 
 std::string Layout(const std::string& name) {
-    return R"({"name": ")" + name + R"(", "children": [
+    // One screen is drawn larger on pads.
+    const std::string pad = name == "ChoiceHeroUI"
+                                ? R"("components": [{"type": "UIScaleSizeForPad", "PadScaleSize": 1.5}], )"
+                                : "";
+    return R"({"name": ")" + name + R"(", )" + pad + R"("children": [
     {"name": "bg"}, {"name": "Button"}, {"name": "Picture", "components": [{"type": "UITexture"}]}, {"name": "infoLabel", "components": [{"type": "UILabel"}]},
     {"name": "ButtonOK"}, {"name": "ButtonConfim"}, {"name": "ButtonCancle"},
     {"name": "word_item", "components": [{"type": "UILabel"}, {"type": "TweenPosition"},
@@ -475,4 +482,34 @@ TEST(WaitTimeWidgets, ShowAfterTheFirstWaitAndHideAfterEachActivation) {
     late->SetActive(false);
     late->SetActive(true);  // no second delay
     EXPECT_TRUE(late->activeSelf());
+}
+
+TEST_F(PanelManagerTest, PadPanelsAreScaledAfterAwakeAndBeforeTheCallerOn4To3Screens) {
+    struct Case {
+        float width, height;
+        float scale;
+    };
+    for (const Case& c : std::vector<Case>{
+             {1024, 768, 1.5f}, {1000, 740, 1.5f}, {1000, 760, 1.5f}, {1000, 730, 1.0f}, {1280, 720, 1.0f}}) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        GlobalScripts::SetScreenWidth(c.width);
+        GlobalScripts::SetScreenHeight(c.height);
+        float seenByCaller = 0;
+        pm().CreatePanel("ChoiceHeroUI",
+                         [&] { seenByCaller = Panel("ChoiceHeroUI")->transform()->localScale().x; });
+        driver.Step(3);
+        ASSERT_NE(Panel("ChoiceHeroUI"), nullptr);
+        EXPECT_EQ(screens["ChoiceHeroUI"].awakeScale, 1.0f);
+        EXPECT_EQ(seenByCaller, c.scale);
+        EXPECT_EQ(Panel("ChoiceHeroUI")->transform()->localScale().x, c.scale);
+        // Another screen without the mark keeps its size.
+        pm().CreatePanel("HelpUI");
+        driver.Step(30);
+        EXPECT_EQ(Panel("HelpUI")->transform()->localScale().x, 1.0f);
+        pm().ForceCLosePanel("ChoiceHeroUI");
+        pm().ForceCLosePanel("HelpUI");
+        driver.Step(2);
+    }
+    GlobalScripts::SetScreenWidth(0);
+    GlobalScripts::SetScreenHeight(0);
 }

@@ -11,6 +11,7 @@
 #include "engine/testing/TestDriver.h"
 #include "flow/GameModule.h"
 #include "ui/LoadingUI.h"
+#include "ui/MainUI.h"
 #include "ui/MessageBoxUI.h"
 #include "ui/PanelManager.h"
 #include "ui/UILogicManager.h"
@@ -80,9 +81,10 @@ TEST(ScreenCatalog, RegistryGivesTheBuiltScreensAndReportsTheOthers) {
     EXPECT_EQ(UILogicManager::GetUILogic("LoadingUI"), &LoadingUI::Instance());
 
     engine::LogCapture log;
-    EXPECT_EQ(UILogicManager::GetUILogic(EUILogicType::MainUI), nullptr);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "UILogicManager GetUILogic notfindMainUI"));
-    EXPECT_FALSE(UILogicManager::Has("MainUI"));
+    EXPECT_EQ(UILogicManager::GetUILogic(EUILogicType::HeroInfoUI), nullptr);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "UILogicManager GetUILogic notfindHeroInfoUI"));
+    EXPECT_FALSE(UILogicManager::Has("HeroInfoUI"));
+    EXPECT_EQ(UILogicManager::GetUILogic(EUILogicType::MainUI), &MainUI::Instance());
 
     // Opening a screen that is not built by its type says so by name.
     GameModule::Register();

@@ -1,0 +1,267 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/AudioTools.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/LogCapture.h"
+#include "engine/core/Random.h"
+#include "engine/io/Settings.h"
+#include "engine/ui/UILabel.h"
+#include "flow/GameRun.h"
+#include "flow/LogicMainScene.h"
+#include "tables/Language.h"
+#include "tests/e2e/GameFixture.h"
+#include "ui/MenuUI.h"
+#include "ui/PopWordUI.h"
+#include "world/EquipItem.h"
+#include "world/GameData.h"
+#include "world/HeroData.h"
+#include "world/HouseData.h"
+#include "world/WorldTypes.h"
+
+namespace {
+
+constexpr const char* kHud = "UIRoot_uipkg/Camera/UIParent/MainUI/";
+constexpr const char* kMenu = "UIRoot_uipkg/Camera/UIParent/MenuUI/";
+constexpr const char* kToasts = "UIRoot_uipkg/Camera/UITips/PopWordUI";
+
+std::string Menu(const std::string& path) {
+    return kMenu + path;
+}
+
+GameData& Game() {
+    return GameData::Instance();
+}
+
+}  // namespace
+
+// The menu opened from the HUD of a started run, tapped through the driver.
+class MenuUITest : public GameFixture {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        engine::Random::Seed(8086u);
+        ASSERT_TRUE(LaunchToTitle());
+        main_ = LogicMainScene::MainScene();
+        ASSERT_NE(main_, nullptr);
+        Language::Type = 1;
+        Game().LoadIndex = 1;
+        Game().FileName = "GameData1.byte";
+        Game().LaderIndex = 1;
+        PopWordUI::Instance().Open();
+        main_->StartGame(1);
+        ASSERT_TRUE(GameRun::Instance().Live());
+        ASSERT_TRUE(driver().RunUntilShown(std::string(kHud) + "AnchorT/Label", 40));
+    }
+
+    // The HUD's survivors (1) or settings (2) button, then the open tween.
+    void OpenMenu(int button) {
+        ASSERT_TRUE(driver().Tap(std::string(kHud) +
+                                 (button == 1 ? "AnchorB/right/Button3" : "AnchorB/right/Button4")));
+        ASSERT_TRUE(driver().RunUntilShown(Menu("close"), 20));
+        driver().RunFor(0.5);
+    }
+
+    void CloseMenu() {
+        ASSERT_TRUE(driver().Tap(Menu("close")));
+        ASSERT_TRUE(driver().RunUntil([this] { return driver().FindAny(Menu("close")) == nullptr; }, 60));
+    }
+
+    // Whether a toast with the text is up.
+    bool Toasted(int32_t textId) {
+        engine::GameObject* toasts = driver().FindAny(kToasts);
+        if (toasts == nullptr) return false;
+        for (engine::Transform* child : toasts->transform()->children()) {
+            auto* label = child->GetComponent<engine::UILabel>();
+            if (child->gameObject()->activeSelf() && label && label->text == Language::GetLanguage(textId))
+                return true;
+        }
+        return false;
+    }
+
+    int EntryCount() {
+        engine::GameObject* grid = driver().FindAny(Menu("info/heroGrid"));
+        return grid ? static_cast<int>(grid->transform()->children().size()) : -1;
+    }
+
+    bool Expected(const std::string& message) const override {
+        return message.rfind("dangelvalue=", 0) == 0 ||
+               message.find(".Open: screen not built") != std::string::npos;
+    }
+
+    LogicMainScene* main_ = nullptr;
+};
+
+TEST_F(MenuUITest, SurvivorsButtonOpensTheListOnceAndSettingsTheSettingsTab) {
+    OpenMenu(1);
+    EXPECT_TRUE(driver().IsShown(Menu("info")));
+    EXPECT_FALSE(driver().IsShown(Menu("setting")));
+    EXPECT_EQ(EntryCount(), Game().GetHeroTotleNum());
+    driver().Screenshot("/tmp/hud-menu-1280.png");
+
+    // A survivor that dies while the list stands is not listed again: the list is built once.
+    Game().HeroDataList.front()->HP = 0;
+    ASSERT_TRUE(driver().Tap(Menu("Grid/4")));
+    EXPECT_TRUE(driver().IsShown(Menu("setting")));
+    EXPECT_FALSE(driver().IsShown(Menu("info")));
+    ASSERT_TRUE(driver().Tap(Menu("Grid/1")));
+    EXPECT_EQ(EntryCount(), Game().GetHeroTotleNum());
+    CloseMenu();
+    // A new panel lists only the living.
+    OpenMenu(1);
+    EXPECT_EQ(EntryCount(), Game().GetHeroTotleNum() - 1);
+    CloseMenu();
+
+    OpenMenu(2);
+    EXPECT_TRUE(driver().IsShown(Menu("setting")));
+    EXPECT_FALSE(driver().IsShown(Menu("info")));
+}
+
+TEST_F(MenuUITest, SlotsRefuseExpeditionsAndOccupiedSlotsAndUnequipFreesThem) {
+    std::shared_ptr<HeroData> hero;
+    for (const auto& h : Game().HeroDataList)
+        if (h->EquipID2 > 0) hero = h;
+    ASSERT_NE(hero, nullptr) << "the starting survivors carry weapons";
+    auto out = Game().HeroDataList.front() == hero ? Game().HeroDataList.back() : Game().HeroDataList.front();
+    out->State = HState_Task_Search;
+    OpenMenu(1);
+    const std::string entry = Menu("info/heroGrid/" + std::to_string(hero->ID) + "/");
+    engine::LogCapture log;
+    ASSERT_TRUE(driver().Tap(entry + "2"));
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "SelectEquipUI.Open: screen not built")) << "occupied";
+
+    ASSERT_TRUE(driver().Tap(Menu("info/heroGrid/" + std::to_string(out->ID) + "/1")));
+    EXPECT_TRUE(Toasted(Language::outTip));
+    EXPECT_TRUE(driver().ExpectText(Menu("info/heroGrid/" + std::to_string(out->ID) + "/state"),
+                                    Language::GetLanguage(Language::souxun)));
+
+    const int weapon = hero->EquipID2;
+    ASSERT_TRUE(driver().Tap(entry + "2/x"));
+    EXPECT_EQ(hero->EquipID2, 0);
+    EXPECT_EQ(Game().GetWearEquipItem(weapon, hero->ID), nullptr);
+    EXPECT_TRUE(driver().ExpectText(entry + "att/2", std::to_string(hero->GetAttValue(1))));
+    EXPECT_EQ(world().calls.back(), "Hero.SetEquip " + std::to_string(hero->ID) + " 0");
+    ASSERT_TRUE(driver().Tap(entry + "2"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "SelectEquipUI.Open: screen not built"));
+
+    // The picker's answer wears the weapon again; an unknown item changes nothing.
+    MenuUI::Instance().SelectEquipBack(weapon);
+    EXPECT_EQ(hero->EquipID2, weapon);
+    EXPECT_EQ(world().calls.back(),
+              "Hero.SetEquip " + std::to_string(hero->ID) + " " + std::to_string(weapon));
+    const std::size_t calls = world().calls.size();
+    MenuUI::Instance().SelectEquipBack(987654);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "MenuUI.SelectEquipBack: no item 987654"));
+    EXPECT_EQ(hero->EquipID2, weapon);
+    EXPECT_EQ(world().calls.size(), calls);
+}
+
+TEST_F(MenuUITest, BagStartsOnWeaponsAndNeverListsWornItems) {
+    OpenMenu(1);
+    ASSERT_TRUE(driver().Tap(Menu("Grid/2")));
+    auto count = [this](int type) {
+        int n = 0;
+        for (const auto& item : Game().EquipItemList) n += item->type == type && item->HeroID == 0;
+        return n;
+    };
+    auto listed = [this] {
+        return static_cast<int>(
+            driver().FindAny(Menu("package/infoequip/equipGrid"))->transform()->children().size());
+    };
+    EXPECT_EQ(listed(), count(2));
+    ASSERT_TRUE(driver().Tap(Menu("package/1")));
+    driver().Step();
+    EXPECT_EQ(listed(), count(1));
+    // Every helmet worn: none is listed.
+    for (const auto& item : Game().EquipItemList)
+        if (item->type == 1 && item->HeroID == 0) item->HeroID = Game().HeroDataList.front()->ID;
+    ASSERT_TRUE(driver().Tap(Menu("package/2")));
+    ASSERT_TRUE(driver().Tap(Menu("package/1")));
+    driver().Step();
+    EXPECT_EQ(listed(), 0);
+}
+
+TEST_F(MenuUITest, FloorRulesInOrder) {
+    struct Case {
+        const char* what;
+        int floors, happy, metal, idle;
+        int32_t refusal;  // 0: built
+    };
+    const std::vector<Case> cases = {
+        {"four floors", 4, 999, 999, 6, Language::maxfloor},
+        {"morale short", 1, 99, 100, 6, Language::ziyuanbuzu},
+        {"metal short", 2, 200, 199, 6, Language::ziyuanbuzu},
+        {"four idle", 1, 100, 100, 4, Language::buildtip2},
+        {"exactly enough", 1, 100, 100, 5, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameData& run = Game();
+        // Every slot of a built floor has its room.
+        for (int floor = run.HouseFloor + 1; floor <= c.floors; ++floor) {
+            for (int slot = 0; slot < 4; ++slot) {
+                auto room = std::make_shared<HouseData>();
+                room->ID = floor * 10 + slot;
+                run.HouseDataList.push_back(room);
+            }
+        }
+        run.HouseFloor = c.floors;
+        run.happy = c.happy;
+        run.metal = c.metal;
+        int idle = 0;
+        for (const auto& h : run.HeroDataList) {
+            h->State = HState_null;
+            h->AP = idle < c.idle ? 0 : 1;
+            idle += h->AP == 0;
+        }
+        ASSERT_EQ(static_cast<int>(run.GetNullTaskHeroList().size()), c.idle);
+        OpenMenu(1);
+        ASSERT_TRUE(driver().Tap(Menu("Grid/3")));
+        if (c.floors >= 4) {
+            EXPECT_TRUE(driver().ExpectText(Menu("house/need/2"), "--"));
+        }
+        ASSERT_TRUE(driver().Tap(Menu("house/buildButton")));
+        if (c.refusal != 0) {
+            EXPECT_TRUE(Toasted(c.refusal));
+            EXPECT_EQ(run.HouseFloor, c.floors);
+            EXPECT_EQ(run.happy, c.happy);
+            EXPECT_EQ(run.metal, c.metal);
+            CloseMenu();
+        } else {
+            EXPECT_EQ(run.happy, 0);
+            EXPECT_EQ(run.metal, 0);
+            EXPECT_EQ(run.GetNullTaskHeroList().size(), 1u);
+            EXPECT_EQ(world().calls.back(), "HouseManager.CreateNewFloor");
+            ASSERT_TRUE(driver().RunUntil([this] { return driver().FindAny(Menu("close")) == nullptr; }, 60));
+        }
+        driver().RunFor(4.5);
+    }
+}
+
+TEST_F(MenuUITest, MusicAndSoundToggleStoredSettings) {
+    OpenMenu(2);
+    EXPECT_TRUE(driver().ExpectText(Menu("setting/1/Labels"), Language::GetLanguage(Language::kaiqi)));
+    ASSERT_TRUE(driver().Tap(Menu("setting/1")));
+    EXPECT_EQ(engine::Settings::GetString(AudioTools::kMusicSetting), "0");
+    EXPECT_TRUE(driver().ExpectText(Menu("setting/1/Labels"), Language::GetLanguage(Language::guangbi)));
+    ASSERT_TRUE(driver().Tap(Menu("setting/2")));
+    EXPECT_FALSE(AudioTools::BSoundOpen);
+    ASSERT_TRUE(driver().Tap(Menu("setting/2")));
+    EXPECT_TRUE(AudioTools::BSoundOpen);
+    EXPECT_EQ(engine::Settings::GetString(AudioTools::kSoundSetting), "1");
+    ASSERT_TRUE(driver().Tap(Menu("setting/1")));
+    EXPECT_EQ(engine::Settings::GetString(AudioTools::kMusicSetting), "1");
+}
+
+TEST_F(MenuUITest, LeavingCleansTheRunOnceAndReturnsToTheTitle) {
+    OpenMenu(2);
+    const int titles = views().Count("LoginUI");
+    ASSERT_TRUE(driver().Tap(Menu("setting/3")));
+    driver().RunFor(0.7);
+    EXPECT_FALSE(GameRun::Instance().Live());
+    EXPECT_EQ(views().Count("LoginUI"), titles + 1);
+    EXPECT_EQ(driver().FindAny(std::string(kHud) + "AnchorT/Label"), nullptr);
+}
