@@ -3,14 +3,20 @@
 #include "core/ProcessInstance.h"
 #include "core/Seam.h"
 #include "scene/CameraMove.h"
+#include "scene/ChangeMatColor.h"
 #include "scene/GameCamera.h"
 #include "scene/HeroWalkers.h"
+#include "scene/LineRender_Circle.h"
+#include "scene/MeshOverlay.h"
 #include "scene/UnitBehaviour.h"
 #include "scene/UnitHeadText.h"
 
 void SceneModule::RegisterComponents() {
     GameCamera::RegisterComponent();
     CameraMove::RegisterComponent();
+    ChangeMatColor::RegisterComponent();
+    MeshOverlay::RegisterComponent();
+    LineRender_Circle::RegisterComponent();
     UnitBehaviour::RegisterComponent();
     UnitHeadText::RegisterComponent();
 }
