@@ -1,5 +1,5 @@
 // What the game does with its tables at start and often: decoding the four shipped table files, text
-// lookups (a scan of the text table per call) and item/scene lookups by id.
+// lookups and item/scene lookups by id.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -77,6 +77,8 @@ void Decode(benchmark::State& state, ETXT_NAME table) {
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes->size()));
     state.counters["rows"] = static_cast<double>(rows);
+    state.counters["rows_per_second"] =
+        benchmark::Counter(static_cast<double>(rows * state.iterations()), benchmark::Counter::kIsRate);
 }
 void BM_DecodeItemConfig(benchmark::State& state) {
     Decode<ItemDataBase>(state, ETXT_NAME::ItemConfig);
@@ -108,17 +110,17 @@ std::optional<int32_t> PickId(const Table* table, Where where, Get get) {
     int32_t id = 0;
     switch (where) {
         case Where::Early:
-            id = rows.front()->Id();
+            id = rows.front().Id();
             break;
         case Where::Late:
-            id = rows.back()->Id();
+            id = rows.back().Id();
             break;
         case Where::Missing:
-            for (const auto& row : rows) id = std::max(id, row->Id() + 1);
+            for (const auto& row : rows) id = std::max(id, row.Id() + 1);
             break;
     }
-    const auto* expected = where == Where::Early  ? rows.front().get()
-                           : where == Where::Late ? rows.back().get()
+    const auto* expected = where == Where::Early  ? table->RowAt(0)
+                           : where == Where::Late ? table->RowAt(rows.size() - 1)
                                                   : nullptr;
     if (get(id) != expected) return std::nullopt;
     return id;

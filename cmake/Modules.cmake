@@ -12,6 +12,17 @@ if(SHELTER_SANITIZE)
                                                    -fno-sanitize-recover=undefined)
   target_link_options(shelter_options INTERFACE -fsanitize=address,undefined)
 endif()
+if(SHELTER_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    message(FATAL_ERROR "SHELTER_FUZZ needs clang (CC=clang CXX=clang++)")
+  endif()
+  # Every library is instrumented for coverage; only the fuzz targets link libFuzzer's main. clang 14
+  # cannot emit the function-type check together with coverage in coroutines, so that one check is off.
+  target_compile_options(shelter_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined
+                                                   -fno-sanitize=function
+                                                   -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(shelter_options INTERFACE -fsanitize=address,undefined)
+endif()
 target_compile_definitions(shelter_options INTERFACE SHELTER_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
                                                      SHELTER_GENERATED_CONTENT_DIR="${PROJECT_BINARY_DIR}/content")
 

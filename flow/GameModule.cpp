@@ -25,6 +25,9 @@
 #include "scene/HouseScreens.h"
 #include "scene/SceneModule.h"
 #include "scene/ShelterSceneViews.h"
+#include "platform/AnalyticsMono.h"
+#include "platform/RewardedAdManager.h"
+#include "platform/VelmarInterface.h"
 #include "ui/HideWaitTime.h"
 #include "ui/PanelManager.h"
 #include "ui/ShowWaitTime.h"
@@ -65,6 +68,10 @@ void RegisterComponents() {
     EnemyDataController::RegisterComponent();
     SkillCDLabelMono::RegisterComponent();
     SceneModule::RegisterComponents();
+    // The host bridges on "AppMain".
+    registry.Register<VelmarInterface>("VelmarInterface");
+    registry.Register<AnalyticsMono>("AnalyticsMono");
+    registry.Register<RewardedAdManager>("RewardedAdManager");
 }
 
 void RegisterLevels() {
@@ -95,6 +102,10 @@ void InstallSeams() {
     Seam<ShelterViews>::Set(&ShelterSceneViews::Instance());
     Seam<HouseScreens>::Set(&HouseScreensUI::Instance());
     SceneModule::InstallWalkers();
+    // The rewards' toast; EventUI.AdBack and ChoiceLeaderUI.AdBack log until their screens land.
+    VelmarInterface::Hooks().GreenToast = [](const std::string& text) {
+        WorldScreensUI::Instance().PopWordUIPop(text, PopColor::Green);
+    };
 }
 
 }  // namespace

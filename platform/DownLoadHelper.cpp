@@ -532,6 +532,8 @@ engine::Routine DownLoadHelper::UnZip(std::string ZipFile, std::string outFile, 
     }
     reader.Close();
     if (refused) {
+        // A refused entry fails the unpack: what the others wrote goes too.
+        for (const auto& p : written) fs::remove(p, ec);
         Call(onComplete, false);
         co_return;
     }

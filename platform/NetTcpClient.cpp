@@ -2,9 +2,9 @@
 
 #include <asio.hpp>
 #include <atomic>
-#include <cstring>
 
 #include "engine/core/Log.h"
+#include "platform/FrameDecoder.h"
 
 struct NetTcpClient::Connection {
     explicit Connection(asio::io_context& io) : socket(io), recvBuffer(NetTcpClient::recvBufferSize) {}
@@ -16,26 +16,6 @@ struct NetTcpClient::Connection {
     std::vector<uint8_t> recvBuffer;
     size_t bytesRead = 0;
 };
-
-namespace {
-
-uint32_t ReadU32(const uint8_t* p) {
-    return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
-           (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
-}
-
-uint16_t ReadU16(const uint8_t* p) {
-    return static_cast<uint16_t>(p[0] | (p[1] << 8));
-}
-
-// The body length as the peer sent it, read as signed; -1 for anything that cannot fit the buffer.
-int64_t FrameLength(const uint8_t* p) {
-    const int32_t len = static_cast<int32_t>(ReadU32(p));
-    if (len < 0 || len > NetTcpClient::maxRecvBody) return -1;
-    return len;
-}
-
-}  // namespace
 
 NetTcpClient::NetTcpClient() : io(std::make_unique<asio::io_context>()) {
     sendBuffer[0].reserve(sendBufferSize);
@@ -172,49 +152,22 @@ void NetTcpClient::ReadCallBack(const std::shared_ptr<Connection>& tcp, bool ok,
         Shutdown(tcp);
         return;
     }
-    uint8_t* buf = tcp->recvBuffer.data();
     tcp->bytesRead += bytes;
-    const size_t head = m_msg_header_size;
-    if (tcp->bytesRead < head) {
-        StartRead(tcp, recvBufferSize - tcp->bytesRead);
-        return;
-    }
-    int64_t len = FrameLength(buf + 2);
-    if (len < 0) {
+    const auto status =
+        FrameDecoder::Drain(tcp->recvBuffer.data(), tcp->bytesRead, maxRecvBody,
+                            [this, &tcp](uint16_t id, const uint8_t* buf, uint32_t offset, uint32_t size) {
+                                if (OnDataRecevieEvent) OnDataRecevieEvent(id, buf, offset, size);
+                                // False when the handler closed the connection: stop dispatching.
+                                return tcp->connected.load();
+                            });
+    if (status == FrameDecoder::Status::BadLength) {
         engine::Log::Error("NetTcpClient bad frame length, closing");
         Shutdown(tcp);
         return;
     }
-    if (tcp->bytesRead < static_cast<size_t>(len) + head) {
-        StartRead(tcp, recvBufferSize - tcp->bytesRead);
+    if (status == FrameDecoder::Status::Stopped) {
+        Shutdown(tcp);
         return;
-    }
-    size_t start = 0;
-    for (;;) {
-        const uint16_t id = ReadU16(buf + start);
-        if (OnDataRecevieEvent) {
-            OnDataRecevieEvent(id, buf, static_cast<uint32_t>(start + head), static_cast<uint32_t>(len));
-        }
-        if (!tcp->connected) {
-            // The handler closed the connection; stop dispatching.
-            Shutdown(tcp);
-            return;
-        }
-        start += static_cast<size_t>(len) + head;
-        if (tcp->bytesRead < start + head) break;
-        len = FrameLength(buf + start + 2);
-        if (len < 0) {
-            engine::Log::Error("NetTcpClient bad frame length, closing");
-            Shutdown(tcp);
-            return;
-        }
-        if (tcp->bytesRead < start + head + static_cast<size_t>(len)) break;
-    }
-    if (start == tcp->bytesRead) {
-        tcp->bytesRead = 0;
-    } else {
-        std::memmove(buf, buf + start, tcp->bytesRead - start);
-        tcp->bytesRead -= start;
     }
     StartRead(tcp, recvBufferSize - tcp->bytesRead);
 }

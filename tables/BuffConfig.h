@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tables/FieldInfo.h"
+#include "tables/TableString.h"
 #include "tables/TableStruct.h"
 
 class BuffConfig : public Communication::TableStruct {
@@ -175,14 +176,14 @@ private:
     }
 
     int32_t _id = 0;
-    std::optional<std::string> _name;
-    std::optional<std::string> _icon;
+    TableString _name;
+    TableString _icon;
     int32_t _priority = 0;
     int32_t _time = 0;
     int32_t _tick_time = 0;
     int32_t _buff_type = 0;
     int32_t _buffer_target_type = 0;
-    std::optional<std::string> _effect_res;
+    TableString _effect_res;
     std::optional<std::vector<int32_t>> _attribute_id;
     std::optional<std::vector<int32_t>> _attribute;
     std::optional<std::vector<int32_t>> _attribute_pct;
@@ -191,9 +192,9 @@ private:
     int32_t _target_rate = 0;
     int32_t _value1 = 0;
     int32_t _value2 = 0;
-    std::optional<std::string> _value3;
+    TableString _value3;
     int32_t _limit_add_id = 0;
     int32_t _time_cd = 0;
     int32_t _check_type = 0;
-    std::optional<std::string> _desc;
+    TableString _desc;
 };

@@ -8,15 +8,16 @@
 namespace Communication {
 
 namespace {
-int32_t ZigzagToI32(uint32_t n) {
-    return static_cast<int32_t>(n >> 1) ^ -static_cast<int32_t>(n & 1);
-}
 int64_t ZigzagToI64(uint64_t n) {
     return static_cast<int64_t>(n >> 1) ^ -static_cast<int64_t>(n & 1);
 }
 }  // namespace
 
 CompactReader::CompactReader(std::span<const uint8_t> bytes) : bytes_(bytes) {}
+
+CompactReader::CompactReader(std::shared_ptr<const std::vector<uint8_t>> bytes)
+    : shared_(std::move(bytes)),
+      bytes_(shared_ ? std::span<const uint8_t>(*shared_) : std::span<const uint8_t>()) {}
 
 void CompactReader::IncrementRecursionDepth() {
     if (depth_ >= depthLimit_) throw ProtocolError(ProtocolError::DepthLimit, "Depth limit exceeded");
@@ -27,16 +28,7 @@ void CompactReader::DecrementRecursionDepth() {
     if (depth_ > 0) --depth_;
 }
 
-void CompactReader::Need(size_t count) const {
-    if (count > Remaining()) throw EndOfDataError();
-}
-
-uint8_t CompactReader::NextByte() {
-    Need(1);
-    return bytes_[pos_++];
-}
-
-uint32_t CompactReader::ReadVarint32() {
+uint32_t CompactReader::ReadLongVarint32() {
     uint32_t result = 0;
     for (int shift = 0; shift < 35; shift += 7) {
         uint8_t b = NextByte();
@@ -62,39 +54,13 @@ int32_t CompactReader::ReadSize() {
     return size;
 }
 
-ThriftType CompactReader::ToType(uint8_t compactType) {
-    switch (compactType) {
-        case 0:
-            return ThriftType::Stop;
-        case 1:
-        case 2:
-            return ThriftType::Bool;
-        case 3:
-            return ThriftType::Byte;
-        case 4:
-            return ThriftType::I16;
-        case 5:
-            return ThriftType::I32;
-        case 6:
-            return ThriftType::I64;
-        case 7:
-            return ThriftType::Double;
-        case 8:
-            return ThriftType::String;
-        case 9:
-            return ThriftType::List;
-        case 10:
-            return ThriftType::Set;
-        case 11:
-            return ThriftType::Map;
-        case 12:
-            return ThriftType::Struct;
-        case 13:
-            return ThriftType::Uuid;
-        default:
-            throw ProtocolError(ProtocolError::InvalidData,
-                                "unknown compact type " + std::to_string(static_cast<int>(compactType)));
-    }
+void CompactReader::ThrowEndOfData() {
+    throw EndOfDataError();
+}
+
+void CompactReader::ThrowUnknownType(uint8_t compactType) {
+    throw ProtocolError(ProtocolError::InvalidData,
+                        "unknown compact type " + std::to_string(static_cast<int>(compactType)));
 }
 
 void CompactReader::ReadStructBegin() {
@@ -109,26 +75,6 @@ void CompactReader::ReadStructEnd() {
     } else {
         lastFieldId_ = 0;
     }
-}
-
-FieldHeader CompactReader::ReadFieldBegin() {
-    uint8_t header = NextByte();
-    uint8_t compactType = header & 0x0f;
-    if (compactType == 0) return {ThriftType::Stop, 0};
-    uint8_t delta = header >> 4;
-    int16_t id;
-    if (delta == 0) {
-        id = ReadI16();
-    } else {
-        id = static_cast<int16_t>(lastFieldId_ + delta);
-    }
-    ThriftType type = ToType(compactType);
-    if (type == ThriftType::Bool) {
-        hasPendingBool_ = true;
-        pendingBool_ = compactType == 1;
-    }
-    lastFieldId_ = id;
-    return {type, id};
 }
 
 ListHeader CompactReader::ReadListBegin() {
@@ -167,14 +113,6 @@ int8_t CompactReader::ReadByte() {
     return static_cast<int8_t>(NextByte());
 }
 
-int16_t CompactReader::ReadI16() {
-    return static_cast<int16_t>(ZigzagToI32(ReadVarint32()));
-}
-
-int32_t CompactReader::ReadI32() {
-    return ZigzagToI32(ReadVarint32());
-}
-
 int64_t CompactReader::ReadI64() {
     return ZigzagToI64(ReadVarint64());
 }
@@ -193,6 +131,14 @@ std::string CompactReader::ReadString() {
     int32_t length = ReadSize();
     Need(static_cast<size_t>(length));
     std::string text(reinterpret_cast<const char*>(bytes_.data() + pos_), static_cast<size_t>(length));
+    pos_ += static_cast<size_t>(length);
+    return text;
+}
+
+std::string_view CompactReader::ReadStringView() {
+    int32_t length = ReadSize();
+    Need(static_cast<size_t>(length));
+    std::string_view text(reinterpret_cast<const char*>(bytes_.data() + pos_), static_cast<size_t>(length));
     pos_ += static_cast<size_t>(length);
     return text;
 }

@@ -2,8 +2,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tables/ThriftType.h"
@@ -34,6 +36,10 @@ public:
     static constexpr int kDefaultDepthLimit = 64;
 
     explicit CompactReader(std::span<const uint8_t> bytes);
+    // Reads bytes it shares: texts can stay views into them (ReadStringView).
+    explicit CompactReader(std::shared_ptr<const std::vector<uint8_t>> bytes);
+    // The shared bytes, or none when reading a span.
+    const std::shared_ptr<const std::vector<uint8_t>>& SharedBytes() const { return shared_; }
 
     void IncrementRecursionDepth();
     void DecrementRecursionDepth();
@@ -43,7 +49,20 @@ public:
     void ReadStructBegin();
     void ReadStructEnd();
     // A stop field comes back with type Stop.
-    FieldHeader ReadFieldBegin();
+    FieldHeader ReadFieldBegin() {
+        const uint8_t header = NextByte();
+        const uint8_t compactType = header & 0x0f;
+        if (compactType == 0) return {ThriftType::Stop, 0};
+        const uint8_t delta = header >> 4;
+        const int16_t id = delta == 0 ? ReadI16() : static_cast<int16_t>(lastFieldId_ + delta);
+        const ThriftType type = ToType(compactType);
+        if (type == ThriftType::Bool) {
+            hasPendingBool_ = true;
+            pendingBool_ = compactType == 1;
+        }
+        lastFieldId_ = id;
+        return {type, id};
+    }
     void ReadFieldEnd() {}
     ListHeader ReadListBegin();
     void ReadListEnd() {}
@@ -54,11 +73,13 @@ public:
 
     bool ReadBool();
     int8_t ReadByte();
-    int16_t ReadI16();
-    int32_t ReadI32();
+    int16_t ReadI16() { return static_cast<int16_t>(ZigzagToI32(ReadVarint32())); }
+    int32_t ReadI32() { return ZigzagToI32(ReadVarint32()); }
     int64_t ReadI64();
     double ReadDouble();
     std::string ReadString();
+    // A string's bytes in place; valid while the bytes read are.
+    std::string_view ReadStringView();
     std::vector<uint8_t> ReadBinary();
 
     // Skips one whole value of the given type, nested values included.
@@ -68,13 +89,37 @@ public:
     size_t Remaining() const { return bytes_.size() - pos_; }
 
 private:
-    uint8_t NextByte();
-    void Need(size_t count) const;
-    uint32_t ReadVarint32();
+    static int32_t ZigzagToI32(uint32_t n) {
+        return static_cast<int32_t>(n >> 1) ^ -static_cast<int32_t>(n & 1);
+    }
+    uint8_t NextByte() {
+        Need(1);
+        return bytes_[pos_++];
+    }
+    void Need(size_t count) const {
+        if (count > Remaining()) ThrowEndOfData();
+    }
+    uint32_t ReadVarint32() {
+        // Most numbers in the tables are small: one byte.
+        if (pos_ < bytes_.size() && (bytes_[pos_] & 0x80) == 0) return bytes_[pos_++];
+        return ReadLongVarint32();
+    }
+    uint32_t ReadLongVarint32();
     uint64_t ReadVarint64();
     int32_t ReadSize();
-    static ThriftType ToType(uint8_t compactType);
+    static ThriftType ToType(uint8_t compactType) {
+        static constexpr ThriftType kTypes[14] = {
+            ThriftType::Stop, ThriftType::Bool, ThriftType::Bool,   ThriftType::Byte,   ThriftType::I16,
+            ThriftType::I32,  ThriftType::I64,  ThriftType::Double, ThriftType::String, ThriftType::List,
+            ThriftType::Set,  ThriftType::Map,  ThriftType::Struct, ThriftType::Uuid,
+        };
+        if (compactType >= 14) ThrowUnknownType(compactType);
+        return kTypes[compactType];
+    }
+    [[noreturn]] static void ThrowEndOfData();
+    [[noreturn]] static void ThrowUnknownType(uint8_t compactType);
 
+    std::shared_ptr<const std::vector<uint8_t>> shared_;
     std::span<const uint8_t> bytes_;
     size_t pos_ = 0;
     int depth_ = 0;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tables/AbstractDataBase.h"
+#include "tables/RowIndex.h"
 #include "tables/ThriftSerialize.h"
 
 // A loader over a table of rows with an `Id`: decodes the file and finds rows by id in file order.
@@ -17,7 +18,13 @@ public:
     // read before an error stay.
     void ParseData(const std::vector<uint8_t>* bytes) override {
         m_Data = std::make_unique<Table>();
-        Communication::ThriftSerialize::DeSerialize(m_Data.get(), bytes);
+        try {
+            Communication::ThriftSerialize::DeSerialize(m_Data.get(), bytes);
+        } catch (...) {
+            index_.Build(*m_Data);
+            throw;
+        }
+        index_.Build(*m_Data);
     }
 
     // The table; none before the first ParseData.
@@ -26,12 +33,12 @@ public:
     // The first row with this id, or none.
     Row* GetData(int32_t iID) const {
         if (!m_Data) return nullptr;
-        for (const auto& row : m_Data->Data()) {
-            if (row->Id() == iID) return row.get();
-        }
-        return nullptr;
+        return index_.Find(*m_Data, iID);
     }
 
 protected:
     std::unique_ptr<Table> m_Data;
+
+private:
+    mutable RowIndex<Table> index_;
 };

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tables/FieldInfo.h"
+#include "tables/TableString.h"
 #include "tables/TableStruct.h"
 
 class HeroConfig : public Communication::TableStruct {
@@ -123,12 +124,12 @@ private:
     }
 
     int32_t _id = 0;
-    std::optional<std::string> _name;
+    TableString _name;
     std::string _model;
     int32_t _quality = 0;
     std::optional<std::vector<int32_t>> _att_value;
-    std::optional<std::string> _icon;
-    std::optional<std::string> _desc;
+    TableString _icon;
+    TableString _desc;
     std::optional<std::vector<int32_t>> _skill_list;
     int32_t _type = 0;
     std::optional<std::vector<int32_t>> _buff_list;

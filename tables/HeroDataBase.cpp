@@ -3,7 +3,8 @@
 void HeroDataBase::ParseData(const std::vector<uint8_t>* bytes) {
     ConfigDataBase::ParseData(bytes);
     Index index;
-    for (const auto& row : m_Data->Data()) index.try_emplace(row->Id(), row.get());
+    const auto& rows = m_Data->Data();
+    for (size_t i = 0; i < rows.size(); ++i) index.try_emplace(rows[i].Id(), m_Data->RowAt(i));
     m_DataEx = std::move(index);
 }
 

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tables/FieldInfo.h"
+#include "tables/TableString.h"
 #include "tables/TableStruct.h"
 
 class ItemConfig : public Communication::TableStruct {
@@ -134,18 +135,18 @@ private:
     }
 
     int32_t _id = 0;
-    std::optional<std::string> _name;
-    std::optional<std::string> _icon;
-    std::optional<std::string> _desc;
+    TableString _name;
+    TableString _icon;
+    TableString _desc;
     int32_t _type = 0;
     int32_t _sub_type = 0;
     int32_t _quality = 0;
     int32_t _level = 0;
-    std::optional<std::string> _res_str;
+    TableString _res_str;
     std::optional<std::vector<int32_t>> _att_type;
     std::optional<std::vector<int32_t>> _att_value;
-    std::optional<std::string> _name_hk;
-    std::optional<std::string> _name_en;
-    std::optional<std::string> _desc_hk;
-    std::optional<std::string> _desc_en;
+    TableString _name_hk;
+    TableString _name_en;
+    TableString _desc_hk;
+    TableString _desc_en;
 };

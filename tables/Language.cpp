@@ -93,8 +93,9 @@ void Language::CheckLabel(engine::Transform* trans) {
     if (label == nullptr || label->text.empty()) return;
     if (changList.empty()) {
         if (LanguageConfigTable* table = DataManager::Instance().GetLanguageTable()) {
-            for (const auto& row : table->Data()) {
-                if (row->Id() > 399) changList.push_back(row.get());
+            const auto& rows = table->Data();
+            for (size_t i = 0; i < rows.size(); ++i) {
+                if (rows[i].Id() > 399) changList.push_back(table->RowAt(i));
             }
             // The rows belong to the table manager's instance: the list goes when it does.
             engine::ProcessInstances::Add([] { changList.clear(); });

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tables/FieldInfo.h"
+#include "tables/TableString.h"
 #include "tables/TableStruct.h"
 
 class LanguageConfig : public Communication::TableStruct {
@@ -61,7 +62,7 @@ private:
     }
 
     int32_t _id = 0;
-    std::optional<std::string> _cn;
-    std::optional<std::string> _en;
-    std::optional<std::string> _cn_hk;
+    TableString _cn;
+    TableString _en;
+    TableString _cn_hk;
 };

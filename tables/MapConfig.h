@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tables/FieldInfo.h"
+#include "tables/TableString.h"
 #include "tables/TableStruct.h"
 
 class MapConfig : public Communication::TableStruct {
@@ -91,8 +92,8 @@ private:
     }
 
     int32_t _id = 0;
-    std::optional<std::string> _name;
-    std::optional<std::string> _res_loc;
+    TableString _name;
+    TableString _res_loc;
     std::optional<std::vector<int32_t>> _monster_id;
     std::optional<std::vector<int32_t>> _item1_id;
     std::optional<std::vector<int32_t>> _item2_id;

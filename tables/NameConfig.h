@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tables/FieldInfo.h"
+#include "tables/TableString.h"
 #include "tables/TableStruct.h"
 
 class NameConfig : public Communication::TableStruct {
@@ -82,10 +83,10 @@ private:
     }
 
     int32_t _id = 0;
-    std::optional<std::string> _name1_en;
-    std::optional<std::string> _name2_en;
-    std::optional<std::string> _name1_zh;
-    std::optional<std::string> _name2_zh;
-    std::optional<std::string> _name1_hk;
-    std::optional<std::string> _name2_hk;
+    TableString _name1_en;
+    TableString _name2_en;
+    TableString _name1_zh;
+    TableString _name2_zh;
+    TableString _name1_hk;
+    TableString _name2_hk;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -8,6 +10,7 @@
 
 #include "tables/CompactReader.h"
 #include "tables/CompactWriter.h"
+#include "tables/TableString.h"
 #include "tables/ThriftType.h"
 
 // One-line field reads and writes for the table records. A record's Read calls ReadField once per
@@ -92,6 +95,20 @@ void ReadField(CompactReader& iprot, const FieldHeader& field, std::optional<T>&
     isset = true;
 }
 
+// A text field: a view into the reader's bytes when it shares them (the record or its table keeps
+// them), else a copy.
+inline void ReadField(CompactReader& iprot, const FieldHeader& field, TableString& value, bool& isset) {
+    if (field.type != ThriftType::String) {
+        iprot.Skip(field.type);
+        return;
+    }
+    if (iprot.SharedBytes())
+        value.SetView(iprot.ReadStringView());
+    else
+        value = iprot.ReadString();
+    isset = true;
+}
+
 // A list field replaces any earlier value and counts as present before its elements are read, so a
 // list cut short keeps the elements read so far.
 template <class T>
@@ -104,6 +121,8 @@ void ReadField(CompactReader& iprot, const FieldHeader& field, std::optional<std
     value.emplace();
     isset = true;
     ListHeader list = iprot.ReadListBegin();
+    // Every element takes at least one byte.
+    value->reserve(std::min(static_cast<size_t>(list.count), iprot.Remaining()));
     for (int32_t i = 0; i < list.count; ++i) value->push_back(FieldCodec<T>::Read(iprot));
     iprot.ReadListEnd();
 }
@@ -125,6 +144,11 @@ void WriteField(CompactWriter& oprot, std::string_view name, int16_t id, const T
 template <class T>
 void WriteField(CompactWriter& oprot, std::string_view name, int16_t id, const std::optional<T>& value,
                 bool isset) {
+    if (isset && value.has_value()) WriteField(oprot, name, id, *value);
+}
+
+inline void WriteField(CompactWriter& oprot, std::string_view name, int16_t id, const TableString& value,
+                       bool isset) {
     if (isset && value.has_value()) WriteField(oprot, name, id, *value);
 }
 

@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tables/TableString.h"
+
 // One-line field text and JSON for the table records. A record's ToString calls ToStringField once
 // per field and its ToJson calls JsonField once per field, both in id order, with `true` for `isset`
 // on required fields. Its FromJson loop tries FromJsonField once per field and throws on a key none
@@ -46,6 +48,11 @@ void ToStringField(std::string& text, std::string_view label, const std::optiona
     if (isset && value.has_value()) ToStringField(text, label, *value, true, first);
 }
 
+inline void ToStringField(std::string& text, std::string_view label, const TableString& value, bool isset,
+                          bool& first) {
+    if (isset && value.has_value()) ToStringField(text, label, *value, true, first);
+}
+
 // Sets json[name] to the field value when the field is present.
 template <class T>
 void JsonField(nlohmann::json& json, const char* name, const T& value, bool isset) {
@@ -55,6 +62,10 @@ void JsonField(nlohmann::json& json, const char* name, const T& value, bool isse
 template <class T>
 void JsonField(nlohmann::json& json, const char* name, const std::optional<T>& value, bool isset) {
     if (isset && value.has_value()) json[name] = (*value);
+}
+
+inline void JsonField(nlohmann::json& json, const char* name, const TableString& value, bool isset) {
+    if (isset && value.has_value()) json[name] = *value;
 }
 
 // When `key` is `name`, sets the field from `json` (marking it present) and returns true; a value
@@ -79,6 +90,14 @@ bool FromJsonField(const std::string& key, const nlohmann::json& json, std::stri
                    std::optional<T>& value, bool& isset) {
     if (key != name) return false;
     value = json.get<T>();
+    isset = true;
+    return true;
+}
+
+inline bool FromJsonField(const std::string& key, const nlohmann::json& json, std::string_view name,
+                          TableString& value, bool& isset) {
+    if (key != name) return false;
+    value = json.get<std::string>();
     isset = true;
     return true;
 }

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tables/FieldInfo.h"
+#include "tables/TableString.h"
 #include "tables/TableStruct.h"
 
 class SceneConfig : public Communication::TableStruct {
@@ -130,7 +131,7 @@ private:
     }
 
     int32_t _id = 0;
-    std::optional<std::string> _name;
+    TableString _name;
     int32_t _map_id = 0;
     int32_t _type = 0;
     int32_t _min_weapon = 0;
@@ -141,7 +142,7 @@ private:
     int32_t _max_food = 0;
     int32_t _min_metal = 0;
     int32_t _max_metal = 0;
-    std::optional<std::string> _name_hk;
-    std::optional<std::string> _name_en;
+    TableString _name_hk;
+    TableString _name_en;
     int32_t _danger = 0;
 };

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tables/FieldInfo.h"
+#include "tables/TableString.h"
 #include "tables/TableStruct.h"
 
 namespace Common::Config {
@@ -153,8 +154,8 @@ private:
     int32_t _nameMessageId = 0;
     int32_t _heroId = 0;
     int32_t _descMessageId = 0;
-    std::optional<std::string> _skillIcon;
-    std::optional<std::string> _animation;
+    TableString _skillIcon;
+    TableString _animation;
     int8_t _priority = 0;
     int8_t _skillType = 0;
     int8_t _useType = 0;

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tables/FieldInfo.h"
+#include "tables/TableString.h"
 #include "tables/TableStruct.h"
 
 class SkillConfig : public Communication::TableStruct {
@@ -256,9 +257,9 @@ private:
 
     int32_t _id = 0;
     int32_t _skillbaseid = 0;
-    std::optional<std::string> _name;
-    std::optional<std::string> _describe;
-    std::optional<std::string> _icon;
+    TableString _name;
+    TableString _describe;
+    TableString _icon;
     int32_t _level = 0;
     int32_t _cd = 0;
     int32_t _break_type = 0;
@@ -281,7 +282,7 @@ private:
     std::optional<std::vector<int32_t>> _target_limit_id;
     std::optional<std::vector<int32_t>> _target_func_id;
     std::optional<std::vector<int32_t>> _skill_type_limit_id;
-    std::optional<std::string> _skill_hit_effect;
+    TableString _skill_hit_effect;
     int32_t _skill_hit_pos_type = 0;
     int32_t _move_break = 0;
     int32_t _hit_must = 0;

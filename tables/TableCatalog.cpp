@@ -30,7 +30,7 @@ TableDecodeResult DecodeRows(std::span<const uint8_t> bytes) {
     } catch (const std::exception& e) {
         result.error = e.what();
     }
-    for (const auto& row : table.Data()) result.rows.push_back(row->ToJson());
+    for (const auto& row : table.Data()) result.rows.push_back(row.ToJson());
     return result;
 }
 
@@ -38,11 +38,7 @@ template <class Table>
 std::vector<uint8_t> EncodeRows(const std::vector<nlohmann::json>& rows) {
     Table table;
     auto& data = table.MutableData();
-    for (const auto& json : rows) {
-        auto row = std::make_unique<typename Table::Row>();
-        row->FromJson(json);
-        data.push_back(std::move(row));
-    }
+    for (const auto& json : rows) data.emplace_back().FromJson(json);
     return *Communication::ThriftSerialize::Serialize(&table);
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "tables/CompactReader.h"
 #include "tables/CompactWriter.h"
@@ -14,6 +17,12 @@ public:
     virtual std::string ToString() const = 0;
     virtual void Read(CompactReader& iprot) = 0;
     virtual void Write(CompactWriter& oprot) const = 0;
+
+    // Keeps the bytes it was read from alive with it: its texts may still look into them.
+    void KeepBytes(const std::shared_ptr<const std::vector<uint8_t>>& bytes) { readFrom_ = bytes; }
+
+private:
+    std::shared_ptr<const std::vector<uint8_t>> readFrom_;
 };
 
 }  // namespace Communication

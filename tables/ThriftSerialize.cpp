@@ -1,10 +1,16 @@
 #include "tables/ThriftSerialize.h"
 
+#include <memory>
+
 namespace Communication {
 
 void ThriftSerialize::DeSerialize(TableStruct* tbase, const std::vector<uint8_t>* bytes) {
     if (tbase == nullptr || bytes == nullptr) return;
-    DeSerialize(*tbase, std::span<const uint8_t>(*bytes));
+    // The table keeps a copy of the file: its texts stay views into it until read.
+    auto shared = std::make_shared<const std::vector<uint8_t>>(*bytes);
+    tbase->KeepBytes(shared);
+    CompactReader reader(std::move(shared));
+    tbase->Read(reader);
 }
 
 void ThriftSerialize::DeSerialize(TableStruct& tbase, std::span<const uint8_t> bytes) {

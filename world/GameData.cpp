@@ -467,6 +467,10 @@ bool GameData::RemoveEndTask() {
 }
 
 void GameData::NextDay() {
+    if (!PassDay()) Seam<WorldScreens>::Get().GameOverUIOpen();
+}
+
+bool GameData::PassDay() {
     for (const auto& h : HeroDataList) h->AP = 0;
 
     // The dead leave the defence room, their actors and the roster.
@@ -527,19 +531,13 @@ void GameData::NextDay() {
     int n = GetHeroTotleNum();
     if (food < n - 5) {
         noFoodDayNum += 1;
-        if (noFoodDayNum > 2) {
-            Seam<WorldScreens>::Get().GameOverUIOpen();
-            return;
-        }
+        if (noFoodDayNum > 2) return false;
         Seam<WorldScreens>::Get().PopWordUIPop(WorldServices::GetLanguage(WorldServices::kTextHungry),
                                                PopColor::Red);
     } else {
         noFoodDayNum = 0;
     }
-    if (n == 0) {
-        Seam<WorldScreens>::Get().GameOverUIOpen();
-        return;
-    }
+    if (n == 0) return false;
     food = std::max(0, food - n);
     CheckGoodsValue();
     if (LaderIndex == 1) {
@@ -550,6 +548,7 @@ void GameData::NextDay() {
         PopUnlock();
     }
     Save();
+    return true;
 }
 
 int GameData::GetSafeHouseDangerPct() {

@@ -105,6 +105,9 @@ public:
     // Change of day and the shelter's danger.
     bool RemoveEndTask();
     void NextDay();
+    // The change of day without opening the game-over screen: false when the run is lost
+    // (then nothing is saved).
+    bool PassDay();
     int GetSafeHouseDangerPct();
     bool BHaveMoreZombie() const { return day % 6 == 0; }
 

@@ -1,5 +1,6 @@
 #include "world/HouseData.h"
 
+#include "world/GameData.h"
 #include "world/SaveReader.h"
 #include "world/SaveWriter.h"
 
@@ -18,4 +19,15 @@ void HouseData::Load(SaveReader& r) {
     int k = r.ReadCount(1, "room worker");
     HeroIDList.clear();
     for (int i = 0; i < k; ++i) HeroIDList.push_back(r.Read());
+}
+
+void HouseData::Demolish() {
+    HouseType = 0;
+    for (int id : HeroIDList) {
+        auto h = GameData::Instance().GetHeroDataByID(id);
+        if (!h) continue;
+        h->HouseID = 0;
+        h->State = 0;
+    }
+    HeroIDList.clear();
 }

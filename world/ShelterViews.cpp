@@ -22,6 +22,9 @@ void ShelterViews::HeroManagerRemoveHero(int id) {
 void ShelterViews::HeroManagerHideHero(int id) {
     NotInstalled("HeroManagerHideHero " + std::to_string(id));
 }
+void ShelterViews::HouseXiaohuiConfimBack(int houseId) {
+    NotInstalled("HouseXiaohuiConfimBack " + std::to_string(houseId));
+}
 void ShelterViews::TrapShow(const Trap& trap) {
     NotInstalled("TrapShow " + trap.model);
 }

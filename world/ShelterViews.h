@@ -14,6 +14,8 @@ public:
     virtual void HeroManagerRemoveHero(int id);
     // HeroManager.GetHeroByID(id): root object deactivated and BShow false, when the actor exists.
     virtual void HeroManagerHideHero(int id);
+    // House.XiaohuiConfimBack(true) on HouseManager.GetHouse(id): the room's view shows its demolition.
+    virtual void HouseXiaohuiConfimBack(int houseId);
     // A trap view is made: its model is requested and placed under the shelter's room parent.
     virtual void TrapShow(const Trap& trap);
     // A trap view's scene object is destroyed.

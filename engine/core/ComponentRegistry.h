@@ -12,6 +12,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/JsonNumber.h"
 #include "engine/core/MathJson.h"
 #include "engine/core/Ref.h"
 
@@ -66,7 +67,7 @@ public:
                 return nlohmann::json(static_cast<const T&>(c).*member);
             };
             a.write = [member](Component& c, const nlohmann::json& j) {
-                static_cast<T&>(c).*member = j.get<V>();
+                static_cast<T&>(c).*member = JsonNumber::Get<V>(j);
             };
             e_.fields[name] = std::move(a);
             return *this;
@@ -76,7 +77,9 @@ public:
                        std::function<void(T&, V)> set) {
             FieldAccess a;
             a.read = [get](const Component& c) { return nlohmann::json(get(static_cast<const T&>(c))); };
-            a.write = [set](Component& c, const nlohmann::json& j) { set(static_cast<T&>(c), j.get<V>()); };
+            a.write = [set](Component& c, const nlohmann::json& j) {
+                set(static_cast<T&>(c), JsonNumber::Get<V>(j));
+            };
             e_.fields[name] = std::move(a);
             return *this;
         }

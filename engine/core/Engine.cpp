@@ -81,6 +81,7 @@ void Engine::Impl::PropagateActive(GameObject* go, bool active) {
 }
 
 void Engine::Impl::BringToLife(GameObject* root) {
+    SceneChanged();
     std::vector<GameObject*> order;
     std::function<void(GameObject*)> collect = [&](GameObject* g) {
         order.push_back(g);
@@ -100,6 +101,7 @@ void Engine::Impl::BringToLife(GameObject* root) {
 }
 
 void Engine::Impl::AdoptDormant(GameObject* root, Transform* parent, bool worldPositionStays) {
+    SceneChanged();
     Transform* t = root->transform();
     const Vector3 worldPos = t->localPosition();
     if (parent != nullptr) {
@@ -148,6 +150,7 @@ void Engine::Impl::DestroyObjectNow(GameObject* go) {
         deadObjects.push_back(g);
     }
     liveDirty = true;
+    SceneChanged();
 }
 
 void Engine::Impl::DestroyComponentNow(Component* c) {
@@ -163,6 +166,7 @@ void Engine::Impl::DestroyComponentNow(Component* c) {
     c->life()->alive = false;
     deadComponents.push_back(c);
     liveDirty = true;
+    SceneChanged();
 }
 
 void Engine::Impl::FreeDead() {
@@ -185,6 +189,7 @@ void Engine::Impl::FreeDead() {
     auto objs = std::move(deadObjects);
     deadObjects.clear();
     for (GameObject* g : objs) objects.erase(g);
+    if (!comps.empty() || !objs.empty()) SceneChanged();
 }
 
 // ---- delayed calls ----
@@ -390,11 +395,16 @@ void Engine::Reset() {
     im.operations.clear();
     im.loadedLevelName.clear();
     im.loadedLevel = -1;
+    im.SceneChanged();
     quitRequested_ = false;
     Time::Reset();
     Input::Reset();
     Random::Seed(kDefaultSeed);
     Resources::UnloadAll();
+}
+
+std::uint64_t Engine::sceneRevision() const {
+    return impl_->sceneRevision;
 }
 
 std::vector<GameObject*> Engine::rootObjects() const {

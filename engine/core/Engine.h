@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -53,6 +54,10 @@ public:
 
     // Scene roots in order (live objects only).
     std::vector<GameObject*> rootObjects() const;
+    // Changes whenever the scene's shape does: objects made, destroyed, brought in, moved to another
+    // parent or place among siblings, components added or destroyed. Switching objects on and off
+    // does not change it.
+    std::uint64_t sceneRevision() const;
 
     struct Impl;
     Impl& impl() { return *impl_; }

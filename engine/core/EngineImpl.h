@@ -3,6 +3,7 @@
 // Engine internals shared by the core's sources. Not for game code.
 
 #include <chrono>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
@@ -93,6 +94,8 @@ struct Engine::Impl {
     int loadedLevel = -1;
 
     bool inFrame = false;
+    std::uint64_t sceneRevision = 1;
+    void SceneChanged() { ++sceneRevision; }
     std::optional<std::chrono::steady_clock::time_point> lastRealFrame;
 
     // Life cycle.

@@ -76,6 +76,7 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
     } else {
         im.roots.push_back(go);
     }
+    im.SceneChanged();
     return go;
 }
 
@@ -124,6 +125,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     components_.push_back(std::move(component));
     if (dormant_ || !alive()) return;
     Engine::Impl& im = Im();
+    im.SceneChanged();
     im.Register(c);
     if (activeInHierarchy()) im.AwakeAndEnable(c);
 }

@@ -118,6 +118,7 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
 
 void Transform::Detach() {
     Engine::Impl& im = Engine::Instance().impl();
+    im.SceneChanged();
     if (parent_ != nullptr) {
         auto& siblings = parent_->children_;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
@@ -152,6 +153,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     } else if (!dormant) {
         Engine::Instance().impl().roots.push_back(go);
     }
+    Engine::Instance().impl().SceneChanged();
     if (worldPositionStays) {
         const Vector3 ps = parent != nullptr ? parent->lossyScale() : Vector3{1, 1, 1};
         localScale_ = {Div(worldScale.x, ps.x), Div(worldScale.y, ps.y), Div(worldScale.z, ps.z)};
@@ -182,6 +184,7 @@ void Transform::SetSiblingIndex(int index) {
         const int at = std::clamp(index, 0, n);
         list.insert(list.begin() + at, item);
     };
+    Engine::Instance().impl().SceneChanged();
     if (parent_ != nullptr)
         move(parent_->children_, this);
     else if (!gameObject()->isTemplate())

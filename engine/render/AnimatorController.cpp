@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonNumber.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -36,7 +37,7 @@ void AnimatorController::Read(const nlohmann::json& j, AnimatorController& c) {
             st.length = s.value("length", 1.0f);
             st.loop = s.value("loop", true);
             st.sprite = s.value("sprite", std::string());
-            st.frames = s.value("frames", 0);
+            if (auto f = s.find("frames"); f != s.end()) st.frames = JsonNumber::Get<int>(*f);
             if (auto tracks = s.find("tracks"); tracks != s.end() && tracks->is_array()) {
                 for (const auto& t : *tracks) {
                     try {

@@ -68,6 +68,8 @@ void AnimatorPlayback::Update(float dt) {
 float AnimatorPlayback::PassTime() const {
     const AnimatorController::State* state = controller_.Find(current_);
     if (!state) return 0.0f;
+    // A clip far shorter than a frame runs its time out of range: a loop then has no place within it.
+    if (!std::isfinite(normalizedTime_)) return state->loop ? 0.0f : 1.0f;
     if (state->loop) return normalizedTime_ - std::floor(normalizedTime_);
     return normalizedTime_ >= 1.0f ? 1.0f : (normalizedTime_ < 0.0f ? 0.0f : normalizedTime_);
 }

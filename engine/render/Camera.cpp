@@ -5,6 +5,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneOrderedList.h"
 #include "engine/core/Transform.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/Screen.h"
@@ -76,11 +77,8 @@ Vector3 Camera::ViewportToScreenPoint(Vector3 viewport) const {
 
 std::vector<Camera*> Camera::allCameras() {
     std::vector<Camera*> found;
-    for (GameObject* root : Engine::Instance().rootObjects()) {
-        for (Camera* c : root->GetComponentsInChildren<Camera>()) {
-            if (c->isActiveAndEnabled()) found.push_back(c);
-        }
-    }
+    for (const auto& entry : SceneOrderedList<Camera>::Of().InOrder())
+        if (entry.item->isActiveAndEnabled()) found.push_back(entry.item);
     std::stable_sort(found.begin(), found.end(),
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     return found;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/ListedInScene.h"
 #include "engine/core/Math.h"
 #include "engine/physics/CameraProjection.h"
 #include "engine/render/RenderTexture.h"
@@ -13,7 +14,7 @@ namespace engine {
 // An orthographic camera looking down +z from its object's position. It draws the objects whose
 // layer is in cullingMask, in order of depth with the other cameras, onto the screen or into a
 // render texture. Screen points are pixels from the bottom left; viewport points run 0..1.
-class Camera : public Behaviour {
+class Camera : public Behaviour, public ListedInScene<Camera> {
 public:
     enum class ClearFlags { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4 };
 

@@ -52,6 +52,8 @@ struct DrawCommand {
     DrawRect clip;  // scissor rectangle when clipped
     // Line: rect.x,y to rect.x+w,y+h with `width` pixels.
     float width = 1.0f;
+
+    bool operator==(const DrawCommand&) const = default;
 };
 
 }  // namespace engine

@@ -101,12 +101,16 @@ void DrawContext::Emit(const GameObject& owner, DrawCommand command, Key key, co
 }
 
 void DrawContext::Finish() {
-    std::stable_sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
+    const auto before = [](const Item& a, const Item& b) {
         if (a.key.sortingOrder != b.key.sortingOrder) return a.key.sortingOrder < b.key.sortingOrder;
         if (a.key.panelDepth != b.key.panelDepth) return a.key.panelDepth < b.key.panelDepth;
         if (a.key.widgetDepth != b.key.widgetDepth) return a.key.widgetDepth < b.key.widgetDepth;
         return a.seq < b.seq;
-    });
+    };
+    // A list already in order is not sorted again.
+    if (!std::is_sorted(items_.begin(), items_.end(), before))
+        std::stable_sort(items_.begin(), items_.end(), before);
+    list_.commands.reserve(list_.commands.size() + items_.size());
     for (Item& item : items_) list_.commands.push_back(std::move(item.command));
     items_.clear();
 }

@@ -19,6 +19,7 @@ struct DrawList {
     std::vector<DrawCommand> commands;
 
     void Clear() { commands.clear(); }
+    bool operator==(const DrawList&) const = default;
     // First command drawn by the object at `path` (exact), or nullptr.
     const DrawCommand* FindByObject(const std::string& path) const;
     // Text commands whose text contains `needle`.

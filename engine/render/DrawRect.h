@@ -12,6 +12,7 @@ struct DrawRect {
     bool Contains(float px, float py) const { return px >= x && px < x + w && py >= y && py < y + h; }
     float CenterX() const { return x + w * 0.5f; }
     float CenterY() const { return y + h * 0.5f; }
+    bool operator==(const DrawRect&) const = default;
 };
 
 }  // namespace engine

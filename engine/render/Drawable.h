@@ -1,13 +1,15 @@
 #pragma once
 
+#include "engine/core/ListedInScene.h"
+
 namespace engine {
 
 class DrawContext;
 
-// Implemented by components that draw (widgets, sprite and line renderers).
-class Drawable {
+// Implemented by components that draw (widgets, sprite and line renderers); the renderer finds them
+// on SceneOrderedList<Drawable>.
+class Drawable : public ListedInScene<Drawable> {
 public:
-    virtual ~Drawable() = default;
     virtual void CollectDraw(DrawContext& ctx) const = 0;
 };
 

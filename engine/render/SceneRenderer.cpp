@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneOrderedList.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawContext.h"
@@ -11,26 +12,20 @@ namespace engine {
 
 namespace {
 
-void Walk(const GameObject& go, const Camera& camera, DrawContext& ctx) {
-    if (!go.activeInHierarchy() || go.pendingDestroy()) return;
-    if (camera.DrawsLayer(go.layer())) {
-        for (Component* c : go.components()) {
-            auto* d = dynamic_cast<const Drawable*>(c);
-            if (!d) continue;
-            auto* b = dynamic_cast<const Behaviour*>(c);
-            if (b && !b->enabled()) continue;
-            d->CollectDraw(ctx);
-        }
-    }
-    for (Transform* child : go.transform()->children()) Walk(*child->gameObject(), camera, ctx);
-}
+using Drawables = SceneOrderedList<Drawable>;
 
 }  // namespace
 
 void SceneRenderer::RenderCamera(const Camera& camera, DrawList& list, int width, int height) {
     CameraProjection p = camera.projection();
     DrawContext ctx(list, p, width, height);
-    for (GameObject* root : Engine::Instance().rootObjects()) Walk(*root, camera, ctx);
+    for (const Drawables::Entry& entry : Drawables::Of().InOrder()) {
+        const GameObject& go = *entry.component->gameObject();
+        if (!camera.DrawsLayer(go.layer()) || (entry.behaviour && !entry.behaviour->enabled()) ||
+            !Drawables::Reached(go))
+            continue;
+        entry.item->CollectDraw(ctx);
+    }
     ctx.Finish();
 }
 

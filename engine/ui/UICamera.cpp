@@ -6,6 +6,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneOrderedList.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -51,27 +52,30 @@ bool Above(const Hit& a, const Hit& b) {
     return a.seq > b.seq;
 }
 
-void Collect(GameObject& go, const Camera& cam, int mask, const DrawContext& ctx, Vector2 px, Hit& best,
-             size_t& seq) {
-    if (!go.activeInHierarchy() || go.pendingDestroy()) return;
-    bool layerOk = cam.DrawsLayer(go.layer()) && (mask & (1 << go.layer())) != 0;
-    if (layerOk) {
-        for (UIWidget* w : go.GetComponents<UIWidget>()) {
-            ++seq;
-            if (!w->enabled() || !w->hitArea) continue;
-            DrawContext::Key key;
-            DrawRect clip;
-            bool clipped = false;
-            if (!w->PanelPlacement(ctx, key, clip, clipped)) continue;
-            if (clipped && !clip.Contains(px.x, px.y)) continue;
-            // The same turned rectangle the widget is drawn in.
-            if (!ctx.Place(*w->transform(), w->localRect()).Contains(px)) continue;
-            Hit h{&go, key, seq};
-            if (!best.go || Above(h, best)) best = h;
-        }
+using Widgets = SceneOrderedList<UIWidget>;
+
+// The topmost hit area under `px` among the widgets one camera draws; `seq` is the scene order.
+Hit Collect(const Camera& cam, int mask, const DrawContext& ctx, Vector2 px) {
+    Hit best;
+    size_t seq = 0;
+    for (const Widgets::Entry& entry : Widgets::Of().InOrder()) {
+        UIWidget* w = entry.item;
+        GameObject* go = w->gameObject();
+        ++seq;
+        if (!w->enabled() || !w->hitArea) continue;
+        if (!cam.DrawsLayer(go->layer()) || (mask & (1 << go->layer())) == 0 || !Widgets::Reached(*go))
+            continue;
+        DrawContext::Key key;
+        DrawRect clip;
+        bool clipped = false;
+        if (!w->PanelPlacement(ctx, key, clip, clipped)) continue;
+        if (clipped && !clip.Contains(px.x, px.y)) continue;
+        // The same turned rectangle the widget is drawn in.
+        if (!ctx.Place(*w->transform(), w->localRect()).Contains(px)) continue;
+        Hit h{go, key, seq};
+        if (!best.go || Above(h, best)) best = h;
     }
-    for (Transform* child : go.transform()->children())
-        Collect(*child->gameObject(), cam, mask, ctx, px, best, seq);
+    return best;
 }
 
 template <class F>
@@ -154,10 +158,9 @@ void DragEnd(GameObject* go) {
 
 std::vector<UICamera*> AllUICameras() {
     std::vector<UICamera*> found;
-    for (GameObject* root : Engine::Instance().rootObjects()) {
-        for (UICamera* c : root->GetComponentsInChildren<UICamera>()) {
-            if (c->isActiveAndEnabled() && c->GetComponent<Camera>()) found.push_back(c);
-        }
+    for (const auto& entry : SceneOrderedList<UICamera>::Of().InOrder()) {
+        UICamera* c = entry.item;
+        if (c->isActiveAndEnabled() && c->GetComponent<Camera>()) found.push_back(c);
     }
     return found;
 }
@@ -197,10 +200,7 @@ GameObject* UICamera::Raycast(Vector2 screen) {
         DrawList scratch;
         DrawContext ctx(scratch, cam->projection(), static_cast<int>(size.x), static_cast<int>(size.y));
         Vector2 px(screen.x, size.y - screen.y);
-        Hit best;
-        size_t seq = 0;
-        for (GameObject* root : Engine::Instance().rootObjects())
-            Collect(*root, *cam, uc->eventReceiverMask, ctx, px, best, seq);
+        const Hit best = Collect(*cam, uc->eventReceiverMask, ctx, px);
         if (best.go) return best.go;
     }
     return nullptr;

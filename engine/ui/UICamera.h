@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/ListedInScene.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
@@ -14,7 +15,7 @@ class UIWidget;
 // select and drag events to its UIEventListener and its receivers. A widget below a shut
 // UIInputGate gets no events but still covers what is under it. A press on nothing clears the
 // selection.
-class UICamera : public Behaviour {
+class UICamera : public Behaviour, public ListedInScene<UICamera> {
 public:
     int eventReceiverMask = -1;
     // Pointer travel (pixels) before a press turns into a drag.

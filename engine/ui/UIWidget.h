@@ -14,7 +14,7 @@ class UIPanel;
 // Base of everything drawn by the widget toolkit: a rectangle of width × height UI units placed
 // by its pivot at the object's position, with a depth (order inside its panel), a colour and an
 // alpha. A plain UIWidget draws nothing and serves as a container or a hit area.
-class UIWidget : public Behaviour, public Drawable {
+class UIWidget : public Behaviour, public Drawable, public ListedInScene<UIWidget> {
 public:
     enum class Pivot { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
 

@@ -8,6 +8,9 @@
 #include "engine/core/LevelLoader.h"
 #include "engine/core/Transform.h"
 #include "flow/LogicMainScene.h"
+#include "platform/AnalyticsMono.h"
+#include "platform/RewardedAdManager.h"
+#include "platform/VelmarInterface.h"
 #include "tables/DataManager.h"
 #include "tests/e2e/GameFixture.h"
 #include "ui/LoadingUI.h"
@@ -62,6 +65,14 @@ TEST_F(LaunchTest, LoadingScreenThenMainSceneWithTheTablesTwiceInOneProcess) {
         Play(launch);
         if (HasFatalFailure()) return;
         EXPECT_EQ(views().calls, std::vector<std::string>{"LoginUI"});
+        // The host bridges live on the root object and have started.
+        engine::GameObject* root = driver().Find("AppMain");
+        ASSERT_NE(root, nullptr);
+        EXPECT_NE(root->GetComponent<VelmarInterface>(), nullptr);
+        EXPECT_EQ(VelmarInterface::GetInstance(), root->GetComponent<VelmarInterface>());
+        EXPECT_EQ(AnalyticsMono::Instance(), root->GetComponent<AnalyticsMono>());
+        EXPECT_EQ(RewardedAdManager::Instance(), root->GetComponent<RewardedAdManager>());
+        EXPECT_NE(RewardedAdManager::Instance(), nullptr);
         EXPECT_EQ(Errors(), std::vector<std::string>{}) << Join(Errors());
     }
 }

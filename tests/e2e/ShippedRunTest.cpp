@@ -27,6 +27,8 @@
 #include "world/HouseData.h"
 #include "world/MapDataManager.h"
 #include "world/MapSceneData.h"
+#include "world/NightCountdown.h"
+#include "world/SafeHouseBattle.h"
 #include "world/TaskData.h"
 #include "world/TrapManager.h"
 #include "world/WorldTypes.h"
@@ -166,9 +168,9 @@ protected:
 
     // The night: the director is run until it reports no further event. The event screen is not
     // built; it is answered as the simplest player would: offers (help, robbers, trader) are
-    // declined by closing them, which changes nothing; an attack on the shelter is fought with
-    // the traps and the posted guards, who gain experience and take the shelter's danger / 10
-    // in damage. Then every team is counted down a day and those due are resolved.
+    // declined by closing them, which changes nothing; an attack on the shelter is fought by the
+    // night's rules with the traps and the posted guards. Then every team is counted down a day
+    // and those due are resolved.
     void PlayNight() {
         auto& ev = GameEventManager::Instance();
         ev.ResetDay();
@@ -176,22 +178,12 @@ protected:
         while (ev.CheckEvent()) {
             ASSERT_LT(++guard, 50) << "the night director did not stop on day " << Game().day;
             ++events;
-            if (!ev.bSafeHouseAttacked) continue;
+            if (world().calls.empty() || world().calls.back() != "EventUI.Open 6") continue;
             ++attacks;
+            SafeHouseBattle::Go();
             TrapManager::Instance().BattleCheck();
-            auto defence = Game().GetDefenceHouseData();
-            for (int id : defence->HeroIDList) {
-                auto h = Game().GetHeroDataByID(id);
-                if (!h) continue;
-                h->AddExp();
-                h->DecHP(Game().GetSafeHouseDangerPct() / 10);
-            }
         }
-        for (const auto& t : std::vector<std::shared_ptr<TaskData>>(Game().TaskDataList)) {
-            int before = t->Day;
-            t->Day -= 1;
-            if (before != 1) continue;
-            t->CheckResult();
+        for (const auto& t : NightCountdown::CountDown()) {
             ++resolved;
             if (t->ResultType == ETaskResult_Success) ++succeeded;
             recruits += static_cast<int>(t->CallHeroIDList.size());

@@ -347,7 +347,7 @@ TEST_F(Downloads, ZipEntriesThatEscapeAreRefusedAndNothingOutsideIsTouched) {
     helper->StartUnZip(zip, (dir / "out").string(), OnComplete(), OnProgress(), true);
     ASSERT_TRUE(Finish());
     EXPECT_EQ(results, std::vector<bool>{false});
-    EXPECT_EQ(ReadFile(dir / "out/good.txt"), "fine");
+    EXPECT_FALSE(fs::exists(dir / "out/good.txt")) << "a failed unpack takes back what it wrote";
     EXPECT_TRUE(fs::is_empty(outside.path));
     EXPECT_FALSE(fs::exists(dir / "escape.txt"));
     EXPECT_FALSE(fs::exists("/tmp/abs-escape.txt"));
@@ -381,7 +381,7 @@ TEST_F(Downloads, EntryNameWithANulIsRefused) {
     ASSERT_TRUE(Finish());
     EXPECT_EQ(results, std::vector<bool>{false});
     EXPECT_FALSE(fs::exists(dir / "out" / " ..")) << "the NUL must not turn into a blank";
-    EXPECT_EQ(ReadFile(dir / "out" / "ok.txt"), "fine");
+    EXPECT_FALSE(fs::exists(dir / "out" / "ok.txt")) << "a failed unpack takes back what it wrote";
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "NUL in name"));
 }
 

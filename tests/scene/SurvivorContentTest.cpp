@@ -54,33 +54,33 @@ TEST_F(SurvivorContentTest, EveryHelmetAndWeaponOfTheItemTableHasItsSprite) {
     int weapons = 0;
     int helmets = 0;
     for (const auto& row : DataManager::Instance().GetItemTable()->Data()) {
-        if (row->Type() == 1) {
+        if (row.Type() == 1) {
             ++helmets;
-            EXPECT_NE(AvatarSprites::Picture("hero/Equipment/Helmet/" + row->Res_str()), nullptr)
-                << row->Icon();
+            EXPECT_NE(AvatarSprites::Picture("hero/Equipment/Helmet/" + row.Res_str()), nullptr)
+                << row.Icon();
             EXPECT_TRUE(
-                engine::Resources::Exists("BuildResData/ResIcon/" + row->Icon() + "_iconpkg", {".png"}))
-                << row->Icon();
+                engine::Resources::Exists("BuildResData/ResIcon/" + row.Icon() + "_iconpkg", {".png"}))
+                << row.Icon();
         }
-        if (row->Type() != 2) continue;
+        if (row.Type() != 2) continue;
         ++weapons;
         const char* groups[] = {nullptr, AvatarSprites::kMelee1H, AvatarSprites::kMelee2H,
                                 AvatarSprites::kFirearms2H, AvatarSprites::kFirearms1H};
-        ASSERT_GE(row->Sub_type(), 1) << row->Icon();
-        ASSERT_LE(row->Sub_type(), 4) << row->Icon();
-        const char* group = groups[row->Sub_type()];
+        ASSERT_GE(row.Sub_type(), 1) << row.Icon();
+        ASSERT_LE(row.Sub_type(), 4) << row.Icon();
+        const char* group = groups[row.Sub_type()];
         // Exactly one entry of that name in its group.
         int found = 0;
-        for (const auto& e : catalog->Group(group)) found += e.name == row->Icon();
-        EXPECT_EQ(found, 1) << row->Icon() << " in " << group;
-        const auto* entry = catalog->Find(group, row->Icon());
+        for (const auto& e : catalog->Group(group)) found += e.name == row.Icon();
+        EXPECT_EQ(found, 1) << row.Icon() << " in " << group;
+        const auto* entry = catalog->Find(group, row.Icon());
         if (entry == nullptr) continue;
-        if (row->Sub_type() <= 2) {
-            EXPECT_NE(AvatarSprites::Picture(entry->sprite), nullptr) << row->Icon();
+        if (row.Sub_type() <= 2) {
+            EXPECT_NE(AvatarSprites::Picture(entry->sprite), nullptr) << row.Icon();
         } else {
-            ASSERT_FALSE(entry->sprites.empty()) << row->Icon();
-            for (const auto& s : entry->sprites) EXPECT_NE(AvatarSprites::Picture(s), nullptr) << row->Icon();
-            EXPECT_NE(catalog->Find(AvatarSprites::kFirearmParams, row->Icon()), nullptr) << row->Icon();
+            ASSERT_FALSE(entry->sprites.empty()) << row.Icon();
+            for (const auto& s : entry->sprites) EXPECT_NE(AvatarSprites::Picture(s), nullptr) << row.Icon();
+            EXPECT_NE(catalog->Find(AvatarSprites::kFirearmParams, row.Icon()), nullptr) << row.Icon();
         }
     }
     EXPECT_GT(weapons, 10);

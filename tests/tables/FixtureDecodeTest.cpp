@@ -47,7 +47,7 @@ Outcome Decode(const std::vector<uint8_t>& bytes) {
     } catch (const ProtocolError& e) {
         outcome.error = e.Message() + " (code " + std::to_string(e.Code()) + ")";
     }
-    for (const auto& row : table.Data()) outcome.rows.push_back(row->ToJson());
+    for (const auto& row : table.Data()) outcome.rows.push_back(row.ToJson());
     return outcome;
 }
 
@@ -107,7 +107,7 @@ TEST(FixtureDecode, ReEncodingAFixtureGivesTheSameRows) {
     ThriftSerialize::DeSerialize(&second, &*encoded);
     ASSERT_EQ(second.Data().size(), first.Data().size());
     for (size_t i = 0; i < first.Data().size(); ++i) {
-        EXPECT_EQ(second.Data()[i]->ToJson(), first.Data()[i]->ToJson());
+        EXPECT_EQ(second.Data()[i].ToJson(), first.Data()[i].ToJson());
     }
     // And an encoding of the re-read table is byte-identical: fields by ascending id.
     EXPECT_EQ(*ThriftSerialize::Serialize(&second), *encoded);

@@ -193,7 +193,7 @@ TEST(FurtherTables, WeaponSuitWithoutIdIsFoundAsIdZero) {
     ASSERT_NE(loader.GetData(0), nullptr);
     EXPECT_EQ(loader.GetData(0)->Nameid(), 11);
     EXPECT_FALSE(loader.GetData(0)->isset.id);
-    EXPECT_EQ(loader.GetData()->Data()[1]->ToJson(), (nlohmann::json{{"id", 0}, {"nameid", 12}}));
+    EXPECT_EQ(loader.GetData()->Data()[1].ToJson(), (nlohmann::json{{"id", 0}, {"nameid", 12}}));
 }
 
 TEST(FurtherTables, HeroIndexKeepsTheFirstRowOfAnIdAndSurvivesAFailedDecode) {

@@ -8,6 +8,7 @@
 #include "engine/ui/UILabel.h"
 #include "tables/DataManager.h"
 #include "tables/Language.h"
+#include "tables/LanguageConfig.h"
 #include "tables/TableCatalog.h"
 #include "tests/tables/TableTestSupport.h"
 
@@ -19,6 +20,18 @@ nlohmann::json Row(int id) {
             {"cn", "简" + std::to_string(id)},
             {"cn_hk", "繁" + std::to_string(id)},
             {"en", "en" + std::to_string(id)}};
+}
+
+// Loads the four start-up tables with these text rows and no others, in simplified Chinese.
+void LoadTexts(FakeTableSource& source, const std::vector<nlohmann::json>& rows) {
+    source.Put("ItemConfig_txtpkg", TableCatalog::Encode("ItemConfig", {}));
+    source.Put("LanguageConfig_txtpkg", TableCatalog::Encode("LanguageConfig", rows));
+    source.Put("SceneConfig_txtpkg", TableCatalog::Encode("SceneConfig", {}));
+    source.Put("NameConfig_txtpkg", TableCatalog::Encode("NameConfig", {}));
+    DataManager::Instance().LoadAllData(source, nullptr);
+    for (const auto& name : DataManager::TXT_NAME_ARRAY) source.Deliver(name);
+    ASSERT_EQ(DataManager::Instance().LoadCount(), 4);
+    Language::Type = 1;
 }
 
 class LanguageTest : public ::testing::Test {
@@ -38,14 +51,7 @@ protected:
             if (id == 402) row = {{"id", 402}, {"cn", "甲"}, {"cn_hk", "甲繁"}, {"en", "乙"}};
             if (id == 403) row = {{"id", 403}, {"cn", "乙"}, {"cn_hk", "乙繁"}, {"en", "B"}};
         }
-        source.Put("ItemConfig_txtpkg", TableCatalog::Encode("ItemConfig", {}));
-        source.Put("LanguageConfig_txtpkg", TableCatalog::Encode("LanguageConfig", rows));
-        source.Put("SceneConfig_txtpkg", TableCatalog::Encode("SceneConfig", {}));
-        source.Put("NameConfig_txtpkg", TableCatalog::Encode("NameConfig", {}));
-        DataManager::Instance().LoadAllData(source, nullptr);
-        for (const auto& name : DataManager::TXT_NAME_ARRAY) source.Deliver(name);
-        ASSERT_EQ(DataManager::Instance().LoadCount(), 4);
-        Language::Type = 1;
+        LoadTexts(source, rows);
     }
     void TearDown() override { Language::Type = 1; }
 
@@ -202,4 +208,31 @@ TEST_F(LanguageTest, ChangLanguageRelabelsLayoutLabelsOfTheWholeSubtree) {
     }
     Language::ChangLanguage(nullptr);
     engine::Engine::Instance().Reset();
+}
+
+// Lookups by id go through an index built on decoding: a repeated id answers with its first row,
+// as a scan from the top would, and rows changed afterwards are found as they are now.
+TEST(LanguageIndexTest, FirstRowOfARepeatedIdWinsAndLaterChangesAreSeen) {
+    FakeTableSource source;
+    std::vector<nlohmann::json> rows = {
+        {{"id", 5}, {"cn", "first"}},
+        {{"id", 6}, {"cn", "six"}},
+        {{"id", 5}, {"cn", "second"}},
+        {{"id", 7}, {"cn", "seven"}},
+    };
+    LoadTexts(source, rows);
+    engine::LogCapture log;
+    EXPECT_EQ(Language::GetLanguage(5), "first");
+    EXPECT_EQ(Language::GetLanguage(7), "seven");
+    EXPECT_EQ(Language::GetLanguage(8), "");
+
+    auto& data = DataManager::Instance().GetLanguageTable()->MutableData();
+    data.erase(data.begin());  // the first 5 goes: the second one answers now
+    LanguageConfig eight;
+    eight.SetId(8);
+    eight.SetCn("eight");
+    data.push_back(std::move(eight));
+    EXPECT_EQ(Language::GetLanguage(5), "second");
+    EXPECT_EQ(Language::GetLanguage(8), "eight");
+    EXPECT_EQ(Language::GetLanguage(6), "six");
 }

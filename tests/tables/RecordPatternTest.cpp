@@ -127,7 +127,7 @@ TEST(RecordPattern, UnknownAndMistypedFieldsAreSkipped) {
     ItemConfigTable table;
     ThriftSerialize::DeSerialize(&table, &bytes);
     ASSERT_EQ(table.Data().size(), 1u);
-    const ItemConfig& row = *table.Data()[0];
+    const ItemConfig& row = table.Data()[0];
     EXPECT_EQ(row.ToJson(), (nlohmann::json{{"id", 3}, {"type", 2}}));
     EXPECT_FALSE(row.isset.name);
 }
@@ -154,9 +154,9 @@ TEST(RecordPattern, ListReadsTheAnnouncedCountWhateverItsElementType) {
         ItemConfigTable table;
         ThriftSerialize::DeSerialize(&table, &bytes);
         ASSERT_EQ(table.Data().size(), 1u) << c.what;
-        EXPECT_EQ(table.Data()[0]->Att_value(), (std::vector<int32_t>{-1, 2, 300})) << c.what;
-        EXPECT_EQ(table.Data()[0]->Quality(), 4) << c.what;
-        EXPECT_FALSE(table.Data()[0]->isset.name_hk) << c.what;
+        EXPECT_EQ(table.Data()[0].Att_value(), (std::vector<int32_t>{-1, 2, 300})) << c.what;
+        EXPECT_EQ(table.Data()[0].Quality(), 4) << c.what;
+        EXPECT_FALSE(table.Data()[0].isset.name_hk) << c.what;
     }
 }
 
@@ -170,7 +170,7 @@ TEST(RecordPattern, UnknownListOfElementNibbleZeroIsSkippedOnlyWhenEmpty) {
     ItemConfigTable table;
     ThriftSerialize::DeSerialize(&table, &empty);
     ASSERT_EQ(table.Data().size(), 1u);
-    EXPECT_EQ(table.Data()[0]->Id(), 8);
+    EXPECT_EQ(table.Data()[0].Id(), 8);
 
     const Bytes full = TableOf({[](CompactWriter& w) {
         w.WriteFieldBegin("", ThriftType::List, 99);
@@ -198,9 +198,9 @@ TEST(RecordPattern, RepeatedFieldKeepsTheLaterValueAndALaterListReplaces) {
     ItemConfigTable table;
     ThriftSerialize::DeSerialize(&table, &bytes);
     ASSERT_EQ(table.Data().size(), 1u);
-    EXPECT_EQ(table.Data()[0]->Id(), 5);
-    EXPECT_EQ(table.Data()[0]->Att_value(), std::vector<int32_t>{9});
-    EXPECT_TRUE(table.Data()[0]->isset.att_type);
+    EXPECT_EQ(table.Data()[0].Id(), 5);
+    EXPECT_EQ(table.Data()[0].Att_value(), std::vector<int32_t>{9});
+    EXPECT_TRUE(table.Data()[0].isset.att_type);
 }
 
 TEST(RecordPattern, LookupFindsTheFirstRowOfAnIdInFileOrder) {
@@ -240,13 +240,13 @@ TEST(RecordPattern, WriteOmitsFieldsWhoseFlagIsClearOrWhoseValueIsAbsent) {
     row.SetQuality(0);  // flagged zero is written
     row.SetIcon("");    // an empty text is present
     ItemConfigTable table;
-    table.MutableData().push_back(std::make_unique<ItemConfig>(row));
+    table.MutableData().push_back(row);
     const auto bytes = ThriftSerialize::Serialize(&table);
     ASSERT_TRUE(bytes.has_value());
     ItemConfigTable back;
     ThriftSerialize::DeSerialize(&back, &*bytes);
     ASSERT_EQ(back.Data().size(), 1u);
-    EXPECT_EQ(back.Data()[0]->ToJson(), (nlohmann::json{{"icon", ""}, {"quality", 0}}));
+    EXPECT_EQ(back.Data()[0].ToJson(), (nlohmann::json{{"icon", ""}, {"quality", 0}}));
 
     EXPECT_FALSE(ThriftSerialize::Serialize(nullptr).has_value());
     ThriftSerialize::DeSerialize(nullptr, &*bytes);

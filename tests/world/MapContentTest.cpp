@@ -85,6 +85,7 @@ TEST(MapContentTest, BadNodeListsAreRefused) {
     EXPECT_FALSE(nodes.LoadNodes("{}"));
     EXPECT_FALSE(nodes.LoadNodes("[{\"openList\": [1]}]"));
     EXPECT_FALSE(nodes.LoadNodes("not json"));
+    EXPECT_FALSE(nodes.LoadNodes("[{\"Name\": \"4\", \"openList\": [2, 1e20]}]"));
     EXPECT_TRUE(nodes.mapItemList.empty());
     EXPECT_TRUE(nodes.LoadNodes("[{\"Name\": \"4\"}]"));
     EXPECT_EQ(nodes.mapItemList.at(0).ID, 4);

@@ -42,6 +42,9 @@ public:
         calls.push_back("HeroManager.RemoveHero " + std::to_string(id));
     }
     void HeroManagerHideHero(int id) override { calls.push_back("HeroManager.Hide " + std::to_string(id)); }
+    void HouseXiaohuiConfimBack(int houseId) override {
+        calls.push_back("House.XiaohuiConfimBack " + std::to_string(houseId));
+    }
     void TrapShow(const Trap& trap) override {
         calls.push_back("Trap " + std::to_string(trap.ID) + " " + std::to_string(trap.Num) + " " +
                         std::to_string(trap.x) + "," + std::to_string(trap.y));

@@ -40,7 +40,7 @@ void AddItem(ItemConfigTable& t, int id, int type, int sub, std::vector<int32_t>
     row->SetName("物品" + std::to_string(id));
     row->SetName_hk("物" + std::to_string(id));
     row->SetName_en("Item" + std::to_string(id));
-    t.MutableData().push_back(std::move(row));
+    t.MutableData().push_back(std::move(*row));
 }
 
 void AddPoint(SceneConfigTable& t, int id, int map, int type, int danger = 0, int maxWeapon = 0) {
@@ -53,7 +53,7 @@ void AddPoint(SceneConfigTable& t, int id, int map, int type, int danger = 0, in
     row->SetName("点" + std::to_string(id));
     row->SetName_hk("點" + std::to_string(id));
     row->SetName_en("Point" + std::to_string(id));
-    t.MutableData().push_back(std::move(row));
+    t.MutableData().push_back(std::move(*row));
 }
 
 // The node list of the tests: 11 nodes, so one open map is 10 %.
@@ -79,7 +79,7 @@ std::string TestText(int id) {
 
 void RemoveItemRow(int id) {
     auto& rows = DataManager::Instance().GetItemTable()->MutableData();
-    rows.erase(std::remove_if(rows.begin(), rows.end(), [id](const auto& r) { return r->Id() == id; }),
+    rows.erase(std::remove_if(rows.begin(), rows.end(), [id](const auto& r) { return r.Id() == id; }),
                rows.end());
 }
 
@@ -148,7 +148,7 @@ void InstallTestTables(bool force) {
         row->SetName2_zh("二" + std::to_string(id));
         row->SetName1_hk("壹" + std::to_string(id));
         row->SetName2_hk("贰" + std::to_string(id));
-        names.MutableData().push_back(std::move(row));
+        names.MutableData().push_back(std::move(*row));
     }
     Install(ETXT_NAME::NameConfig, names);
 
@@ -159,7 +159,7 @@ void InstallTestTables(bool force) {
         row->SetCn("文" + std::to_string(id));
         row->SetCn_hk("文hk" + std::to_string(id));
         row->SetEn(TestText(id));
-        texts.MutableData().push_back(std::move(row));
+        texts.MutableData().push_back(std::move(*row));
     }
     Install(ETXT_NAME::LanguageConfig, texts);
 }

@@ -2,9 +2,12 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <SDL_opengl.h>
 #include <SDL_ttf.h>
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/backend/sdl/GlRendererName.h"
+#include "engine/backend/sdl/GraphicsDevices.h"
 #include "engine/backend/sdl/OpenAlAudioDevice.h"
 #include "engine/backend/sdl/SdlRenderer.h"
 #include "engine/backend/sdl/SndfileDecoder.h"
@@ -22,6 +25,24 @@ namespace {
 constexpr int kPinchFingerA = 1000;
 constexpr int kPinchFingerB = 1001;
 constexpr float kPinchSpread = 100.0f;
+
+// True when the renderer draws on the CPU: SDL's own software renderer, or a GL whose driver is a
+// software rasteriser (llvmpipe, softpipe, swrast and the like).
+bool SoftwareRasteriser(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0) return false;
+    if ((info.flags & SDL_RENDERER_SOFTWARE) != 0) return true;
+    const std::string name = info.name != nullptr ? info.name : "";
+    if (name.rfind("opengl", 0) != 0) return false;
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    if (getString == nullptr) return false;
+    const unsigned char* text = getString(GL_RENDERER);
+    if (text == nullptr) return false;
+    const std::string gl = reinterpret_cast<const char*>(text);
+    Log::Info("SdlBackend: GL renderer " + gl);
+    return GlRendererName::IsSoftware(gl);
+}
 }  // namespace
 
 std::unique_ptr<SdlBackend> SdlBackend::Create(const Options& options) {
@@ -31,29 +52,56 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const Options& options) {
     }
     if (TTF_Init() != 0) Log::Error(std::string("SdlBackend: TTF_Init failed: ") + TTF_GetError());
     IMG_Init(IMG_INIT_PNG);
-    // Without a display there is no GPU: the software renderer avoids loading GL drivers for nothing.
+    // Without a display, without a graphics device or with a forced software GL there is no GPU to use:
+    // the GL driver is not even loaded.
     const char* driver = SDL_GetCurrentVideoDriver();
-    bool offscreen = driver != nullptr && std::string(driver) == "offscreen";
-    if (offscreen) {
-        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    }
-    Uint32 flags = SDL_WINDOW_RESIZABLE | (options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
-    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                          SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
+    const bool offscreen = driver != nullptr && std::string(driver) == "offscreen";
+    const char* forced = SDL_getenv("LIBGL_ALWAYS_SOFTWARE");
+    const bool forcedSoftware = forced != nullptr && *forced != '\0' && std::string(forced) != "0";
+    const bool tryGl = !offscreen && !forcedSoftware && GraphicsDevices::AnyPresent();
+    const Uint32 shown =
+        options.hidden ? static_cast<Uint32>(SDL_WINDOW_HIDDEN) : static_cast<Uint32>(SDL_WINDOW_SHOWN);
+    auto openWindow = [&](Uint32 visibility) {
+        SDL_Window* w =
+            SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             options.width, options.height, SDL_WINDOW_RESIZABLE | visibility);
+        if (!w) Log::Error(std::string("SdlBackend: no window: ") + SDL_GetError());
+        return w;
+    };
+    // GL is tried on a hidden window; one that rasterises on the CPU costs more memory and time than
+    // SDL's own software renderer, which then draws on a fresh window.
+    SDL_Window* window = openWindow(tryGl ? static_cast<Uint32>(SDL_WINDOW_HIDDEN) : shown);
     if (!window) {
-        Log::Error(std::string("SdlBackend: no window: ") + SDL_GetError());
         SDL_Quit();
         return nullptr;
     }
-    SDL_Renderer* renderer = offscreen ? nullptr : SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    SDL_Renderer* renderer = tryGl ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
+    if (renderer && SoftwareRasteriser(renderer)) {
+        SDL_DestroyRenderer(renderer);
+        renderer = nullptr;
+        SDL_DestroyWindow(window);
+        SDL_GL_UnloadLibrary();
+        window = openWindow(SDL_WINDOW_HIDDEN);
+        if (!window) {
+            SDL_Quit();
+            return nullptr;
+        }
+    }
+    if (!renderer) {
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
     if (!renderer) {
         Log::Error(std::string("SdlBackend: no renderer: ") + SDL_GetError());
         SDL_DestroyWindow(window);
         SDL_Quit();
         return nullptr;
     }
+    if (!options.hidden) SDL_ShowWindow(window);
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) == 0)
+        Log::Info(std::string("SdlBackend: renderer ") + info.name);
     return std::unique_ptr<SdlBackend>(new SdlBackend(options, window, renderer));
 }
 
@@ -131,6 +179,11 @@ void SdlBackend::PollInput() {
                     SDL_GetRendererOutputSize(sdlRenderer_, &w, &h);
                     Screen::SetSize(w, h);
                 }
+                // The window's pixels may be gone: draw the next frame even when nothing changed.
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                    e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+                    e.window.event == SDL_WINDOWEVENT_RESTORED)
+                    shownValid_ = false;
                 break;
             case SDL_MOUSEMOTION:
                 if (e.motion.which == SDL_TOUCH_MOUSEID) break;
@@ -197,9 +250,15 @@ void SdlBackend::EndFrame() {
 }
 
 void SdlBackend::Present() {
-    renderer_->Render(list_);
     ++frames_;
-    if (!options_.screenshotPath.empty() && !screenshotWritten_ && frames_ >= options_.screenshotFrames) {
+    const bool screenshotDue =
+        !options_.screenshotPath.empty() && !screenshotWritten_ && frames_ >= options_.screenshotFrames;
+    if (shownValid_ && !screenshotDue && list_ == shown_) return;
+    renderer_->Render(list_);
+    ++framesDrawn_;
+    shown_ = list_;
+    shownValid_ = true;
+    if (screenshotDue) {
         screenshotWritten_ = renderer_->SavePng(options_.screenshotPath);
         if (screenshotWritten_) Log::Info("screenshot written: " + options_.screenshotPath);
         quit_ = true;

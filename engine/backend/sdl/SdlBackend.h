@@ -42,6 +42,8 @@ public:
     const DrawList& drawList() const { return list_; }
     SdlRenderer& renderer() { return *renderer_; }
     int frames() const { return frames_; }
+    // Frames actually drawn and presented: a frame whose draw list equals the one on screen is not.
+    int framesDrawn() const { return framesDrawn_; }
     bool screenshotWritten() const { return screenshotWritten_; }
 
 private:
@@ -53,7 +55,11 @@ private:
     SDL_Renderer* sdlRenderer_;
     std::unique_ptr<SdlRenderer> renderer_;
     DrawList list_;
+    // What the window shows now; redrawn when the list differs or the window lost its pixels.
+    DrawList shown_;
+    bool shownValid_ = false;
     int frames_ = 0;
+    int framesDrawn_ = 0;
     bool quit_ = false;
     bool screenshotWritten_ = false;
     bool mouseDown_ = false;

@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectTree.h"
+#include "engine/core/Transform.h"
 #include "engine/io/Resources.h"
 #include "engine/render/Animator.h"
 #include "engine/render/SpriteRenderer.h"
@@ -168,6 +169,34 @@ TEST_F(SampleRenderTest, SpriteSceneInTheWindowShowsGroundWalkerAndScreenshot) {
     SDL_Color sky = Pixel(s, 100, 40);  // the camera's grey
     EXPECT_NEAR(sky.r, 128, 2);
     SDL_FreeSurface(s);
+    Engine::Instance().SetBackend(nullptr);
+}
+
+TEST_F(SampleRenderTest, WindowDrawsAFrameOnlyWhenItsDrawListChanged) {
+    SdlBackend::Options options;
+    options.hidden = true;
+    options.audio = false;
+    auto sdl = SdlBackend::Create(options);
+    ASSERT_NE(sdl, nullptr);
+    Engine::Instance().SetBackend(sdl.get());
+    Load("engine_samples/sprite_scene.json");
+    GameObject* walker = GameObject::Find("walker");
+    ASSERT_NE(walker, nullptr);
+    walker->GetComponent<Animator>()->SetBool("Idle", true);  // the walk stops: nothing moves
+    Step(1);
+    EXPECT_EQ(sdl->framesDrawn(), 1);
+    Step(5);
+    EXPECT_EQ(sdl->frames(), 6);
+    EXPECT_EQ(sdl->framesDrawn(), 1);
+    walker->transform()->SetPosition(Vector3(1, 0, 0));
+    Step(1);
+    EXPECT_EQ(sdl->framesDrawn(), 2);
+    SDL_Surface* s = sdl->renderer().ReadPixels();
+    ASSERT_NE(s, nullptr);
+    EXPECT_NEAR(Pixel(s, 100, 40).r, 128, 2);  // the skipped frames left the picture in place
+    SDL_FreeSurface(s);
+    Step(3);
+    EXPECT_EQ(sdl->framesDrawn(), 2);
     Engine::Instance().SetBackend(nullptr);
 }
 

@@ -366,6 +366,36 @@ TEST_F(InstantiateTest, DeepNestingStopsAtTheDepthLimit) {
     EXPECT_TRUE(capture.Contains(LogLevel::Error, "Stats.list"));
 }
 
+TEST_F(InstantiateTest, NumbersThatDoNotFitAnIntegerFieldAreLoggedAndSkipped) {
+    struct Case {
+        const char* fields;
+        int hp;
+        std::vector<int> list;
+        bool logged;
+    };
+    const Case cases[] = {
+        {R"("hp": 6.04e110)", 10, {}, true},
+        {R"("hp": -3e9)", 10, {}, true},
+        {R"("list": [1, 2, 1e30])", 10, {}, true},
+        {R"("hp": 4.75, "list": [2147483647.5, -2147483648.5])", 4, {2147483647, -2147483648}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fields);
+        TestDriver fresh;
+        LogCapture capture;
+        auto roots =
+            fresh.BootJson(std::string(R"({"objects": [{"name": "A", "components": [{"type": "Stats", )") +
+                               c.fields + "}]}]}",
+                           "levels/numbers.json");
+        ASSERT_EQ(roots.size(), 1u);
+        Stats* stats = roots[0]->GetComponent<Stats>();
+        ASSERT_NE(stats, nullptr);
+        EXPECT_EQ(stats->hp, c.hp);
+        EXPECT_EQ(stats->list, c.list);
+        EXPECT_EQ(capture.Contains(LogLevel::Error, "does not fit an integer"), c.logged);
+    }
+}
+
 TEST_F(InstantiateTest, AddComponentByNameAndUnknownName) {
     GameObject* go = GameObject::Create("g");
     Component* c = go->AddComponent("Stats");

@@ -87,6 +87,14 @@ TEST(AnimatorControllerTest, WrongValueTypesAreLoggedAndEarlierStatesKept) {
     EXPECT_EQ(c.defaultState, "Idle");
     EXPECT_TRUE(capture.Contains(LogLevel::Error, "AnimatorController"));
     EXPECT_TRUE(AnimatorController::FromJson(nlohmann::json::array()).states.empty());
+
+    capture.Clear();
+    auto big = AnimatorController::FromJson(nlohmann::json::parse(R"({
+        "states": [{"name": "Idle", "frames": 2.5}, {"name": "Walk", "frames": 1e20}]
+    })"));
+    ASSERT_EQ(big.states.size(), 1u) << "a frame count that fits no integer is a wrong value";
+    EXPECT_EQ(big.states[0].frames, 2);
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "does not fit an integer"));
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/render/Atlas.h"
 #include "engine/render/CharacterDrawOrder.h"
@@ -88,6 +91,86 @@ TEST_F(SceneRenderTest, RigSlotsAndDrawOrderOffsetSortWholeCharacters) {
     EXPECT_EQ(rigA->weaponKind(), CharacterRig::WeaponKind::Firearm);
     EXPECT_EQ(a->transform()->Find("Weapon0")->gameObject()->GetComponent<SpriteRenderer>()->sprite()->name(),
               "sheath");
+}
+
+// The screen's draw order follows every change to what orders it, made between frames: sorting
+// orders, parents, sibling places, active flags, enabled renderers, new and destroyed objects and
+// camera depths.
+TEST_F(SceneRenderTest, DrawOrderFollowsChangesMadeAtRunTime) {
+    GameObject* holder = GameObject::Create("holder");
+    holder->SetLayer(8);
+    GameObject* a = Part("a", holder, 1);
+    GameObject* x = Part("x", a, 1);
+    GameObject* b = Part("b", holder, 1);
+    GameObject* c = Part("c", holder, 0);
+    for (GameObject* g : {a, x, b, c})
+        g->GetComponent<SpriteRenderer>()->SetSprite(Sprite::FromAtlas(*atlas, "head1"));
+    GameObject* secondObj = GameObject::Create("Second");
+    secondObj->transform()->SetLocalPosition(Vector3(0, 0, -10));
+    auto* second = secondObj->AddComponent<Camera>();
+    second->orthographicSize = 3.6f;
+    second->cullingMask = 1 << 9;
+    second->clearFlags = Camera::ClearFlags::Depth;
+    second->depth = -2;
+    GameObject* e = GameObject::Create("e");
+    e->SetLayer(9);
+    auto* eSprite = e->AddComponent<SpriteRenderer>();
+    eSprite->sortingOrder = 100;
+    eSprite->SetSprite(Sprite::FromAtlas(*atlas, "head1"));
+    auto order = [&] {
+        Step();
+        std::vector<std::string> objects;
+        for (const DrawCommand& cmd : backend.drawList().commands)
+            if (cmd.kind != DrawCommand::Kind::Fill) objects.push_back(cmd.object);
+        return objects;
+    };
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(order(), (Names{"e", "holder/c", "holder/a", "holder/a/x", "holder/b"}));
+
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+        Names expected;
+    };
+    const std::vector<Change> changes = {
+        {"a sorting order lowered",
+         [&] { b->GetComponent<SpriteRenderer>()->sortingOrder = -1; },
+         {"e", "holder/b", "holder/c", "holder/a", "holder/a/x"}},
+        {"a sorting order raised",
+         [&] { b->GetComponent<SpriteRenderer>()->sortingOrder = 1; },
+         {"e", "holder/c", "holder/a", "holder/a/x", "holder/b"}},
+        {"a sibling moved first",
+         [&] { b->transform()->SetAsFirstSibling(); },
+         {"e", "holder/c", "holder/b", "holder/a", "holder/a/x"}},
+        {"a child moved to another parent",
+         [&] { b->transform()->SetParent(c->transform()); },
+         {"e", "holder/c", "holder/a", "holder/a/x", "holder/c/b"}},
+        {"an object switched off", [&] { a->SetActive(false); }, {"e", "holder/c", "holder/c/b"}},
+        {"an object switched on",
+         [&] { a->SetActive(true); },
+         {"e", "holder/c", "holder/a", "holder/a/x", "holder/c/b"}},
+        {"a renderer disabled",
+         [&] { x->GetComponent<SpriteRenderer>()->SetEnabled(false); },
+         {"e", "holder/c", "holder/a", "holder/c/b"}},
+        {"a new object",
+         [&] {
+             Part("d", holder, 0)
+                 ->GetComponent<SpriteRenderer>()
+                 ->SetSprite(Sprite::FromAtlas(*atlas, "head1"));
+         },
+         {"e", "holder/c", "holder/d", "holder/a", "holder/c/b"}},
+        {"a camera moved above the other",
+         [&] { second->depth = 3; },
+         {"holder/c", "holder/d", "holder/a", "holder/c/b", "e"}},
+        {"an object moved to the other camera's layer",
+         [&] { a->SetLayer(9); },
+         {"holder/c", "holder/d", "holder/c/b", "holder/a", "e"}},
+        {"an object destroyed", [&] { Destroy(c); }, {"holder/d", "holder/a", "e"}},
+    };
+    for (const Change& change : changes) {
+        change.apply();
+        EXPECT_EQ(order(), change.expected) << change.what;
+    }
 }
 
 TEST_F(SceneRenderTest, RenderTextureCameraFeedsATextureWidget) {

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/AdSdk.h"
+
+namespace platform_test {
+
+// An ad SDK whose video is ready or not as the test says; rewards come from a test thread.
+class ScriptedAdSdk : public AdSdk {
+public:
+    bool ready = false;
+    int location = 0;
+    int consent = 0;
+    int consentDialogs = 0;
+    std::string appId;
+    std::string appKey;
+    std::vector<std::string> shows;
+    std::vector<std::string> autoLoads;
+    Listener* listener = nullptr;
+
+    void SetChannel(const std::string&) override {}
+    void SetSubChannel(const std::string&) override {}
+    void SetDebugLog(bool) override {}
+    void GetUserLocation(std::function<void(int)> known) override { known(location); }
+    int GetGDPRLevel() override { return consent; }
+    void ShowGdprAuth() override { ++consentDialogs; }
+    void Init(const std::string& id, const std::string& key,
+              std::function<void(bool, const std::string&)> done) override {
+        appId = id;
+        appKey = key;
+        done(true, "");
+    }
+    void AddAutoLoad(const std::string& placementId, Listener* l) override {
+        autoLoads.push_back(placementId);
+        listener = l;
+    }
+    void RemoveAutoLoad(const std::string&) override {}
+    bool IsReady(const std::string&) override { return ready; }
+    void Show(const std::string& placementId, const std::string& scenario) override {
+        shows.push_back(placementId + " " + scenario);
+    }
+    void Shutdown() override { listener = nullptr; }
+
+    // `count` rewards from another thread, which has finished when this returns.
+    void RewardFromThread(int count = 1) {
+        Listener* l = listener;
+        std::thread t([l, count] {
+            for (int i = 0; i < count; ++i) l->onReward("{}");
+        });
+        t.join();
+    }
+};
+
+}  // namespace platform_test
