@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Input.h"
 #include "engine/testing/TempFolder.h"
 #include "flow/GameRun.h"
 #include "flow/LogicMainScene.h"
@@ -17,6 +18,7 @@
 #include "flow/ShelterSceneManagers.h"
 #include "scene/Dianti.h"
 #include "scene/Door.h"
+#include "scene/GameCamera.h"
 #include "scene/Garage.h"
 #include "scene/Hero.h"
 #include "scene/HeroManager.h"
@@ -177,4 +179,41 @@ TEST_F(ShelterRunTest, SurvivorsWorkGuardAndRideInAFourFloorShelter) {
         }
     }
     EXPECT_EQ(Join(Errors()), "");
+}
+
+// A press on a survivor released on it under 0.6 s later opens its sheet; a longer one does not.
+TEST_F(ShelterRunTest, ATapOnASurvivorOpensItsSheetOnlyWhenQuick) {
+    Seam<ShelterViews>::Set(&ShelterSceneViews::Instance());
+    ChooseNewGame(1, 0);
+    main_->StartGame(1);
+    ASSERT_TRUE(GameRun::Instance().Live());
+    HeroManager& roster = HeroManager::Instance();
+    ASSERT_TRUE(driver().RunUntil(
+        [&] {
+            for (const auto& h : roster.HeroList)
+                if (h->RootTrans() == nullptr) return false;
+            return !roster.HeroList.empty();
+        },
+        40));
+    driver().Step(10);
+    roster.BUpdate = false;  // a survivor standing still under the finger, in the camera's view
+    Hero& hero = *roster.HeroList.front();
+    hero.SetPosition({-180, 0, 0});
+    auto* camera = GameCamera::Instance->GetCamera();
+    ASSERT_NE(camera, nullptr);
+    // The middle of the survivor's collider, on the screen.
+    engine::Vector3 middle = hero.ModelTrans()->TransformPoint({0, 1.77f, 0});
+    engine::Vector2 at = camera->projection().WorldToScreenPoint(middle);
+    EXPECT_EQ(Seam<ShelterScene>::Get().PickSurvivor(at.x, at.y), hero.UID());
+    EXPECT_EQ(Seam<ShelterScene>::Get().PickSurvivor(at.x, at.y + 400), -1);
+    const std::string opened = "HeroInfoUI " + std::to_string(hero.UID());
+    // 19 frames of 1/32 s (0.59 s) between press and release open it, 20 (0.63 s) do not.
+    for (const int frames : {19, 20}) {
+        const int before = views().Count(opened);
+        engine::Input::InjectPointerDown(0, at);
+        driver().Step(frames);
+        engine::Input::InjectPointerUp(0, at);
+        driver().Step();
+        EXPECT_EQ(views().Count(opened) - before, frames == 19 ? 1 : 0) << frames << " frames";
+    }
 }
