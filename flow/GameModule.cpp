@@ -19,9 +19,14 @@
 #include "flow/LogicBattleScene.h"
 #include "flow/LogicMainScene.h"
 #include "flow/LoginSceneLogic.h"
+#include "flow/MainSceneRunStarter.h"
 #include "flow/PanelLoadingScreen.h"
+#include "flow/StepScreensUI.h"
+#include "platform/AnalyticsMono.h"
+#include "platform/RewardedAdManager.h"
 #include "ui/HideWaitTime.h"
 #include "ui/PanelManager.h"
+#include "ui/RunStarter.h"
 #include "ui/ShowWaitTime.h"
 #include "ui/UIBehaviourBase.h"
 #include "ui/WorldScreensUI.h"
@@ -48,6 +53,8 @@ void RegisterComponents() {
     DebugManager::RegisterComponent();
     registry.Register<UIBehaviourBase>("UIBehaviourBase");
     registry.Register<PanelManager>("PanelManager");
+    registry.Register<AnalyticsMono>("AnalyticsMono");
+    registry.Register<RewardedAdManager>("RewardedAdManager");
     registry.Register<ShowWaitTime>("ShowWaitTime")
         .Field("WaitTime", &ShowWaitTime::WaitTime)
         .Method("Show", &ShowWaitTime::Show);
@@ -82,6 +89,8 @@ void RegisterSteps() {
 
 void InstallSeams() {
     Seam<LoadingScreen>::Set(&PanelLoadingScreen::Instance());
+    Seam<StepScreens>::Set(&StepScreensUI::Instance());
+    Seam<RunStarter>::Set(&MainSceneRunStarter::Instance());
     // The toast exists; the world's other screen calls keep their logging defaults until their screens land.
     Seam<WorldScreens>::Set(&WorldScreensUI::Instance());
 }

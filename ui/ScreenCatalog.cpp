@@ -1,6 +1,8 @@
 #include "ui/ScreenCatalog.h"
 
+#include "ui/ChangeDayEffectUI.h"
 #include "ui/LoadingUI.h"
+#include "ui/LoginUI.h"
 #include "ui/MessageBoxUI.h"
 #include "ui/PopWordUI.h"
 #include "ui/WaitLoadingUI.h"
@@ -20,7 +22,44 @@ using N = EWidgetNeed;
 
 const std::vector<ScreenRow>& ScreenCatalog::Rows() {
     static const std::vector<ScreenRow>* rows = new std::vector<ScreenRow>{
-        {T::LoginUI, "LoginUI", K::Screen, false, false, nullptr, {}},
+        {T::LoginUI,
+         "LoginUI",
+         K::Screen,
+         false,
+         false,
+         &LogicOf<LoginUI>,
+         {{LoginUI::kInfo, N::Object},
+          {LoginUI::kInfoLabel, N::Label},
+          {LoginUI::kInfoButton, N::HitArea},
+          {LoginUI::kInfoButtonLabel, N::Label},
+          {"info/Grid/1", N::HitArea},
+          {"info/Grid/2", N::HitArea},
+          {"info/Grid/3", N::HitArea},
+          {"info/Grid/1/Label", N::Label},
+          {"info/Grid/2/Label", N::Label},
+          {"info/Grid/3/Label", N::Label},
+          {"info/Grid/1/Labelinfo", N::Label},
+          {"info/Grid/2/Labelinfo", N::Label},
+          {"info/Grid/3/Labelinfo", N::Label},
+          {LoginUI::kGrid, N::Object},
+          {LoginUI::kNew, N::HitArea},
+          {LoginUI::kNewLabel, N::Label},
+          {LoginUI::kGono, N::HitArea},
+          {LoginUI::kGonoLabel, N::Label},
+          {LoginUI::kNewName, N::Object},
+          {LoginUI::kNewNameInput, N::HitArea},
+          {LoginUI::kNewNameCancle, N::HitArea},
+          {LoginUI::kNewNameOk, N::HitArea},
+          {LoginUI::kNewNameTitle, N::Label},
+          {LoginUI::kNewNameHint, N::Label},
+          {LoginUI::kNewNameCancleLabel, N::Label},
+          {LoginUI::kNewNameOkLabel, N::Label},
+          {LoginUI::kTitle, N::Object},
+          {LoginUI::kTitleTexture, N::Object},
+          {LoginUI::kTitleLabel, N::Label},
+          {LoginUI::kSetting, N::HitArea},
+          {LoginUI::kMore, N::HitArea},
+          {LoginUI::kAnchorBR, N::Object}}},
         {T::LoadingUI,
          "LoadingUI",
          K::Screen,
@@ -57,7 +96,13 @@ const std::vector<ScreenRow>& ScreenCatalog::Rows() {
         {T::ChoiceTaskUI, "ChoiceTaskUI", K::Screen, false, false, nullptr, {}},
         {T::SetTeamUI, "SetTeamUI", K::Screen, true, false, nullptr, {}},
         {T::NightUI, "NightUI", K::Screen, false, false, nullptr, {}},
-        {T::ChangeDayEffectUI, "ChangeDayEffectUI", K::Screen, false, false, nullptr, {}},
+        {T::ChangeDayEffectUI,
+         "ChangeDayEffectUI",
+         K::Screen,
+         false,
+         false,
+         &LogicOf<ChangeDayEffectUI>,
+         {{ChangeDayEffectUI::kSprite, N::HitArea}}},
         {T::EventUI, "EventUI", K::Screen, false, false, nullptr, {}},
         {T::BuildHouseUI, "BuildHouseUI", K::Screen, true, false, nullptr, {}},
         {T::MenuUI, "MenuUI", K::Screen, true, false, nullptr, {}},

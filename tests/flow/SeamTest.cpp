@@ -11,10 +11,13 @@
 #include "engine/core/LogCapture.h"
 #include "engine/testing/TestDriver.h"
 #include "flow/GameModule.h"
+#include "flow/MainSceneRunStarter.h"
 #include "flow/PanelLoadingScreen.h"
 #include "flow/ShelterScene.h"
 #include "flow/StepScreens.h"
+#include "flow/StepScreensUI.h"
 #include "tests/flow/RecordingViews.h"
+#include "ui/RunStarter.h"
 #include "ui/WorldScreensUI.h"
 #include "world/ShelterViews.h"
 #include "world/Trap.h"
@@ -35,6 +38,7 @@ TEST(Seam, EachCallWithoutAnImplementationLogsAnErrorNamingItself) {
         {"StepScreens.OpenLoginUI", [] { Seam<StepScreens>::Get().OpenLoginUI(); }},
         {"StepScreens.OpenStartGameUI", [] { Seam<StepScreens>::Get().OpenStartGameUI(); }},
         {"StepScreens.OpenHeroInfoUI 7", [] { Seam<StepScreens>::Get().OpenHeroInfoUI(7); }},
+        {"RunStarter.StartGame 2", [] { Seam<RunStarter>::Get().StartGame(2); }},
         {"ShelterScene.BuildShelter", [] { Seam<ShelterScene>::Get().BuildShelter(); }},
         {"ShelterScene.CleanShelter", [] { Seam<ShelterScene>::Get().CleanShelter(); }},
         {"ShelterScene.UpdateShelter", [] { Seam<ShelterScene>::Get().UpdateShelter(); }},
@@ -76,9 +80,10 @@ TEST(Seam, TheModuleInstallsWhatExistsAndTheDropUninstalls) {
     GameModule::Register();
     EXPECT_EQ(&Seam<LoadingScreen>::Get(), &PanelLoadingScreen::Instance());
     EXPECT_EQ(&Seam<WorldScreens>::Get(), &WorldScreensUI::Instance());
-    // Nothing of the shelter, the title or the survivor sheet is built yet.
+    EXPECT_EQ(&Seam<StepScreens>::Get(), &StepScreensUI::Instance());
+    EXPECT_EQ(&Seam<RunStarter>::Get(), &MainSceneRunStarter::Instance());
+    // Nothing of the shelter is built yet.
     EXPECT_FALSE(Seam<ShelterViews>::Installed());
-    EXPECT_FALSE(Seam<StepScreens>::Installed());
     EXPECT_FALSE(Seam<ShelterScene>::Installed());
     {
         RecordingViews views;
@@ -89,4 +94,6 @@ TEST(Seam, TheModuleInstallsWhatExistsAndTheDropUninstalls) {
     engine::TestDriver fresh;
     EXPECT_FALSE(Seam<LoadingScreen>::Installed());
     EXPECT_FALSE(Seam<WorldScreens>::Installed());
+    EXPECT_FALSE(Seam<StepScreens>::Installed());
+    EXPECT_FALSE(Seam<RunStarter>::Installed());
 }

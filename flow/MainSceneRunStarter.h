@@ -1,0 +1,11 @@
+#pragma once
+
+#include "ui/RunStarter.h"
+
+// Hands a started slot from the title screen to the main step.
+class MainSceneRunStarter : public RunStarter {
+public:
+    static MainSceneRunStarter& Instance();
+
+    void StartGame(int index) override;
+};

@@ -1,0 +1,12 @@
+#include "flow/StepScreensUI.h"
+
+#include "core/ProcessInstance.h"
+#include "ui/LoginUI.h"
+
+StepScreensUI& StepScreensUI::Instance() {
+    return ProcessInstance<StepScreensUI>::Get([] { return new StepScreensUI(); });
+}
+
+void StepScreensUI::OpenLoginUI() {
+    LoginUI::Instance().Open();
+}

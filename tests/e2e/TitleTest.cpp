@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/FilePath.h"
+#include "core/FileUtils.h"
+#include "core/Seam.h"
+#include "engine/io/Settings.h"
+#include "engine/ui/UITexture.h"
+#include "engine/ui/UITweener.h"
+#include "flow/StepScreensUI.h"
+#include "platform/RealNameCheck.h"
+#include "tests/e2e/GameFixture.h"
+#include "ui/LoginUI.h"
+#include "world/GameData.h"
+
+namespace {
+
+const std::string kTitle = "UIRoot_uipkg/Camera/UIParent/LoginUI/";
+
+// The real title screen on the shipped content; the shelter scene and the unbuilt screens are still
+// stand-ins.
+class TitleTest : public GameFixture {
+protected:
+    bool Expected(const std::string& message) const override {
+        if (message == "AnalyticsMono: not built" || message == "RewardedAdManager: not built") return true;
+        for (const std::string& part : alsoExpected)
+            if (message.find(part) != std::string::npos) return true;
+        return false;
+    }
+
+    // Parts of error lines this test expects from screens that are not built yet.
+    std::vector<std::string> alsoExpected;
+
+    bool OpenTitle() {
+        if (!Launch()) return false;
+        Seam<StepScreens>::Set(&StepScreensUI::Instance());
+        return driver().RunUntilShown(kTitle + "Grid/new", 400);
+    }
+};
+
+}  // namespace
+
+// The title as built: music, picture, captions, the continue pulse off without saves, the pan moving
+// right, and the settings flag of the real-name check passed on a later frame.
+TEST_F(TitleTest, ShowsTheTitleWithMusicPictureAndCaptions) {
+    ASSERT_TRUE(OpenTitle());
+    EXPECT_FALSE(driver().Sounds().PlaysOf("bg_login_soundpkg").empty());
+    EXPECT_TRUE(driver().Sounds().PlaysOf("bg_login_soundpkg").front().loop);
+    auto* title = driver().Find(kTitle + "title")->GetComponent<engine::UITexture>();
+    ASSERT_NE(title, nullptr);
+    EXPECT_NE(title->texture.find("login1_texpkg"), std::string::npos) << title->texture;
+    EXPECT_TRUE(driver().ExpectText(kTitle + "Grid/new/Label", "新游戏"));
+    EXPECT_TRUE(driver().ExpectText(kTitle + "Grid/gono/Label", "继续游戏"));
+    EXPECT_TRUE(driver().ExpectText(kTitle + "title/Label", "末日之下，守住最后的家"));
+    EXPECT_FALSE(driver().IsShown(kTitle + "info"));
+    EXPECT_FALSE(driver().IsShown(kTitle + "newName"));
+    EXPECT_FALSE(driver().Find(kTitle + "Grid/gono/Label")->GetComponent<engine::UITweener>()->enabled());
+    const float x = driver().Find(kTitle + "title/Texture")->transform()->localPosition().x;
+    driver().RunFor(1.0);
+    EXPECT_NEAR(driver().Find(kTitle + "title/Texture")->transform()->localPosition().x - x, 20.0f, 0.01f);
+    EXPECT_EQ(engine::Settings::GetInt(LoginUI::kTapShiming), 100);
+    EXPECT_EQ(RealNameCheck::Instance().starts(), 1);
+}
+
+// Continue with no saves: the list reads empty slots and a tapped slot starts nothing; back returns.
+TEST_F(TitleTest, ContinueWithoutSavesListsEmptySlotsThatDoNothing) {
+    ASSERT_TRUE(OpenTitle());
+    ASSERT_TRUE(driver().Tap(kTitle + "Grid/gono"));
+    ASSERT_TRUE(driver().IsShown(kTitle + "info"));
+    EXPECT_FALSE(driver().IsShown(kTitle + "Grid"));
+    EXPECT_FALSE(driver().IsShown(kTitle + "AnchorBR"));
+    EXPECT_TRUE(driver().ExpectText(kTitle + "info/Label", "读取存档"));
+    for (const char* n : {"1", "2", "3"}) {
+        EXPECT_TRUE(driver().ExpectText(kTitle + "info/Grid/" + n + "/Label", std::string("存档") + n + "(空1)"));
+        EXPECT_TRUE(driver().ExpectText(kTitle + "info/Grid/" + n + "/Labelinfo", ""));
+    }
+    ASSERT_TRUE(driver().Tap(kTitle + "info/Grid/2"));
+    driver().RunFor(1.0);
+    EXPECT_TRUE(driver().IsShown(kTitle + "info"));
+    EXPECT_EQ(driver().Find("UIRoot_uipkg/Camera/UIParent/ChangeDayEffectUI"), nullptr);
+    ASSERT_TRUE(driver().Tap(kTitle + "info/Button"));
+    EXPECT_FALSE(driver().IsShown(kTitle + "info"));
+    EXPECT_TRUE(driver().IsShown(kTitle + "Grid"));
+    EXPECT_TRUE(driver().IsShown(kTitle + "AnchorBR"));
+}
+
+// A filled slot continues: its lines, the fade over the title, then the title closes and the slot starts.
+TEST_F(TitleTest, AFilledSlotShowsItsLinesAndStartsUnderTheFade) {
+    alsoExpected = {"OpenStartGameUI", "MainUI"};  // the intro and the HUD are not built yet
+    engine::Settings::SetString("name2", "Mara");
+    engine::Settings::SetInt("lader2", 1);
+    ASSERT_TRUE(OpenTitle());
+    GameData& data = GameData::Instance();
+    data.FileName = "GameData2.byte";
+    data.InitANewGameData();
+    ASSERT_TRUE(data.Save());
+    engine::Settings::SetInt("day2", 3);
+    // Closing and opening the title again: the pulse follows the new save.
+    LoginUI::Instance().CloseUI();
+    ASSERT_TRUE(driver().WaitFor("the title closes", [this] { return driver().Find(kTitle + "Grid") == nullptr; }, 5));
+    LoginUI::Instance().Open();
+    ASSERT_TRUE(driver().RunUntilShown(kTitle + "Grid/new", 20));
+    EXPECT_TRUE(driver().Find(kTitle + "Grid/gono/Label")->GetComponent<engine::UITweener>()->enabled());
+    ASSERT_TRUE(driver().Tap(kTitle + "Grid/gono"));
+    EXPECT_TRUE(driver().ExpectText(kTitle + "info/Grid/2/Label", "Mara"));
+    EXPECT_NE(driver().PlainText(kTitle + "info/Grid/2/Labelinfo").find("/ 3天"), std::string::npos)
+        << driver().PlainText(kTitle + "info/Grid/2/Labelinfo");
+    ASSERT_TRUE(driver().Tap(kTitle + "info/Grid/2"));
+    EXPECT_TRUE(driver().RunUntilShown("UIRoot_uipkg/Camera/UIParent/ChangeDayEffectUI/Sprite", 2));
+    // Under the cover the slots take no tap.
+    EXPECT_FALSE(driver().Tap(kTitle + "info/Grid/2"));
+    EXPECT_TRUE(driver().WaitFor("the title closes", [this] { return driver().Find(kTitle + "Grid") == nullptr; }, 40));
+    EXPECT_EQ(GameData::Instance().LoadIndex, 2);
+    EXPECT_EQ(GameData::Instance().PlayerName, "Mara");
+    EXPECT_EQ(GameData::Instance().FileName, "GameData2.byte");
+    EXPECT_TRUE(driver().WaitFor("the fade closes",
+                                 [this] { return driver().Find("UIRoot_uipkg/Camera/UIParent/ChangeDayEffectUI") == nullptr; },
+                                 40));
+}

@@ -1,0 +1,9 @@
+#include "ui/RunStarter.h"
+
+#include <string>
+
+#include "engine/core/Log.h"
+
+void RunStarter::StartGame(int index) {
+    engine::Log::Error("RunStarter.StartGame " + std::to_string(index) + ": no main step installed");
+}
