@@ -22,6 +22,7 @@
 #include "platform/RewardedAdManager.h"
 #include "tables/Language.h"
 #include "ui/ChangeDayEffectUI.h"
+#include "ui/ChoiceLeaderUI.h"
 #include "ui/MessageBoxUI.h"
 #include "ui/PanelManager.h"
 #include "ui/PopWordUI.h"
@@ -276,7 +277,7 @@ void LoginUI::NewNameOK(engine::GameObject* /*obj*/) {
     }
     SetActive(kNewName, false, "NewNameOK");
     inputName = name;
-    if (PanelManager* manager = PanelManager::Instance()) manager->CreatePanel(EUILogicType::ChoiceLeaderUI);
+    ChoiceLeaderUI::Instance().Open();
 }
 
 void LoginUI::ChoiceRoleBack(int index) {

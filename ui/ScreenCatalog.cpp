@@ -1,6 +1,7 @@
 #include "ui/ScreenCatalog.h"
 
 #include "ui/ChangeDayEffectUI.h"
+#include "ui/ChoiceLeaderUI.h"
 #include "ui/LoadingUI.h"
 #include "ui/LoginUI.h"
 #include "ui/MessageBoxUI.h"
@@ -107,7 +108,32 @@ const std::vector<ScreenRow>& ScreenCatalog::Rows() {
         {T::BuildHouseUI, "BuildHouseUI", K::Screen, true, false, nullptr, {}},
         {T::MenuUI, "MenuUI", K::Screen, true, false, nullptr, {}},
         {T::BattleUI, "BattleUI", K::Screen, false, false, nullptr, {}},
-        {T::ChoiceLeaderUI, "ChoiceLeaderUI", K::Screen, false, false, nullptr, {}},
+        {T::ChoiceLeaderUI,
+         "ChoiceLeaderUI",
+         K::Screen,
+         false,
+         false,
+         &LogicOf<ChoiceLeaderUI>,
+         {{ChoiceLeaderUI::kClose, N::HitArea},
+          {ChoiceLeaderUI::kTitleLabel, N::Label},
+          {"info/1/box", N::HitArea},
+          {"info/2/box", N::HitArea},
+          {"info/3/box", N::HitArea},
+          {"info/4/box", N::HitArea},
+          {"info/5/box", N::HitArea},
+          {"info/6/box", N::HitArea},
+          {"info/4/mask", N::Object},
+          {"info/5/mask", N::Object},
+          {"info/6/mask", N::Object},
+          {ChoiceLeaderUI::kChoice, N::Object},
+          {ChoiceLeaderUI::kChoiceTitle, N::Label},
+          {ChoiceLeaderUI::kChoiceDesc, N::Label},
+          {ChoiceLeaderUI::kPortrait, N::Object},
+          {ChoiceLeaderUI::kCancle, N::HitArea},
+          {ChoiceLeaderUI::kCancleLabel, N::Label},
+          {ChoiceLeaderUI::kOk, N::HitArea},
+          {ChoiceLeaderUI::kOkLabel, N::Label},
+          {ChoiceLeaderUI::kOkTip, N::Label}}},
         {T::SelectEquipUI, "SelectEquipUI", K::Screen, true, false, nullptr, {}},
         {T::HouseFuncUI, "HouseFuncUI", K::Screen, true, false, nullptr, {}},
         {T::ChoiceHeroUI, "ChoiceHeroUI", K::Screen, false, false, nullptr, {}},

@@ -119,3 +119,70 @@ TEST_F(TitleTest, AFilledSlotShowsItsLinesAndStartsUnderTheFade) {
                                  [this] { return driver().Find("UIRoot_uipkg/Camera/UIParent/ChangeDayEffectUI") == nullptr; },
                                  40));
 }
+
+// New game: slot 1, a name with a control character and too many letters, leader 1; the slot file is
+// made only once the leader is confirmed, and the run starts on day 1.
+TEST_F(TitleTest, NewGameTakesSlotNameAndLeaderThenStartsTheRun) {
+    alsoExpected = {"OpenStartGameUI", "MainUI"};  // the intro and the HUD are not built yet
+    ASSERT_TRUE(OpenTitle());
+    const std::string leaders = "UIRoot_uipkg/Camera/UIParent/ChoiceLeaderUI/";
+    ASSERT_TRUE(driver().Tap(kTitle + "Grid/new"));
+    EXPECT_TRUE(driver().ExpectText(kTitle + "info/Label", "新游戏"));
+    ASSERT_TRUE(driver().Tap(kTitle + "info/Grid/1"));
+    ASSERT_TRUE(driver().IsShown(kTitle + "newName"));
+    EXPECT_TRUE(driver().ExpectText(kTitle + "newName/Sprite/Label", "创建新游戏"));
+    ASSERT_TRUE(driver().Type(kTitle + "newName/Input", "Ann\ta[FF0000]Zed"));
+    driver().Screenshot("/tmp/title-name-1280x720.png");
+    ASSERT_TRUE(driver().Tap(kTitle + "newName/ok"));
+    EXPECT_FALSE(driver().IsShown(kTitle + "newName"));
+    ASSERT_TRUE(driver().RunUntilShown(leaders + "info/1/box", 20));
+    EXPECT_TRUE(driver().ExpectText(leaders + "titleLabel", "选择领导者"));
+    for (const char* n : {"4", "5", "6"}) EXPECT_TRUE(driver().IsShown(leaders + "info/" + n + "/mask")) << n;
+    driver().Screenshot("/tmp/title-leaders-1280x720.png");
+    ASSERT_TRUE(driver().Tap(leaders + "info/2/box"));
+    ASSERT_TRUE(driver().IsShown(leaders + "choice"));
+    EXPECT_TRUE(driver().ExpectText(leaders + "choice/titleLabel", "老军医"));
+    EXPECT_TRUE(driver().ExpectText(leaders + "choice/ok/Label", "确定"));
+    EXPECT_FALSE(driver().IsShown(leaders + "choice/ok/tip"));
+    driver().Screenshot("/tmp/title-leader-1280x720.png");
+    EXPECT_FALSE(FileUtils::FileExists(FilePath::GetDataFilePath("GameData1.byte")));
+    ASSERT_TRUE(driver().Tap(leaders + "choice/ok"));
+    // The field holds 12 typed characters; the tab among them is removed.
+    EXPECT_EQ(engine::Settings::GetString("name1"), "Anna[FF0000");
+    EXPECT_EQ(engine::Settings::GetInt("lader1"), 1);
+    EXPECT_EQ(GameData::Instance().LaderIndex, 1);
+    EXPECT_TRUE(driver().WaitFor("the title closes", [this] { return driver().Find(kTitle + "Grid") == nullptr; }, 40));
+    EXPECT_TRUE(driver().WaitFor("the slot is saved",
+                                 [] { return FileUtils::FileExists(FilePath::GetDataFilePath("GameData1.byte")); }, 40));
+    EXPECT_EQ(GameData::Instance().GetDay(), 1);
+    EXPECT_EQ(GameData::Instance().PlayerName, "Anna[FF0000");
+}
+
+// A blank name gives the red toast and keeps the box; cancelling the name or the leader choice leaves
+// a filled slot's file and settings as they were.
+TEST_F(TitleTest, BlankNameAndCancelsLeaveTheSlotAlone) {
+    ASSERT_TRUE(OpenTitle());
+    const std::string save = FilePath::GetDataFilePath("GameData3.byte");
+    ASSERT_TRUE(FileUtils::SaveStringFile(save, "kept"));
+    engine::Settings::SetString("name3", "Old");
+    const std::string leaders = "UIRoot_uipkg/Camera/UIParent/ChoiceLeaderUI/";
+    ASSERT_TRUE(driver().Tap(kTitle + "Grid/new"));
+    EXPECT_TRUE(driver().ExpectText(kTitle + "info/Grid/3/Label", "Old"));
+    ASSERT_TRUE(driver().Tap(kTitle + "info/Grid/3"));
+    ASSERT_TRUE(driver().Type(kTitle + "newName/Input", "   "));
+    ASSERT_TRUE(driver().Tap(kTitle + "newName/ok"));
+    EXPECT_TRUE(driver().IsShown(kTitle + "newName"));
+    driver().Step();
+    EXPECT_NE(driver().Find("UIRoot_uipkg/Camera/UITips/PopWordUI"), nullptr);
+    ASSERT_TRUE(driver().Tap(kTitle + "newName/cancle"));
+    EXPECT_FALSE(driver().IsShown(kTitle + "newName"));
+    ASSERT_TRUE(driver().Tap(kTitle + "info/Grid/3"));
+    ASSERT_TRUE(driver().Type(kTitle + "newName/Input", "Bo"));
+    ASSERT_TRUE(driver().Tap(kTitle + "newName/ok"));
+    ASSERT_TRUE(driver().RunUntilShown(leaders + "close", 20));
+    ASSERT_TRUE(driver().Tap(leaders + "close"));
+    EXPECT_TRUE(driver().WaitFor("the leader choice closes", [&] { return driver().Find(leaders + "close") == nullptr; }, 5));
+    EXPECT_TRUE(driver().IsShown(kTitle + "info"));
+    EXPECT_EQ(FileUtils::LoadStringFile(save), "kept");
+    EXPECT_EQ(engine::Settings::GetString("name3"), "Old");
+}
