@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "core/FilePath.h"
 #include "core/FileUtils.h"
 #include "core/Seam.h"
+#include "engine/core/Engine.h"
 #include "engine/io/Settings.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UISprite.h"
+#include "ui/ChangeDayEffectUI.h"
+#include "ui/ChoiceLeaderUI.h"
 #include "engine/ui/UITexture.h"
 #include "engine/ui/UITweener.h"
 #include "flow/StepScreensUI.h"
@@ -18,6 +24,8 @@
 namespace {
 
 const std::string kTitle = "UIRoot_uipkg/Camera/UIParent/LoginUI/";
+const std::string kLeaders = "UIRoot_uipkg/Camera/UIParent/ChoiceLeaderUI/";
+const std::string kFade = "UIRoot_uipkg/Camera/UIParent/ChangeDayEffectUI";
 
 // The real title screen on the shipped content; the shelter scene and the unbuilt screens are still
 // stand-ins.
@@ -33,10 +41,18 @@ protected:
     // Parts of error lines this test expects from screens that are not built yet.
     std::vector<std::string> alsoExpected;
 
-    bool OpenTitle() {
+    bool OpenTitle(const std::function<void()>& beforeTitle = nullptr) {
         if (!Launch()) return false;
+        if (beforeTitle) beforeTitle();
         Seam<StepScreens>::Set(&StepScreensUI::Instance());
         return driver().RunUntilShown(kTitle + "Grid/new", 400);
+    }
+
+    // Title → new game → slot 1 → a name → the leader list.
+    bool OpenLeaders(const std::function<void()>& beforeTitle = nullptr) {
+        return OpenTitle(beforeTitle) && driver().Tap(kTitle + "Grid/new") && driver().Tap(kTitle + "info/Grid/1") &&
+               driver().Type(kTitle + "newName/Input", "Ann") && driver().Tap(kTitle + "newName/ok") &&
+               driver().RunUntilShown(kLeaders + "info/1/box", 20);
     }
 };
 
@@ -185,4 +201,146 @@ TEST_F(TitleTest, BlankNameAndCancelsLeaveTheSlotAlone) {
     EXPECT_TRUE(driver().IsShown(kTitle + "info"));
     EXPECT_EQ(FileUtils::LoadStringFile(save), "kept");
     EXPECT_EQ(engine::Settings::GetString("name3"), "Old");
+}
+
+// Leader states: what the list and the details show for a stored unlock and video count.
+TEST_F(TitleTest, LeaderStatesShowTheirMaskPortraitCaptionAndTip) {
+    struct Case {
+        int leader;
+        int unlocked;
+        int watched;
+        bool mask;
+        const char* sprite;
+        const char* caption;
+        const char* tip;  // nullptr: hidden
+        bool condition;
+        int storedUnlock;
+    };
+    const Case cases[] = {
+        {3, 0, 2, true, "4126", "观看视频", "(2/3)", true, 0},
+        {3, 1, 0, false, "4119", "确定", nullptr, false, 1},
+        {4, 0, 5, true, "4118", "确定", nullptr, false, 1},  // the count reached: stored on showing
+        {5, 0, 0, true, "4124", "观看视频", "(0/5)", true, 0},
+        {0, 0, 0, false, "4122", "确定", nullptr, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("leader " + std::to_string(c.leader));
+        const std::string key = "lader_" + std::to_string(c.leader);
+        ASSERT_TRUE(OpenLeaders([&] {
+            if (c.leader >= 3) {
+                engine::Settings::SetInt(key, c.unlocked);
+                engine::Settings::SetInt(key + "_ad", c.watched);
+            }
+        }));
+        const std::string node = kLeaders + "info/" + std::to_string(c.leader + 1);
+        if (c.leader >= 3) {
+            EXPECT_EQ(driver().IsShown(node + "/mask"), c.mask);
+        }
+        ASSERT_TRUE(driver().Tap(node + "/box"));
+        auto* portrait = driver().Find(kLeaders + "choice/ScrollView/Sprite")->GetComponent<engine::UISprite>();
+        EXPECT_EQ(portrait->spriteName, c.sprite);
+        EXPECT_TRUE(driver().ExpectText(kLeaders + "choice/ok/Label", c.caption));
+        EXPECT_EQ(driver().IsShown(kLeaders + "choice/ok/tip"), c.tip != nullptr);
+        if (c.tip != nullptr) {
+            EXPECT_TRUE(driver().ExpectText(kLeaders + "choice/ok/tip", c.tip));
+        }
+        EXPECT_EQ(driver().LabelText(kLeaders + "choice/desc").find("[FFC800]") != std::string::npos, c.condition);
+        if (c.leader >= 3) {
+            EXPECT_EQ(engine::Settings::GetInt(key), c.storedUnlock);
+        }
+        EXPECT_EQ(Errors(), std::vector<std::string>{}) << Join(Errors());
+    }
+}
+
+// Leader 3 with two videos: confirming asks for a video; the third unlocks it, hides the details and
+// the overlay, and the next confirm starts the game.
+TEST_F(TitleTest, TheThirdVideoUnlocksLeaderThree) {
+    alsoExpected = {"VelmarInterface.ShowAd 1: not built", "OpenStartGameUI", "MainUI"};
+    ASSERT_TRUE(OpenLeaders([] { engine::Settings::SetInt("lader_3_ad", 2); }));
+    ASSERT_TRUE(driver().Tap(kLeaders + "info/4/box"));
+    ASSERT_TRUE(driver().Tap(kLeaders + "choice/ok"));
+    EXPECT_TRUE(driver().IsShown(kLeaders + "choice"));  // a video was asked for; nothing else
+    EXPECT_TRUE(ChoiceLeaderUI::Instance().AdBack());
+    EXPECT_TRUE(driver().ExpectText(kLeaders + "choice/ok/tip", "(3/3)"));
+    EXPECT_FALSE(driver().IsShown(kLeaders + "choice"));
+    EXPECT_FALSE(driver().IsShown(kLeaders + "info/4/mask"));
+    EXPECT_EQ(engine::Settings::GetInt("lader_3"), 1);
+    ASSERT_TRUE(driver().Tap(kLeaders + "info/4/box"));
+    ASSERT_TRUE(driver().Tap(kLeaders + "choice/ok"));
+    EXPECT_EQ(engine::Settings::GetInt("lader1"), 3);
+    EXPECT_TRUE(driver().WaitFor("the title closes", [this] { return driver().Find(kTitle + "Grid") == nullptr; }, 40));
+}
+
+// The real-name codes: what each does to the flag, what the player is shown, and whether it quits.
+TEST_F(TitleTest, RealNameCodesSetTheFlagToastOrQuit) {
+    struct Case {
+        int code;
+        int flag;
+        const char* box;  // nullptr: no box
+        int starts;
+    };
+    const Case cases[] = {
+        {9002, 100, nullptr, 2},  // a toast, then the check again (which passes)
+        {1050, 1, "时长限制,将退出游戏", 1},
+        {1030, 1, "用户当前无法进行游戏,将退出游戏", 1},
+        {7, 100, nullptr, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("code " + std::to_string(c.code));
+        ASSERT_TRUE(OpenTitle([&] {
+            engine::Settings::SetInt(LoginUI::kTapShiming, 0);
+            RealNameCheck::Instance().QueueReport(c.code, "m");
+        }));
+        driver().Step(3);
+        EXPECT_EQ(engine::Settings::GetInt(LoginUI::kTapShiming), c.flag);
+        EXPECT_EQ(RealNameCheck::Instance().starts(), c.starts);
+        const std::string box = "UIRoot_uipkg/Camera/UIParent/MessageBoxUI/";
+        if (c.box != nullptr) {
+            ASSERT_TRUE(driver().RunUntilShown(box + "ButtonOK", 10));
+            EXPECT_TRUE(driver().ExpectText(box + "infoLabel", c.box));
+            EXPECT_FALSE(engine::Engine::Instance().quitRequested());
+            ASSERT_TRUE(driver().Tap(box + "ButtonOK"));
+            EXPECT_TRUE(engine::Engine::Instance().quitRequested());
+        } else {
+            EXPECT_EQ(driver().Find(box + "ButtonOK"), nullptr);
+        }
+    }
+}
+
+// A start that throws is logged; the flag stays 1 and the next title runs the check again.
+TEST_F(TitleTest, AThrowingCheckIsLoggedAndRunsAgainNextTime) {
+    alsoExpected = {"TapShiming: no service"};
+    ASSERT_TRUE(OpenTitle([] { RealNameCheck::Instance().ThrowOnNextStart("no service"); }));
+    driver().Step(3);
+    EXPECT_EQ(engine::Settings::GetInt(LoginUI::kTapShiming), 1);
+    EXPECT_EQ(RealNameCheck::Instance().starts(), 0);
+    LoginUI::Instance().CloseUI();
+    ASSERT_TRUE(driver().WaitFor("the title closes", [this] { return driver().Find(kTitle + "Grid") == nullptr; }, 5));
+    LoginUI::Instance().Open();
+    ASSERT_TRUE(driver().RunUntilShown(kTitle + "Grid/new", 20));
+    driver().Step(3);
+    EXPECT_EQ(RealNameCheck::Instance().starts(), 1);
+    EXPECT_EQ(engine::Settings::GetInt(LoginUI::kTapShiming), 100);
+}
+
+// The fade by frames of 1/32 s: covering at 0.5 s, clearing from 0.8 s, gone right after 1.3 s; a
+// second Open while shown keeps the first schedule.
+TEST_F(TitleTest, TheFadeCoversClearsAndClosesOnItsFirstSchedule) {
+    ASSERT_TRUE(OpenTitle());
+    ChangeDayEffectUI::Instance().Open(1.3f);
+    ASSERT_TRUE(driver().RunUntilShown(kFade + "/Sprite", 2));
+    auto panelAlpha = [this] { return driver().Find(kFade)->GetComponent<engine::UIPanel>()->alpha; };
+    auto coverAlpha = [this] { return driver().Find(kFade + "/Sprite")->GetComponent<engine::UISprite>()->alpha(); };
+    driver().RunFor(0.25);
+    EXPECT_GT(panelAlpha(), 0.2f);
+    EXPECT_LT(panelAlpha(), 0.8f);
+    ChangeDayEffectUI::Instance().Open(3.0f);  // only stored
+    driver().RunFor(0.5);
+    EXPECT_FLOAT_EQ(panelAlpha(), 1.0f);
+    EXPECT_FLOAT_EQ(coverAlpha(), 1.0f);
+    driver().RunFor(0.25);  // about 1.0 s in: clearing
+    EXPECT_LT(coverAlpha(), 1.0f);
+    EXPECT_GT(coverAlpha(), 0.0f);
+    EXPECT_TRUE(driver().WaitFor("the fade closes", [this] { return driver().Find(kFade) == nullptr; }, 12));
+    EXPECT_FLOAT_EQ(ChangeDayEffectUI::Instance().showTime, 3.0f);
 }
