@@ -18,3 +18,12 @@ void MainSceneRunStarter::StartGame(int index) {
     }
     main->StartGame(index);
 }
+
+void MainSceneRunStarter::CleanGame() {
+    LogicMainScene* main = LogicMainScene::MainScene();
+    if (main == nullptr) {
+        engine::Log::Error("MainSceneRunStarter.CleanGame: no main step");
+        return;
+    }
+    main->CleanGame();
+}

@@ -2,10 +2,11 @@
 
 #include "ui/RunStarter.h"
 
-// Hands a started slot from the title screen to the main step.
+// Hands a started slot from the title screen, and the end of a run, to the main step.
 class MainSceneRunStarter : public RunStarter {
 public:
     static MainSceneRunStarter& Instance();
 
     void StartGame(int index) override;
+    void CleanGame() override;
 };

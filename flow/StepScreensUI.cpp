@@ -2,6 +2,7 @@
 
 #include "core/ProcessInstance.h"
 #include "ui/LoginUI.h"
+#include "ui/StartGameUI.h"
 
 StepScreensUI& StepScreensUI::Instance() {
     return ProcessInstance<StepScreensUI>::Get([] { return new StepScreensUI(); });
@@ -9,4 +10,8 @@ StepScreensUI& StepScreensUI::Instance() {
 
 void StepScreensUI::OpenLoginUI() {
     LoginUI::Instance().Open();
+}
+
+void StepScreensUI::OpenStartGameUI() {
+    StartGameUI::Instance().Open();
 }

@@ -8,4 +8,5 @@ public:
     static StepScreensUI& Instance();
 
     void OpenLoginUI() override;
+    void OpenStartGameUI() override;
 };

@@ -7,3 +7,7 @@
 void RunStarter::StartGame(int index) {
     engine::Log::Error("RunStarter.StartGame " + std::to_string(index) + ": no main step installed");
 }
+
+void RunStarter::CleanGame() {
+    engine::Log::Error("RunStarter.CleanGame: no main step installed");
+}

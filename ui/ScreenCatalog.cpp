@@ -2,10 +2,12 @@
 
 #include "ui/ChangeDayEffectUI.h"
 #include "ui/ChoiceLeaderUI.h"
+#include "ui/GameOverUI.h"
 #include "ui/LoadingUI.h"
 #include "ui/LoginUI.h"
 #include "ui/MessageBoxUI.h"
 #include "ui/PopWordUI.h"
+#include "ui/StartGameUI.h"
 #include "ui/WaitLoadingUI.h"
 
 namespace {
@@ -139,8 +141,14 @@ const std::vector<ScreenRow>& ScreenCatalog::Rows() {
         {T::ChoiceHeroUI, "ChoiceHeroUI", K::Screen, false, false, nullptr, {}},
         {T::HeroInfoUI, "HeroInfoUI", K::Screen, true, false, nullptr, {}},
         {T::HelpUI, "HelpUI", K::Screen, true, false, nullptr, {}},
-        {T::StartGameUI, "StartGameUI", K::Screen, false, false, nullptr, {}},
-        {T::GameOverUI, "GameOverUI", K::Screen, false, false, nullptr, {}},
+        {T::StartGameUI,
+         "StartGameUI",
+         K::Screen,
+         false,
+         false,
+         &LogicOf<StartGameUI>,
+         {{StartGameUI::kLabel, N::Label}, {StartGameUI::kNext, N::HitArea}, {StartGameUI::kNextLabel, N::Label}}},
+        {T::GameOverUI, "GameOverUI", K::Screen, false, false, &LogicOf<GameOverUI>, {{GameOverUI::kLabel, N::HitArea}}},
         {T::EndMovieUI, "EndMovieUI", K::Screen, false, false, nullptr, {}},
         {T::WaitLoadingUI,
          "WaitLoadingUI",

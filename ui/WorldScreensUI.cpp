@@ -2,6 +2,7 @@
 
 #include "core/ProcessInstance.h"
 #include "engine/core/Math.h"
+#include "ui/GameOverUI.h"
 #include "ui/PopWordUI.h"
 
 WorldScreensUI& WorldScreensUI::Instance() {
@@ -13,4 +14,8 @@ void WorldScreensUI::PopWordUIPop(const std::string& info, PopColor color) {
     if (color == PopColor::Red) c = engine::Color::red();
     if (color == PopColor::Green) c = engine::Color::green();
     PopWordUI::Instance().Pop(info, c);
+}
+
+void WorldScreensUI::GameOverUIOpen() {
+    GameOverUI::Instance().Open();
 }

@@ -8,4 +8,5 @@ public:
     static WorldScreensUI& Instance();
 
     void PopWordUIPop(const std::string& info, PopColor color) override;
+    void GameOverUIOpen() override;
 };

@@ -139,7 +139,7 @@ TEST_F(TitleTest, AFilledSlotShowsItsLinesAndStartsUnderTheFade) {
 // New game: slot 1, a name with a control character and too many letters, leader 1; the slot file is
 // made only once the leader is confirmed, and the run starts on day 1.
 TEST_F(TitleTest, NewGameTakesSlotNameAndLeaderThenStartsTheRun) {
-    alsoExpected = {"OpenStartGameUI", "MainUI"};  // the intro and the HUD are not built yet
+    alsoExpected = {"ShelterActors.ShowStartHeroEffect", "MainUI"};  // the scene and the HUD are not built yet
     ASSERT_TRUE(OpenTitle());
     const std::string leaders = "UIRoot_uipkg/Camera/UIParent/ChoiceLeaderUI/";
     ASSERT_TRUE(driver().Tap(kTitle + "Grid/new"));
@@ -172,6 +172,39 @@ TEST_F(TitleTest, NewGameTakesSlotNameAndLeaderThenStartsTheRun) {
                                  [] { return FileUtils::FileExists(FilePath::GetDataFilePath("GameData1.byte")); }, 40));
     EXPECT_EQ(GameData::Instance().GetDay(), 1);
     EXPECT_EQ(GameData::Instance().PlayerName, "Anna[FF0000");
+    // Day one: the intro, its text and button; the button fades it out and it closes after 1 s.
+    const std::string intro = "UIRoot_uipkg/Camera/UIParent/StartGameUI/";
+    ASSERT_TRUE(driver().RunUntilShown(intro + "next", 40));
+    EXPECT_NE(driver().PlainText(intro + "Label").find("病毒爆发后"), std::string::npos);
+    EXPECT_TRUE(driver().ExpectText(intro + "next/Label", "进入"));
+    driver().RunFor(1.5);  // the fade over the start has gone
+    driver().Screenshot("/tmp/title-intro-1280x720.png");
+    ASSERT_TRUE(driver().Tap(intro + "next"));
+    EXPECT_TRUE(driver().WaitFor("the intro closes", [&] { return driver().Find(intro + "next") == nullptr; }, 40));
+}
+
+// Game over on a live run: the text, a tap fades back to the title with the run cleared.
+TEST_F(TitleTest, GameOverReturnsToTheTitle) {
+    alsoExpected = {"ShelterActors.ShowStartHeroEffect", "MainUI"};
+    engine::Settings::SetString("name1", "Ann");
+    ASSERT_TRUE(OpenTitle());
+    LoginUI::Instance().StartGame(1);
+    ASSERT_TRUE(driver().WaitFor("the title closes", [this] { return driver().Find(kTitle + "Grid") == nullptr; }, 40));
+    const std::string intro = "UIRoot_uipkg/Camera/UIParent/StartGameUI/";
+    ASSERT_TRUE(driver().RunUntilShown(intro + "next", 40));
+    driver().RunFor(1.0);
+    ASSERT_TRUE(driver().Tap(intro + "next"));
+    ASSERT_TRUE(driver().WaitFor("the intro closes", [&] { return driver().Find(intro + "next") == nullptr; }, 40));
+    const std::string over = "UIRoot_uipkg/Camera/UIParent/GameOverUI/";
+    WorldScreensUI::Instance().GameOverUIOpen();
+    ASSERT_TRUE(driver().RunUntilShown(over + "Label", 10));
+    EXPECT_NE(driver().PlainText(over + "Label").find("游戏结束"), std::string::npos);
+    driver().RunFor(1.5);
+    driver().Screenshot("/tmp/title-gameover-1280x720.png");
+    ASSERT_TRUE(driver().Tap(over + "Label"));
+    ASSERT_TRUE(driver().RunUntilShown(kTitle + "Grid/new", 40));
+    EXPECT_EQ(driver().Find(over + "Label"), nullptr);
+    EXPECT_EQ(views().Count("clean shelter"), 2);  // once at the start, once at the end
 }
 
 // A blank name gives the red toast and keeps the box; cancelling the name or the leader choice leaves

@@ -18,6 +18,7 @@
 #include "flow/StepScreensUI.h"
 #include "tests/flow/RecordingViews.h"
 #include "ui/RunStarter.h"
+#include "ui/ShelterActors.h"
 #include "ui/WorldScreensUI.h"
 #include "world/ShelterViews.h"
 #include "world/Trap.h"
@@ -39,6 +40,8 @@ TEST(Seam, EachCallWithoutAnImplementationLogsAnErrorNamingItself) {
         {"StepScreens.OpenStartGameUI", [] { Seam<StepScreens>::Get().OpenStartGameUI(); }},
         {"StepScreens.OpenHeroInfoUI 7", [] { Seam<StepScreens>::Get().OpenHeroInfoUI(7); }},
         {"RunStarter.StartGame 2", [] { Seam<RunStarter>::Get().StartGame(2); }},
+        {"RunStarter.CleanGame", [] { Seam<RunStarter>::Get().CleanGame(); }},
+        {"ShelterActors.ShowStartHeroEffect", [] { Seam<ShelterActors>::Get().ShowStartHeroEffect(); }},
         {"ShelterScene.BuildShelter", [] { Seam<ShelterScene>::Get().BuildShelter(); }},
         {"ShelterScene.CleanShelter", [] { Seam<ShelterScene>::Get().CleanShelter(); }},
         {"ShelterScene.UpdateShelter", [] { Seam<ShelterScene>::Get().UpdateShelter(); }},
