@@ -23,6 +23,7 @@
 #include "tables/Language.h"
 #include "ui/ChangeDayEffectUI.h"
 #include "ui/ChoiceLeaderUI.h"
+#include "ui/GameSetUI.h"
 #include "ui/MessageBoxUI.h"
 #include "ui/PanelManager.h"
 #include "ui/PopWordUI.h"
@@ -357,5 +358,5 @@ void LoginUI::addCommont() {
 }
 
 void LoginUI::SettingOpen(engine::GameObject* /*obj*/) {
-    if (PanelManager* manager = PanelManager::Instance()) manager->CreatePanel(EUILogicType::GameSetUI);
+    GameSetUI::Instance().Open();
 }

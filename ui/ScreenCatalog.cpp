@@ -3,6 +3,7 @@
 #include "ui/ChangeDayEffectUI.h"
 #include "ui/ChoiceLeaderUI.h"
 #include "ui/GameOverUI.h"
+#include "ui/GameSetUI.h"
 #include "ui/LoadingUI.h"
 #include "ui/LoginUI.h"
 #include "ui/MessageBoxUI.h"
@@ -157,7 +158,23 @@ const std::vector<ScreenRow>& ScreenCatalog::Rows() {
          true,
          &LogicOf<WaitLoadingUI>,
          {{WaitLoadingUI::kBlocker, N::HitArea}}},
-        {T::GameSetUI, "GameSetUI", K::Screen, true, false, nullptr, {}},
+        {T::GameSetUI,
+         "GameSetUI",
+         K::Screen,
+         true,
+         false,
+         &LogicOf<GameSetUI>,
+         {{GameSetUI::kMusic, N::HitArea},
+          {GameSetUI::kMusicLabel, N::Label},
+          {GameSetUI::kMusicState, N::Label},
+          {GameSetUI::kSound, N::HitArea},
+          {GameSetUI::kSoundLabel, N::Label},
+          {GameSetUI::kSoundState, N::Label},
+          {GameSetUI::kLanguage, N::HitArea},
+          {GameSetUI::kLanguageLabel, N::Label},
+          {GameSetUI::kTitleLabel, N::Label},
+          {GameSetUI::kClose, N::HitArea},
+          {GameSetUI::kBg, N::HitArea}}},
     };
     return *rows;
 }

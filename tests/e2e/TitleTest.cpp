@@ -18,6 +18,7 @@
 #include "flow/StepScreensUI.h"
 #include "platform/RealNameCheck.h"
 #include "tests/e2e/GameFixture.h"
+#include "tables/Language.h"
 #include "ui/LoginUI.h"
 #include "world/GameData.h"
 
@@ -376,4 +377,42 @@ TEST_F(TitleTest, TheFadeCoversClearsAndClosesOnItsFirstSchedule) {
     EXPECT_GT(coverAlpha(), 0.0f);
     EXPECT_TRUE(driver().WaitFor("the fade closes", [this] { return driver().Find(kFade) == nullptr; }, 12));
     EXPECT_FLOAT_EQ(ChangeDayEffectUI::Instance().showTime, 3.0f);
+}
+
+// Settings: music and sound switches stored as "0"/"1"; three language presses come back round; a
+// change relabels the title (picture, captions, slogan position) only when the settings close.
+TEST_F(TitleTest, SettingsSwitchSoundsAndCycleTheLanguage) {
+    ASSERT_TRUE(OpenTitle());
+    const std::string set = "UIRoot_uipkg/Camera/UIParent/GameSetUI/";
+    ASSERT_TRUE(driver().Tap(kTitle + "AnchorTR/setting"));
+    ASSERT_TRUE(driver().RunUntilShown(set + "setting/1", 20));
+    driver().RunFor(0.5);
+    EXPECT_TRUE(driver().ExpectText(set + "setting/1/Labels", "开启"));
+    ASSERT_TRUE(driver().Tap(set + "setting/1"));
+    EXPECT_EQ(engine::Settings::GetString("Music"), "0");
+    EXPECT_TRUE(driver().ExpectText(set + "setting/1/Labels", "关闭"));
+    ASSERT_TRUE(driver().Tap(set + "setting/2"));
+    EXPECT_EQ(engine::Settings::GetString("Sound"), "0");
+    ASSERT_TRUE(driver().Tap(set + "setting/2"));
+    EXPECT_EQ(engine::Settings::GetString("Sound"), "1");
+    for (int press = 0; press < 3; ++press) ASSERT_TRUE(driver().Tap(set + "setting/3"));
+    EXPECT_EQ(Language::Type, 1);
+    EXPECT_TRUE(driver().ExpectText(set + "setting/3/Label", "简体中文"));
+    ASSERT_TRUE(driver().Tap(set + "setting/3"));
+    ASSERT_TRUE(driver().Tap(set + "setting/3"));
+    EXPECT_EQ(Language::Type, 3);
+    EXPECT_EQ(engine::Settings::GetInt("Language"), 3);
+    EXPECT_TRUE(driver().ExpectText(set + "setting/3/Label", "English"));
+    EXPECT_TRUE(driver().ExpectText(kTitle + "Grid/new/Label", "新游戏"));  // not before the close
+    driver().Screenshot("/tmp/title-settings-1280x720.png");
+    ASSERT_TRUE(driver().Tap(set + "setting/close"));
+    EXPECT_TRUE(driver().ExpectText(kTitle + "Grid/new/Label", "New Game"));
+    EXPECT_FLOAT_EQ(driver().Find(kTitle + "title/Label")->transform()->localPosition().y, -96.0f);
+    EXPECT_TRUE(driver().WaitFor("the settings close", [&] { return driver().Find(set + "bg") == nullptr; }, 40));
+    driver().RunFor(1.0);
+    EXPECT_NE(driver().Find(kTitle + "title")->GetComponent<engine::UITexture>()->texture.find("login2_texpkg"),
+              std::string::npos)
+        << driver().Find(kTitle + "title")->GetComponent<engine::UITexture>()->texture;
+    driver().Screenshot("/tmp/title-english-1280x720.png");
+    Language::Type = 1;
 }
