@@ -20,6 +20,7 @@
 #include "tests/e2e/GameFixture.h"
 #include "tables/Language.h"
 #include "ui/LoginUI.h"
+#include "ui/ShelterActors.h"
 #include "world/GameData.h"
 
 namespace {
@@ -180,8 +181,16 @@ TEST_F(TitleTest, NewGameTakesSlotNameAndLeaderThenStartsTheRun) {
     EXPECT_TRUE(driver().ExpectText(intro + "next/Label", "进入"));
     driver().RunFor(1.5);  // the fade over the start has gone
     driver().Screenshot("/tmp/title-intro-1280x720.png");
+    struct CountingActors : ShelterActors {
+        int walks = 0;
+        void ShowStartHeroEffect() override { ++walks; }
+    } actors;
+    Seam<ShelterActors>::Set(&actors);
     ASSERT_TRUE(driver().Tap(intro + "next"));
+    ASSERT_TRUE(driver().Tap(intro + "next"));  // still shown while it fades: acts once
+    EXPECT_EQ(actors.walks, 1);
     EXPECT_TRUE(driver().WaitFor("the intro closes", [&] { return driver().Find(intro + "next") == nullptr; }, 40));
+    Seam<ShelterActors>::Set(nullptr);
 }
 
 // Game over on a live run: the text, a tap fades back to the title with the run cleared.
