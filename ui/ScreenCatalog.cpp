@@ -3,6 +3,7 @@
 #include "ui/ChangeDayEffectUI.h"
 #include "ui/ChoiceLeaderUI.h"
 #include "ui/GameOverUI.h"
+#include "ui/GMUI.h"
 #include "ui/GameSetUI.h"
 #include "ui/LoadingUI.h"
 #include "ui/LoginUI.h"
@@ -85,7 +86,18 @@ const std::vector<ScreenRow>& ScreenCatalog::Rows() {
           {MessageBoxUI::kButtonConfimLabel, N::Label},
           {MessageBoxUI::kButtonCancle, N::HitArea},
           {MessageBoxUI::kButtonCancleLabel, N::Label}}},
-        {T::GMUI, "GMUI", K::Tip, false, false, nullptr, {}},
+        {T::GMUI,
+         "GMUI",
+         K::Tip,
+         false,
+         false,
+         &LogicOf<GMUI>,
+         {{GMUI::kOpenButton, N::HitArea},
+          {GMUI::kUI, N::Object},
+          {GMUI::kClose, N::HitArea},
+          {GMUI::kItemInput, N::HitArea},
+          {GMUI::kCountInput, N::HitArea},
+          {GMUI::kItemButton, N::HitArea}}},
         {T::PopWordUI,
          "PopWordUI",
          K::Tip,

@@ -8,11 +8,13 @@
 #include "core/FileUtils.h"
 #include "core/Seam.h"
 #include "engine/core/Engine.h"
+#include "engine/io/DataFolder.h"
 #include "engine/io/Settings.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
 #include "ui/ChangeDayEffectUI.h"
 #include "ui/ChoiceLeaderUI.h"
+#include "ui/GMUI.h"
 #include "engine/ui/UITexture.h"
 #include "engine/ui/UITweener.h"
 #include "flow/StepScreensUI.h"
@@ -424,4 +426,39 @@ TEST_F(TitleTest, SettingsSwitchSoundsAndCycleTheLanguage) {
         << driver().Find(kTitle + "title")->GetComponent<engine::UITexture>()->texture;
     driver().Screenshot("/tmp/title-english-1280x720.png");
     Language::Type = 1;
+}
+
+// The debug box, opened by hand (nothing in the game opens it): its command parses strictly, looks
+// up at most the table's rows, and changes, shows and logs nothing.
+TEST_F(TitleTest, TheDebugCommandOnlyParsesAndLooksUp) {
+    ASSERT_TRUE(OpenTitle());
+    GMUI::Instance().Open();
+    const std::string gm = "UIRoot_uipkg/Camera/UITips/GMUI/";
+    ASSERT_TRUE(driver().RunUntilShown(gm + "BtnOpenGM", 20));
+    EXPECT_FALSE(driver().IsShown(gm + "UI"));
+    ASSERT_TRUE(driver().Tap(gm + "BtnOpenGM"));
+    ASSERT_TRUE(driver().IsShown(gm + "UI"));
+    struct Case {
+        const char* id;
+        const char* count;
+        int lookedUp;
+    };
+    const Case cases[] = {
+        {"1", "3", 1}, {"0", "5", 5}, {"0", "99999", 31}, {"abc", "1", 0}, {"1", "0", 0},
+        {"0", "-3", 0}, {"99999999999", "1", 0}, {"12x", "1", 0}, {"777", "1", 0},
+    };
+    const std::string settingsFile = (engine::DataFolder::Path() / "settings.json").string();
+    const std::string settings = FileUtils::LoadStringFile(settingsFile);
+    ASSERT_FALSE(settings.empty());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.id) + " x " + c.count);
+        ASSERT_TRUE(driver().Type(gm + "UI/item/Input", std::string(20, '\b') + c.id));
+        ASSERT_TRUE(driver().Type(gm + "UI/item/Input1", std::string(20, '\b') + c.count));
+        GMUI::Instance().lookedUp = -1;
+        ASSERT_TRUE(driver().Tap(gm + "UI/item/Button"));
+        EXPECT_EQ(GMUI::Instance().lookedUp, c.lookedUp);
+    }
+    EXPECT_EQ(FileUtils::LoadStringFile(settingsFile), settings);
+    ASSERT_TRUE(driver().Tap(gm + "UI/closebtn"));
+    EXPECT_FALSE(driver().IsShown(gm + "UI"));
 }
