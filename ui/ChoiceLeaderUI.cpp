@@ -1,6 +1,5 @@
 #include "ui/ChoiceLeaderUI.h"
 
-#include <charconv>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -11,9 +10,11 @@
 #include "platform/VelmarInterface.h"
 #include "tables/Language.h"
 #include "ui/LoginUI.h"
+#include "ui/PanelChild.h"
 #include "ui/PanelManager.h"
 #include "ui/PopWordUI.h"
 #include "ui/UIBehaviourBase.h"
+#include "ui/WholeNumber.h"
 
 namespace {
 
@@ -55,26 +56,15 @@ void ChoiceLeaderUI::Open() {
 }
 
 engine::GameObject* ChoiceLeaderUI::Child(const std::string& path, const char* caller) const {
-    engine::Transform* root = transform.get();
-    engine::Transform* child = root != nullptr ? root->Find(path) : nullptr;
-    if (child == nullptr) {
-        engine::Log::Error(std::string("ChoiceLeaderUI.") + caller + ": " +
-                           (root == nullptr ? std::string("no panel") : "no " + path));
-        return nullptr;
-    }
-    return child->gameObject();
-}
-
-void ChoiceLeaderUI::SetText(const std::string& path, const std::string& text, const char* caller) const {
-    engine::GameObject* go = Child(path, caller);
-    auto* label = go != nullptr ? go->GetComponent<engine::UILabel>() : nullptr;
-    if (go != nullptr && label == nullptr)
-        engine::Log::Error(std::string("ChoiceLeaderUI.") + caller + ": no label at " + path);
-    if (label != nullptr) label->SetText(text);
+    return PanelChild("ChoiceLeaderUI", transform.get(), caller).Find(path);
 }
 
 void ChoiceLeaderUI::SetActive(const std::string& path, bool active, const char* caller) const {
-    if (engine::GameObject* go = Child(path, caller)) go->SetActive(active);
+    PanelChild("ChoiceLeaderUI", transform.get(), caller).SetActive(path, active);
+}
+
+void ChoiceLeaderUI::SetText(const std::string& path, const std::string& text, const char* caller) const {
+    PanelChild("ChoiceLeaderUI", transform.get(), caller).SetText(path, text);
 }
 
 bool ChoiceLeaderUI::Available(int index) {
@@ -84,11 +74,7 @@ bool ChoiceLeaderUI::Available(int index) {
 }
 
 int ChoiceLeaderUI::ParseLeaderNode(const std::string& name) {
-    int value = 0;
-    const char* end = name.data() + name.size();
-    auto [ptr, ec] = std::from_chars(name.data(), end, value);
-    if (name.empty() || ec != std::errc() || ptr != end || value < 1 || value > kLeaderCount) return -1;
-    return value - 1;
+    return WholeNumber::InRange(name, 1, kLeaderCount).value_or(0) - 1;
 }
 
 void ChoiceLeaderUI::Awake(UIBehaviourBase* uibase) {

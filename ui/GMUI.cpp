@@ -1,7 +1,6 @@
 #include "ui/GMUI.h"
 
 #include <algorithm>
-#include <charconv>
 #include <optional>
 
 #include "engine/core/GameObject.h"
@@ -9,16 +8,10 @@
 #include "tables/DataManager.h"
 #include "ui/PanelManager.h"
 #include "ui/UIBehaviourBase.h"
+#include "ui/WholeNumber.h"
 
 namespace {
 
-std::optional<int> WholeNumber(const std::string& text) {
-    int value = 0;
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (text.empty() || ec != std::errc() || ptr != end) return std::nullopt;
-    return value;
-}
 
 engine::GameObject* Find(engine::Transform* root, const char* path) {
     engine::Transform* t = root != nullptr ? root->Find(path) : nullptr;
@@ -53,8 +46,8 @@ std::string GMUI::InputText(const char* path) const {
 
 void GMUI::ItemCommand(engine::GameObject* /*obj*/) {
     lookedUp = 0;
-    const std::optional<int> id = WholeNumber(InputText(kItemInput));
-    const std::optional<int> count = WholeNumber(InputText(kCountInput));
+    const std::optional<int> id = WholeNumber::Parse(InputText(kItemInput));
+    const std::optional<int> count = WholeNumber::Parse(InputText(kCountInput));
     if (!id || !count || *count == 0) return;
     DataManager& data = DataManager::Instance();
     if (*id != 0) {

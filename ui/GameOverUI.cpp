@@ -3,11 +3,10 @@
 #include "core/Seam.h"
 #include "core/TimerManager.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
-#include "engine/ui/UILabel.h"
 #include "tables/Language.h"
 #include "ui/ChangeDayEffectUI.h"
 #include "ui/LoginUI.h"
+#include "ui/PanelChild.h"
 #include "ui/PanelManager.h"
 #include "ui/RunStarter.h"
 #include "ui/UIBehaviourBase.h"
@@ -18,13 +17,9 @@ void GameOverUI::Open() {
 
 void GameOverUI::Awake(UIBehaviourBase* uibase) {
     UILogicBase::Awake(uibase);
-    engine::Transform* label = transform->Find(kLabel);
-    if (label == nullptr) {
-        engine::Log::Error("GameOverUI: no Label");
-        return;
-    }
-    uibase->AddClick(label->gameObject(), [this](engine::GameObject* go) { End(go); });
-    if (auto* text = label->GetComponent<engine::UILabel>()) text->SetText(Language::GetLanguage(Language::youxijieshu));
+    const PanelChild panel("GameOverUI", transform.get(), "Awake");
+    uibase->AddClick(panel.Find(kLabel), [this](engine::GameObject* go) { End(go); });
+    panel.SetText(kLabel, Language::GetLanguage(Language::youxijieshu));
 }
 
 void GameOverUI::End(engine::GameObject* /*obj*/) {

@@ -7,6 +7,7 @@
 #include "engine/ui/UILabel.h"
 #include "tables/Language.h"
 #include "ui/LoginUI.h"
+#include "ui/PanelChild.h"
 #include "ui/PanelManager.h"
 #include "ui/PopWordUI.h"
 #include "ui/UIBehaviourBase.h"
@@ -29,21 +30,11 @@ void GameSetUI::Open() {
 }
 
 engine::GameObject* GameSetUI::Child(const char* path, const char* caller) const {
-    engine::Transform* root = transform.get();
-    engine::Transform* child = root != nullptr ? root->Find(path) : nullptr;
-    if (child == nullptr) {
-        engine::Log::Error(std::string("GameSetUI.") + caller + ": " +
-                           (root == nullptr ? std::string("no panel") : std::string("no ") + path));
-        return nullptr;
-    }
-    return child->gameObject();
+    return PanelChild("GameSetUI", transform.get(), caller).Find(path);
 }
 
 void GameSetUI::SetText(const char* path, const std::string& text, const char* caller) const {
-    engine::GameObject* go = Child(path, caller);
-    auto* label = go != nullptr ? go->GetComponent<engine::UILabel>() : nullptr;
-    if (go != nullptr && label == nullptr) engine::Log::Error(std::string("GameSetUI.") + caller + ": no label at " + path);
-    if (label != nullptr) label->SetText(text);
+    PanelChild("GameSetUI", transform.get(), caller).SetText(path, text);
 }
 
 void GameSetUI::Awake(UIBehaviourBase* uibase) {

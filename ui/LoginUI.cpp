@@ -1,6 +1,5 @@
 #include "ui/LoginUI.h"
 
-#include <charconv>
 #include <exception>
 
 #include "core/AudioTools.h"
@@ -25,10 +24,12 @@
 #include "ui/ChoiceLeaderUI.h"
 #include "ui/GameSetUI.h"
 #include "ui/MessageBoxUI.h"
+#include "ui/PanelChild.h"
 #include "ui/PanelManager.h"
 #include "ui/PopWordUI.h"
 #include "ui/RunStarter.h"
 #include "ui/UIBehaviourBase.h"
+#include "ui/WholeNumber.h"
 #include "world/GameData.h"
 
 namespace {
@@ -58,25 +59,15 @@ void LoginUI::Open() {
 }
 
 engine::GameObject* LoginUI::Child(const char* path, const char* caller) const {
-    engine::Transform* root = transform.get();
-    engine::Transform* child = root != nullptr ? root->Find(path) : nullptr;
-    if (child == nullptr) {
-        engine::Log::Error(std::string("LoginUI.") + caller + ": " +
-                           (root == nullptr ? std::string("no panel") : std::string("no ") + path));
-        return nullptr;
-    }
-    return child->gameObject();
+    return PanelChild("LoginUI", transform.get(), caller).Find(path);
 }
 
 void LoginUI::SetActive(const char* path, bool active, const char* caller) const {
-    if (engine::GameObject* go = Child(path, caller)) go->SetActive(active);
+    PanelChild("LoginUI", transform.get(), caller).SetActive(path, active);
 }
 
 void LoginUI::SetText(const std::string& path, const std::string& text, const char* caller) const {
-    engine::GameObject* go = Child(path.c_str(), caller);
-    auto* label = go != nullptr ? go->GetComponent<engine::UILabel>() : nullptr;
-    if (go != nullptr && label == nullptr) engine::Log::Error(std::string("LoginUI.") + caller + ": no label at " + path);
-    if (label != nullptr) label->SetText(text);
+    PanelChild("LoginUI", transform.get(), caller).SetText(path, text);
 }
 
 std::string LoginUI::SlotFile(int index) const {
@@ -217,11 +208,7 @@ void LoginUI::InitLoad() {
 }
 
 int LoginUI::ParseSlot(const std::string& name) {
-    int value = 0;
-    const char* end = name.data() + name.size();
-    auto [ptr, ec] = std::from_chars(name.data(), end, value);
-    if (ec != std::errc() || ptr != end || name.empty() || value < 1 || value > kSlotCount) return 0;
-    return value;
+    return WholeNumber::InRange(name, 1, kSlotCount).value_or(0);
 }
 
 void LoginUI::LoadItemClick(engine::GameObject* obj) {
