@@ -2,6 +2,7 @@
 
 #include "ui/ChangeDayEffectUI.h"
 #include "ui/ChoiceLeaderUI.h"
+#include "ui/EndMovieUI.h"
 #include "ui/GameOverUI.h"
 #include "ui/GMUI.h"
 #include "ui/GameSetUI.h"
@@ -162,7 +163,32 @@ const std::vector<ScreenRow>& ScreenCatalog::Rows() {
          &LogicOf<StartGameUI>,
          {{StartGameUI::kLabel, N::Label}, {StartGameUI::kNext, N::HitArea}, {StartGameUI::kNextLabel, N::Label}}},
         {T::GameOverUI, "GameOverUI", K::Screen, false, false, &LogicOf<GameOverUI>, {{GameOverUI::kLabel, N::HitArea}}},
-        {T::EndMovieUI, "EndMovieUI", K::Screen, false, false, nullptr, {}},
+        {T::EndMovieUI,
+         "EndMovieUI",
+         K::Screen,
+         false,
+         false,
+         &LogicOf<EndMovieUI>,
+         {{EndMovieUI::kBg, N::HitArea},
+          {"m1", N::Object},
+          {"m2", N::Object},
+          {"m3", N::Object},
+          {"m4", N::Object},
+          {"m1/1", N::Object},
+          {"m1/2", N::Object},
+          {"m1/3", N::Object},
+          {"m2/1", N::Object},
+          {"m2/2", N::Object},
+          {"m2/3", N::Object},
+          {"m1/1/Label", N::Label},
+          {"m1/2/Label", N::Label},
+          {"m1/3/Label", N::Label},
+          {"m2/1/Label", N::Label},
+          {"m2/1/Label1", N::Label},
+          {"m2/2/Label", N::Label},
+          {"m2/3/Label", N::Label},
+          {"m3/Texture/Label", N::Label},
+          {"m4/Sprite/Label", N::Label}}},
         {T::WaitLoadingUI,
          "WaitLoadingUI",
          K::Screen,

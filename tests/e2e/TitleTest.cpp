@@ -14,6 +14,7 @@
 #include "engine/ui/UISprite.h"
 #include "ui/ChangeDayEffectUI.h"
 #include "ui/ChoiceLeaderUI.h"
+#include "ui/EndMovieUI.h"
 #include "ui/GMUI.h"
 #include "engine/ui/UITexture.h"
 #include "engine/ui/UITweener.h"
@@ -461,4 +462,56 @@ TEST_F(TitleTest, TheDebugCommandOnlyParsesAndLooksUp) {
     EXPECT_EQ(FileUtils::LoadStringFile(settingsFile), settings);
     ASSERT_TRUE(driver().Tap(gm + "UI/closebtn"));
     EXPECT_FALSE(driver().IsShown(gm + "UI"));
+}
+
+// The ending on a live run: taps count from 4 s, then 3 s after the last counted one; eight counted
+// taps page through and the eighth returns to the title with the run cleared.
+TEST_F(TitleTest, TheEndingPagesByTimedTapsAndReturnsToTheTitle) {
+    // The HUD, night and event screens the last step closes are not built yet.
+    alsoExpected = {"MainUI", "NightUI", "EventUI", "ShelterActors.ShowStartHeroEffect"};
+    engine::Settings::SetString("name1", "Ann");
+    ASSERT_TRUE(OpenTitle());
+    LoginUI::Instance().StartGame(1);
+    ASSERT_TRUE(driver().WaitFor("the title closes", [this] { return driver().Find(kTitle + "Grid") == nullptr; }, 40));
+    const std::string end = "UIRoot_uipkg/Camera/UIParent/EndMovieUI/";
+    EndMovieUI::Instance().Open();
+    ASSERT_TRUE(driver().RunUntilShown(end + "bg", 10));
+    EXPECT_TRUE(driver().IsShown(end + "m1"));
+    EXPECT_FALSE(driver().IsShown(end + "m1/1"));
+    EXPECT_FALSE(driver().IsShown(end + "m2"));
+    driver().RunFor(1.1);
+    EXPECT_TRUE(driver().IsShown(end + "m1/1"));
+    EXPECT_TRUE(driver().ExpectText(end + "m1/1/Label", "天鹰号的探照灯划破了夜空。"));
+    driver().RunFor(2.6);  // about 3.8 s after the build
+    ASSERT_TRUE(driver().Tap(end + "bg"));
+    EXPECT_FALSE(driver().IsShown(end + "m1/2"));
+    EXPECT_EQ(EndMovieUI::Instance().movieindex, 0);
+    driver().RunFor(0.25);
+    ASSERT_TRUE(driver().Tap(end + "bg"));
+    EXPECT_TRUE(driver().IsShown(end + "m1/2"));
+    ASSERT_TRUE(driver().Tap(end + "bg"));  // too soon after the counted one
+    EXPECT_EQ(EndMovieUI::Instance().movieindex, 1);
+    struct Page {
+        const char* shown;
+        const char* hidden;
+    };
+    const Page pages[] = {{"m1/3", nullptr}, {"m2/1", "m1"}, {"m2/2", nullptr}, {"m2/3", nullptr},
+                          {"m3", "m2"},      {"m4", "m3"}};
+    for (const Page& page : pages) {
+        SCOPED_TRACE(page.shown);
+        driver().RunFor(3.0);
+        ASSERT_TRUE(driver().Tap(end + "bg"));
+        EXPECT_TRUE(driver().IsShown(end + page.shown));
+        if (page.hidden != nullptr) {
+            EXPECT_FALSE(driver().IsShown(end + page.hidden));
+        }
+        if (std::string(page.shown) == "m3") driver().Screenshot("/tmp/title-ending3-1280x720.png");
+    }
+    driver().Screenshot("/tmp/title-ending4-1280x720.png");
+    driver().RunFor(3.0);
+    ASSERT_TRUE(driver().Tap(end + "bg"));
+    EXPECT_EQ(EndMovieUI::Instance().movieindex, 8);
+    ASSERT_TRUE(driver().RunUntilShown(kTitle + "Grid/new", 40));
+    EXPECT_EQ(driver().Find(end + "bg"), nullptr);
+    EXPECT_EQ(views().Count("clean shelter"), 2);
 }
