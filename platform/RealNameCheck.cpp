@@ -48,7 +48,8 @@ void RealNameCheck::Deliver(Report report, int startFrame) {
 }
 
 std::string RealNameCheck::GameId() {
-    if (!engine::Settings::HasKey(kGameIdSetting)) engine::Settings::SetString(kGameIdSetting, kDefaultGameId);
+    if (!engine::Settings::HasKey(kGameIdSetting))
+        engine::Settings::SetString(kGameIdSetting, kDefaultGameId);
     return engine::Settings::GetString(kGameIdSetting, kDefaultGameId);
 }
 

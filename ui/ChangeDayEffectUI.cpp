@@ -29,13 +29,15 @@ void PlayAlpha(engine::GameObject* go, float from, float to, float delay, float 
 
 void ChangeDayEffectUI::Open(float time) {
     showTime = time;
-    if (PanelManager* manager = PanelManager::Instance()) manager->CreatePanel(EUILogicType::ChangeDayEffectUI);
+    if (PanelManager* manager = PanelManager::Instance())
+        manager->CreatePanel(EUILogicType::ChangeDayEffectUI);
 }
 
 void ChangeDayEffectUI::Awake(UIBehaviourBase* uibase) {
     UILogicBase::Awake(uibase);
     PlayAlpha(gameObject.get(), 0, 1, 0, 0.5f);
     engine::Transform* sprite = transform ? transform->Find(kSprite) : nullptr;
-    PlayAlpha(sprite != nullptr ? sprite->gameObject() : nullptr, 1, 0, std::max(0.0f, showTime - 0.5f), 0.5f);
+    PlayAlpha(sprite != nullptr ? sprite->gameObject() : nullptr, 1, 0, std::max(0.0f, showTime - 0.5f),
+              0.5f);
     TimerManager::Instance().ScheduleOnce(showTime, [this] { CloseUI(); });
 }

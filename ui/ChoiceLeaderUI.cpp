@@ -1,6 +1,5 @@
 #include "ui/ChoiceLeaderUI.h"
 
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -103,7 +102,8 @@ void ChoiceLeaderUI::ShowChoice(engine::GameObject* obj) {
     SetText(kChoiceDesc, Language::GetLaderDes(i) + "\n\n[FFC800]" + Language::GetLockDes(i), "ShowChoice");
     SetText(kChoiceTitle, Language::GetLaderName(i), "ShowChoice");
     const std::size_t at = static_cast<std::size_t>(i);
-    if (i >= 3 && engine::Settings::GetInt(AdKey(i)) >= adlocknum[at]) engine::Settings::SetInt(UnlockKey(i), 1);
+    if (i >= 3 && engine::Settings::GetInt(AdKey(i)) >= adlocknum[at])
+        engine::Settings::SetInt(UnlockKey(i), 1);
     const Portrait& portrait = kPortraits[at];
     const bool locked = i >= 3 && engine::Settings::GetInt(UnlockKey(i)) <= 0;
     if (engine::GameObject* go = Child(kPortrait, "ShowChoice")) {

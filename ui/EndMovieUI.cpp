@@ -23,8 +23,9 @@ struct EndingText {
 };
 
 constexpr EndingText kTexts[] = {
-    {"m1/1/Label", 800}, {"m1/2/Label", 801}, {"m1/3/Label", 802},       {"m2/1/Label", 803}, {"m2/1/Label1", 804},
-    {"m2/2/Label", 805}, {"m2/3/Label", 806}, {"m3/Texture/Label", 807}, {"m4/Sprite/Label", 808},
+    {"m1/1/Label", 800}, {"m1/2/Label", 801},       {"m1/3/Label", 802},
+    {"m2/1/Label", 803}, {"m2/1/Label1", 804},      {"m2/2/Label", 805},
+    {"m2/3/Label", 806}, {"m3/Texture/Label", 807}, {"m4/Sprite/Label", 808},
 };
 
 void CloseScreen(EUILogicType type) {
@@ -51,7 +52,8 @@ void EndMovieUI::Awake(UIBehaviourBase* uibase) {
     panel.SetActive("m1", true);
     panel.SetActive("m1/1", false);
     engine::Ref<engine::Transform> root(transform.get());
-    TimerManager::Instance().ScheduleOnce(1, [root] { PanelChild("EndMovieUI", root.get(), "Awake").SetActive("m1/1", true); });
+    TimerManager::Instance().ScheduleOnce(
+        1, [root] { PanelChild("EndMovieUI", root.get(), "Awake").SetActive("m1/1", true); });
     if (Language::Type == 2 || Language::Type == 3) {
         for (const EndingText& text : kTexts) panel.SetText(text.label, Language::GetLanguage(text.id));
     }

@@ -12,7 +12,6 @@
 
 namespace {
 
-
 engine::GameObject* Find(engine::Transform* root, const char* path) {
     engine::Transform* t = root != nullptr ? root->Find(path) : nullptr;
     return t != nullptr ? t->gameObject() : nullptr;
@@ -21,7 +20,8 @@ engine::GameObject* Find(engine::Transform* root, const char* path) {
 }  // namespace
 
 void GMUI::Open() {
-    if (PanelManager* manager = PanelManager::Instance()) manager->CreateTipPanel(EUILogicType::GMUI, nullptr);
+    if (PanelManager* manager = PanelManager::Instance())
+        manager->CreateTipPanel(EUILogicType::GMUI, nullptr);
 }
 
 void GMUI::Awake(UIBehaviourBase* uibase) {

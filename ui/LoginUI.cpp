@@ -127,7 +127,8 @@ void LoginUI::LanguageInit() {
     SetText(kTitleLabel, Language::GetLanguage(305), "LanguageInit");
     const bool english = Language::Type == 3;
     if (engine::GameObject* title = Child(kTitle, "LanguageInit")) {
-        mono->SetUITextureNow(title->GetComponent<engine::UITexture>(), english ? "login2_texpkg" : "login1_texpkg");
+        mono->SetUITextureNow(title->GetComponent<engine::UITexture>(),
+                              english ? "login2_texpkg" : "login1_texpkg");
     }
     if (engine::GameObject* label = Child(kTitleLabel, "LanguageInit"))
         label->transform()->SetLocalPosition({0, english ? -96.0f : -137.0f, 0});
@@ -201,7 +202,8 @@ void LoginUI::InitLoad() {
                     "InitLoad");
         } else {
             SetText(slot + "/Label",
-                    Language::GetLanguage(Language::cundang) + std::to_string(n) + "(" + "空1" + ")", "InitLoad");
+                    Language::GetLanguage(Language::cundang) + std::to_string(n) + "(" + "空1" + ")",
+                    "InitLoad");
             SetText(slot + "/Labelinfo", "", "InitLoad");
         }
     }
@@ -215,7 +217,8 @@ void LoginUI::LoadItemClick(engine::GameObject* obj) {
     AudioTools::PlaySound("ui_dianji_soundpkg", 1, 1);
     const int n = obj != nullptr ? ParseSlot(obj->name()) : 0;
     if (n == 0) {
-        engine::Log::Error("LoginUI.LoadItemClick: not a slot: " + (obj != nullptr ? obj->name() : std::string()));
+        engine::Log::Error("LoginUI.LoadItemClick: not a slot: " +
+                           (obj != nullptr ? obj->name() : std::string()));
         return;
     }
     lastItemClickIndex = n;
@@ -235,15 +238,19 @@ std::string LoginUI::CleanName(const std::string& typed) {
     for (std::size_t i = 0; i < typed.size();) {
         const unsigned char lead = static_cast<unsigned char>(typed[i]);
         std::size_t length = 1;
-        if (lead >= 0xF0) length = 4;
-        else if (lead >= 0xE0) length = 3;
-        else if (lead >= 0xC0) length = 2;
+        if (lead >= 0xF0)
+            length = 4;
+        else if (lead >= 0xE0)
+            length = 3;
+        else if (lead >= 0xC0)
+            length = 2;
         if (i + length > typed.size()) break;  // a cut-off character at the end
         std::string character = typed.substr(i, length);
         i += length;
         if (length == 1 && (lead < 0x20 || lead == 0x7F)) continue;
         if (length == 1 && lead >= 0x80) continue;  // a stray continuation byte
-        if (length == 2 && lead == 0xC2 && static_cast<unsigned char>(character[1]) < 0xA0) continue;  // C1 controls
+        if (length == 2 && lead == 0xC2 && static_cast<unsigned char>(character[1]) < 0xA0)
+            continue;  // C1 controls
         if (characters == kNameLimit) break;
         out += character;
         ++characters;

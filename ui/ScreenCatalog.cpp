@@ -3,9 +3,10 @@
 #include "ui/ChangeDayEffectUI.h"
 #include "ui/ChoiceLeaderUI.h"
 #include "ui/EndMovieUI.h"
-#include "ui/GameOverUI.h"
 #include "ui/GMUI.h"
+#include "ui/GameOverUI.h"
 #include "ui/GameSetUI.h"
+#include "ui/HeroBodyRenderUI.h"
 #include "ui/LoadingUI.h"
 #include "ui/LoginUI.h"
 #include "ui/MessageBoxUI.h"
@@ -109,7 +110,13 @@ const std::vector<ScreenRow>& ScreenCatalog::Rows() {
         {T::MapUI, "MapUI", K::Screen, true, false, nullptr, {}},
         {T::SafeHouseDefenceUI, "SafeHouseDefenceUI", K::Screen, true, false, nullptr, {}},
         {T::BuildChoiceUI, "BuildChoiceUI", K::Screen, true, false, nullptr, {}},
-        {T::HeroBodyRenderUI, "HeroBodyRenderUI", K::CameraRender, false, false, nullptr, {}},
+        {T::HeroBodyRenderUI,
+         "HeroBodyRenderUI",
+         K::CameraRender,
+         false,
+         false,
+         &LogicOf<HeroBodyRenderUI>,
+         {{HeroBodyRenderUI::kCamera, N::Object}}},
         {T::ChoiceTaskUI, "ChoiceTaskUI", K::Screen, false, false, nullptr, {}},
         {T::SetTeamUI, "SetTeamUI", K::Screen, true, false, nullptr, {}},
         {T::NightUI, "NightUI", K::Screen, false, false, nullptr, {}},
@@ -161,8 +168,16 @@ const std::vector<ScreenRow>& ScreenCatalog::Rows() {
          false,
          false,
          &LogicOf<StartGameUI>,
-         {{StartGameUI::kLabel, N::Label}, {StartGameUI::kNext, N::HitArea}, {StartGameUI::kNextLabel, N::Label}}},
-        {T::GameOverUI, "GameOverUI", K::Screen, false, false, &LogicOf<GameOverUI>, {{GameOverUI::kLabel, N::HitArea}}},
+         {{StartGameUI::kLabel, N::Label},
+          {StartGameUI::kNext, N::HitArea},
+          {StartGameUI::kNextLabel, N::Label}}},
+        {T::GameOverUI,
+         "GameOverUI",
+         K::Screen,
+         false,
+         false,
+         &LogicOf<GameOverUI>,
+         {{GameOverUI::kLabel, N::HitArea}}},
         {T::EndMovieUI,
          "EndMovieUI",
          K::Screen,

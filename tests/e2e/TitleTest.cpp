@@ -10,18 +10,20 @@
 #include "engine/core/Engine.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/Settings.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
-#include "ui/ChangeDayEffectUI.h"
-#include "ui/ChoiceLeaderUI.h"
-#include "ui/EndMovieUI.h"
-#include "ui/GMUI.h"
 #include "engine/ui/UITexture.h"
 #include "engine/ui/UITweener.h"
 #include "flow/StepScreensUI.h"
 #include "platform/RealNameCheck.h"
-#include "tests/e2e/GameFixture.h"
 #include "tables/Language.h"
+#include "tests/e2e/GameFixture.h"
+#include "ui/ChangeDayEffectUI.h"
+#include "ui/ChoiceLeaderUI.h"
+#include "ui/EndMovieUI.h"
+#include "ui/GMUI.h"
+#include "ui/HeroBodyRenderUI.h"
 #include "ui/LoginUI.h"
 #include "ui/ShelterActors.h"
 #include "world/GameData.h"
@@ -55,9 +57,9 @@ protected:
 
     // Title → new game → slot 1 → a name → the leader list.
     bool OpenLeaders(const std::function<void()>& beforeTitle = nullptr) {
-        return OpenTitle(beforeTitle) && driver().Tap(kTitle + "Grid/new") && driver().Tap(kTitle + "info/Grid/1") &&
-               driver().Type(kTitle + "newName/Input", "Ann") && driver().Tap(kTitle + "newName/ok") &&
-               driver().RunUntilShown(kLeaders + "info/1/box", 20);
+        return OpenTitle(beforeTitle) && driver().Tap(kTitle + "Grid/new") &&
+               driver().Tap(kTitle + "info/Grid/1") && driver().Type(kTitle + "newName/Input", "Ann") &&
+               driver().Tap(kTitle + "newName/ok") && driver().RunUntilShown(kLeaders + "info/1/box", 20);
     }
 };
 
@@ -94,7 +96,8 @@ TEST_F(TitleTest, ContinueWithoutSavesListsEmptySlotsThatDoNothing) {
     EXPECT_FALSE(driver().IsShown(kTitle + "AnchorBR"));
     EXPECT_TRUE(driver().ExpectText(kTitle + "info/Label", "读取存档"));
     for (const char* n : {"1", "2", "3"}) {
-        EXPECT_TRUE(driver().ExpectText(kTitle + "info/Grid/" + n + "/Label", std::string("存档") + n + "(空1)"));
+        EXPECT_TRUE(
+            driver().ExpectText(kTitle + "info/Grid/" + n + "/Label", std::string("存档") + n + "(空1)"));
         EXPECT_TRUE(driver().ExpectText(kTitle + "info/Grid/" + n + "/Labelinfo", ""));
     }
     ASSERT_TRUE(driver().Tap(kTitle + "info/Grid/2"));
@@ -120,7 +123,8 @@ TEST_F(TitleTest, AFilledSlotShowsItsLinesAndStartsUnderTheFade) {
     engine::Settings::SetInt("day2", 3);
     // Closing and opening the title again: the pulse follows the new save.
     LoginUI::Instance().CloseUI();
-    ASSERT_TRUE(driver().WaitFor("the title closes", [this] { return driver().Find(kTitle + "Grid") == nullptr; }, 5));
+    ASSERT_TRUE(driver().WaitFor(
+        "the title closes", [this] { return driver().Find(kTitle + "Grid") == nullptr; }, 5));
     LoginUI::Instance().Open();
     ASSERT_TRUE(driver().RunUntilShown(kTitle + "Grid/new", 20));
     EXPECT_TRUE(driver().Find(kTitle + "Grid/gono/Label")->GetComponent<engine::UITweener>()->enabled());
@@ -132,19 +136,21 @@ TEST_F(TitleTest, AFilledSlotShowsItsLinesAndStartsUnderTheFade) {
     EXPECT_TRUE(driver().RunUntilShown("UIRoot_uipkg/Camera/UIParent/ChangeDayEffectUI/Sprite", 2));
     // Under the cover the slots take no tap.
     EXPECT_FALSE(driver().Tap(kTitle + "info/Grid/2"));
-    EXPECT_TRUE(driver().WaitFor("the title closes", [this] { return driver().Find(kTitle + "Grid") == nullptr; }, 40));
+    EXPECT_TRUE(driver().WaitFor(
+        "the title closes", [this] { return driver().Find(kTitle + "Grid") == nullptr; }, 40));
     EXPECT_EQ(GameData::Instance().LoadIndex, 2);
     EXPECT_EQ(GameData::Instance().PlayerName, "Mara");
     EXPECT_EQ(GameData::Instance().FileName, "GameData2.byte");
-    EXPECT_TRUE(driver().WaitFor("the fade closes",
-                                 [this] { return driver().Find("UIRoot_uipkg/Camera/UIParent/ChangeDayEffectUI") == nullptr; },
-                                 40));
+    EXPECT_TRUE(driver().WaitFor(
+        "the fade closes",
+        [this] { return driver().Find("UIRoot_uipkg/Camera/UIParent/ChangeDayEffectUI") == nullptr; }, 40));
 }
 
 // New game: slot 1, a name with a control character and too many letters, leader 1; the slot file is
 // made only once the leader is confirmed, and the run starts on day 1.
 TEST_F(TitleTest, NewGameTakesSlotNameAndLeaderThenStartsTheRun) {
-    alsoExpected = {"ShelterActors.ShowStartHeroEffect", "MainUI"};  // the scene and the HUD are not built yet
+    alsoExpected = {"ShelterActors.ShowStartHeroEffect",
+                    "MainUI"};  // the scene and the HUD are not built yet
     ASSERT_TRUE(OpenTitle());
     const std::string leaders = "UIRoot_uipkg/Camera/UIParent/ChoiceLeaderUI/";
     ASSERT_TRUE(driver().Tap(kTitle + "Grid/new"));
@@ -172,9 +178,11 @@ TEST_F(TitleTest, NewGameTakesSlotNameAndLeaderThenStartsTheRun) {
     EXPECT_EQ(engine::Settings::GetString("name1"), "Anna[FF0000");
     EXPECT_EQ(engine::Settings::GetInt("lader1"), 1);
     EXPECT_EQ(GameData::Instance().LaderIndex, 1);
-    EXPECT_TRUE(driver().WaitFor("the title closes", [this] { return driver().Find(kTitle + "Grid") == nullptr; }, 40));
-    EXPECT_TRUE(driver().WaitFor("the slot is saved",
-                                 [] { return FileUtils::FileExists(FilePath::GetDataFilePath("GameData1.byte")); }, 40));
+    EXPECT_TRUE(driver().WaitFor(
+        "the title closes", [this] { return driver().Find(kTitle + "Grid") == nullptr; }, 40));
+    EXPECT_TRUE(driver().WaitFor(
+        "the slot is saved",
+        [] { return FileUtils::FileExists(FilePath::GetDataFilePath("GameData1.byte")); }, 40));
     EXPECT_EQ(GameData::Instance().GetDay(), 1);
     EXPECT_EQ(GameData::Instance().PlayerName, "Anna[FF0000");
     // Day one: the intro, its text and button; the button fades it out and it closes after 1 s.
@@ -192,7 +200,8 @@ TEST_F(TitleTest, NewGameTakesSlotNameAndLeaderThenStartsTheRun) {
     ASSERT_TRUE(driver().Tap(intro + "next"));
     ASSERT_TRUE(driver().Tap(intro + "next"));  // still shown while it fades: acts once
     EXPECT_EQ(actors.walks, 1);
-    EXPECT_TRUE(driver().WaitFor("the intro closes", [&] { return driver().Find(intro + "next") == nullptr; }, 40));
+    EXPECT_TRUE(driver().WaitFor(
+        "the intro closes", [&] { return driver().Find(intro + "next") == nullptr; }, 40));
     Seam<ShelterActors>::Set(nullptr);
 }
 
@@ -202,12 +211,14 @@ TEST_F(TitleTest, GameOverReturnsToTheTitle) {
     engine::Settings::SetString("name1", "Ann");
     ASSERT_TRUE(OpenTitle());
     LoginUI::Instance().StartGame(1);
-    ASSERT_TRUE(driver().WaitFor("the title closes", [this] { return driver().Find(kTitle + "Grid") == nullptr; }, 40));
+    ASSERT_TRUE(driver().WaitFor(
+        "the title closes", [this] { return driver().Find(kTitle + "Grid") == nullptr; }, 40));
     const std::string intro = "UIRoot_uipkg/Camera/UIParent/StartGameUI/";
     ASSERT_TRUE(driver().RunUntilShown(intro + "next", 40));
     driver().RunFor(1.0);
     ASSERT_TRUE(driver().Tap(intro + "next"));
-    ASSERT_TRUE(driver().WaitFor("the intro closes", [&] { return driver().Find(intro + "next") == nullptr; }, 40));
+    ASSERT_TRUE(driver().WaitFor(
+        "the intro closes", [&] { return driver().Find(intro + "next") == nullptr; }, 40));
     const std::string over = "UIRoot_uipkg/Camera/UIParent/GameOverUI/";
     WorldScreensUI::Instance().GameOverUIOpen();
     ASSERT_TRUE(driver().RunUntilShown(over + "Label", 10));
@@ -243,7 +254,8 @@ TEST_F(TitleTest, BlankNameAndCancelsLeaveTheSlotAlone) {
     ASSERT_TRUE(driver().Tap(kTitle + "newName/ok"));
     ASSERT_TRUE(driver().RunUntilShown(leaders + "close", 20));
     ASSERT_TRUE(driver().Tap(leaders + "close"));
-    EXPECT_TRUE(driver().WaitFor("the leader choice closes", [&] { return driver().Find(leaders + "close") == nullptr; }, 5));
+    EXPECT_TRUE(driver().WaitFor(
+        "the leader choice closes", [&] { return driver().Find(leaders + "close") == nullptr; }, 5));
     EXPECT_TRUE(driver().IsShown(kTitle + "info"));
     EXPECT_EQ(FileUtils::LoadStringFile(save), "kept");
     EXPECT_EQ(engine::Settings::GetString("name3"), "Old");
@@ -283,14 +295,16 @@ TEST_F(TitleTest, LeaderStatesShowTheirMaskPortraitCaptionAndTip) {
             EXPECT_EQ(driver().IsShown(node + "/mask"), c.mask);
         }
         ASSERT_TRUE(driver().Tap(node + "/box"));
-        auto* portrait = driver().Find(kLeaders + "choice/ScrollView/Sprite")->GetComponent<engine::UISprite>();
+        auto* portrait =
+            driver().Find(kLeaders + "choice/ScrollView/Sprite")->GetComponent<engine::UISprite>();
         EXPECT_EQ(portrait->spriteName, c.sprite);
         EXPECT_TRUE(driver().ExpectText(kLeaders + "choice/ok/Label", c.caption));
         EXPECT_EQ(driver().IsShown(kLeaders + "choice/ok/tip"), c.tip != nullptr);
         if (c.tip != nullptr) {
             EXPECT_TRUE(driver().ExpectText(kLeaders + "choice/ok/tip", c.tip));
         }
-        EXPECT_EQ(driver().LabelText(kLeaders + "choice/desc").find("[FFC800]") != std::string::npos, c.condition);
+        EXPECT_EQ(driver().LabelText(kLeaders + "choice/desc").find("[FFC800]") != std::string::npos,
+                  c.condition);
         if (c.leader >= 3) {
             EXPECT_EQ(engine::Settings::GetInt(key), c.storedUnlock);
         }
@@ -314,7 +328,8 @@ TEST_F(TitleTest, TheThirdVideoUnlocksLeaderThree) {
     ASSERT_TRUE(driver().Tap(kLeaders + "info/4/box"));
     ASSERT_TRUE(driver().Tap(kLeaders + "choice/ok"));
     EXPECT_EQ(engine::Settings::GetInt("lader1"), 3);
-    EXPECT_TRUE(driver().WaitFor("the title closes", [this] { return driver().Find(kTitle + "Grid") == nullptr; }, 40));
+    EXPECT_TRUE(driver().WaitFor(
+        "the title closes", [this] { return driver().Find(kTitle + "Grid") == nullptr; }, 40));
 }
 
 // The real-name codes: what each does to the flag, what the player is shown, and whether it quits.
@@ -361,7 +376,8 @@ TEST_F(TitleTest, AThrowingCheckIsLoggedAndRunsAgainNextTime) {
     EXPECT_EQ(engine::Settings::GetInt(LoginUI::kTapShiming), 1);
     EXPECT_EQ(RealNameCheck::Instance().starts(), 0);
     LoginUI::Instance().CloseUI();
-    ASSERT_TRUE(driver().WaitFor("the title closes", [this] { return driver().Find(kTitle + "Grid") == nullptr; }, 5));
+    ASSERT_TRUE(driver().WaitFor(
+        "the title closes", [this] { return driver().Find(kTitle + "Grid") == nullptr; }, 5));
     LoginUI::Instance().Open();
     ASSERT_TRUE(driver().RunUntilShown(kTitle + "Grid/new", 20));
     driver().Step(3);
@@ -376,7 +392,9 @@ TEST_F(TitleTest, TheFadeCoversClearsAndClosesOnItsFirstSchedule) {
     ChangeDayEffectUI::Instance().Open(1.3f);
     ASSERT_TRUE(driver().RunUntilShown(kFade + "/Sprite", 2));
     auto panelAlpha = [this] { return driver().Find(kFade)->GetComponent<engine::UIPanel>()->alpha; };
-    auto coverAlpha = [this] { return driver().Find(kFade + "/Sprite")->GetComponent<engine::UISprite>()->alpha(); };
+    auto coverAlpha = [this] {
+        return driver().Find(kFade + "/Sprite")->GetComponent<engine::UISprite>()->alpha();
+    };
     driver().RunFor(0.25);
     EXPECT_GT(panelAlpha(), 0.2f);
     EXPECT_LT(panelAlpha(), 0.8f);
@@ -387,7 +405,8 @@ TEST_F(TitleTest, TheFadeCoversClearsAndClosesOnItsFirstSchedule) {
     driver().RunFor(0.25);  // about 1.0 s in: clearing
     EXPECT_LT(coverAlpha(), 1.0f);
     EXPECT_GT(coverAlpha(), 0.0f);
-    EXPECT_TRUE(driver().WaitFor("the fade closes", [this] { return driver().Find(kFade) == nullptr; }, 12));
+    EXPECT_TRUE(driver().WaitFor(
+        "the fade closes", [this] { return driver().Find(kFade) == nullptr; }, 12));
     EXPECT_FLOAT_EQ(ChangeDayEffectUI::Instance().showTime, 3.0f);
 }
 
@@ -420,10 +439,12 @@ TEST_F(TitleTest, SettingsSwitchSoundsAndCycleTheLanguage) {
     ASSERT_TRUE(driver().Tap(set + "setting/close"));
     EXPECT_TRUE(driver().ExpectText(kTitle + "Grid/new/Label", "New Game"));
     EXPECT_FLOAT_EQ(driver().Find(kTitle + "title/Label")->transform()->localPosition().y, -96.0f);
-    EXPECT_TRUE(driver().WaitFor("the settings close", [&] { return driver().Find(set + "bg") == nullptr; }, 40));
+    EXPECT_TRUE(driver().WaitFor(
+        "the settings close", [&] { return driver().Find(set + "bg") == nullptr; }, 40));
     driver().RunFor(1.0);
-    EXPECT_NE(driver().Find(kTitle + "title")->GetComponent<engine::UITexture>()->texture.find("login2_texpkg"),
-              std::string::npos)
+    EXPECT_NE(
+        driver().Find(kTitle + "title")->GetComponent<engine::UITexture>()->texture.find("login2_texpkg"),
+        std::string::npos)
         << driver().Find(kTitle + "title")->GetComponent<engine::UITexture>()->texture;
     driver().Screenshot("/tmp/title-english-1280x720.png");
     Language::Type = 1;
@@ -445,8 +466,8 @@ TEST_F(TitleTest, TheDebugCommandOnlyParsesAndLooksUp) {
         int lookedUp;
     };
     const Case cases[] = {
-        {"1", "3", 1}, {"0", "5", 5}, {"0", "99999", 31}, {"abc", "1", 0}, {"1", "0", 0},
-        {"0", "-3", 0}, {"99999999999", "1", 0}, {"12x", "1", 0}, {"777", "1", 0},
+        {"1", "3", 1},  {"0", "5", 5},           {"0", "99999", 31}, {"abc", "1", 0}, {"1", "0", 0},
+        {"0", "-3", 0}, {"99999999999", "1", 0}, {"12x", "1", 0},    {"777", "1", 0},
     };
     const std::string settingsFile = (engine::DataFolder::Path() / "settings.json").string();
     const std::string settings = FileUtils::LoadStringFile(settingsFile);
@@ -472,7 +493,8 @@ TEST_F(TitleTest, TheEndingPagesByTimedTapsAndReturnsToTheTitle) {
     engine::Settings::SetString("name1", "Ann");
     ASSERT_TRUE(OpenTitle());
     LoginUI::Instance().StartGame(1);
-    ASSERT_TRUE(driver().WaitFor("the title closes", [this] { return driver().Find(kTitle + "Grid") == nullptr; }, 40));
+    ASSERT_TRUE(driver().WaitFor(
+        "the title closes", [this] { return driver().Find(kTitle + "Grid") == nullptr; }, 40));
     const std::string end = "UIRoot_uipkg/Camera/UIParent/EndMovieUI/";
     EndMovieUI::Instance().Open();
     ASSERT_TRUE(driver().RunUntilShown(end + "bg", 10));
@@ -495,8 +517,8 @@ TEST_F(TitleTest, TheEndingPagesByTimedTapsAndReturnsToTheTitle) {
         const char* shown;
         const char* hidden;
     };
-    const Page pages[] = {{"m1/3", nullptr}, {"m2/1", "m1"}, {"m2/2", nullptr}, {"m2/3", nullptr},
-                          {"m3", "m2"},      {"m4", "m3"}};
+    const Page pages[] = {{"m1/3", nullptr}, {"m2/1", "m1"}, {"m2/2", nullptr},
+                          {"m2/3", nullptr}, {"m3", "m2"},   {"m4", "m3"}};
     for (const Page& page : pages) {
         SCOPED_TRACE(page.shown);
         driver().RunFor(3.0);
@@ -514,4 +536,28 @@ TEST_F(TitleTest, TheEndingPagesByTimedTapsAndReturnsToTheTitle) {
     ASSERT_TRUE(driver().RunUntilShown(kTitle + "Grid/new", 40));
     EXPECT_EQ(driver().Find(end + "bg"), nullptr);
     EXPECT_EQ(views().Count("clean shelter"), 2);
+}
+
+// The portrait rig: a first SetTarget builds it with the camera off and drops the target; then the
+// camera follows a target and goes off with none, the rig staying where it was.
+TEST_F(TitleTest, ThePortraitRigIsBuiltThenAimedAndSwitchedOff) {
+    ASSERT_TRUE(OpenTitle());
+    engine::GameObject* survivor = engine::GameObject::Create("survivorRoot");
+    survivor->transform()->SetPosition({300, -40, 0});
+    HeroBodyRenderUI& rig = HeroBodyRenderUI::Instance();
+    rig.SetTarget(survivor->transform());
+    ASSERT_TRUE(driver().WaitFor(
+        "the rig is built", [] { return engine::GameObject::Find("HeroBodyRenderUI") != nullptr; }, 10));
+    EXPECT_EQ(driver().Find("HeroBodyRenderUI/Camera"), nullptr);  // off after the build
+    ASSERT_NE(driver().FindAny("HeroBodyRenderUI/Camera"), nullptr);
+    ASSERT_NE(rig.renderTexture(), nullptr);
+    EXPECT_EQ(driver().FindAny("HeroBodyRenderUI/Camera")->GetComponent<engine::Camera>()->targetTexture(),
+              rig.renderTexture());
+    rig.SetTarget(survivor->transform());
+    EXPECT_NE(driver().Find("HeroBodyRenderUI/Camera"), nullptr);
+    EXPECT_FLOAT_EQ(engine::GameObject::Find("HeroBodyRenderUI")->transform()->position().x, 300.0f);
+    EXPECT_FLOAT_EQ(engine::GameObject::Find("HeroBodyRenderUI")->transform()->position().y, -40.0f);
+    rig.SetTarget(nullptr);
+    EXPECT_EQ(driver().Find("HeroBodyRenderUI/Camera"), nullptr);
+    EXPECT_FLOAT_EQ(engine::GameObject::Find("HeroBodyRenderUI")->transform()->position().x, 300.0f);
 }

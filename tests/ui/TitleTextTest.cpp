@@ -16,13 +16,20 @@ TEST(TitleText, PlayerNamesAreCleanedAndCutByCharacter) {
         {"Ann", "Ann"},
         {"An\tn\r\nA", "AnnA"},
         {"\n\n", ""},
-        {"\x7f" "B\x1b" "o", "Bo"},
-        {"A\xC2\x85" "B", "AB"},                                // a C1 control
-        {"A\x80" "B", "AB"},                                    // a stray continuation byte
-        {"AB\xE5\xAD", "AB"},                                   // a character cut off at the end
-        {"abcdefghijklmnop", "abcdefghijkl"},                   // 12 of 16
+        {"\x7f"
+         "B\x1b"
+         "o",
+         "Bo"},
+        {"A\xC2\x85"
+         "B",
+         "AB"},  // a C1 control
+        {"A\x80"
+         "B",
+         "AB"},                                                          // a stray continuation byte
+        {"AB\xE5\xAD", "AB"},                                            // a character cut off at the end
+        {"abcdefghijklmnop", "abcdefghijkl"},                            // 12 of 16
         {"幸存者幸存者幸存者幸存者幸存者", "幸存者幸存者幸存者幸存者"},  // 12 characters, 36 bytes
-        {"[FF0000]red", "[FF0000]red"},                          // markup stays text; labels show it plain
+        {"[FF0000]red", "[FF0000]red"},  // markup stays text; labels show it plain
     };
     for (const Case& c : cases) EXPECT_EQ(LoginUI::CleanName(c.typed), c.kept) << c.typed;
 }
@@ -35,8 +42,8 @@ TEST(TitleText, SlotAndLeaderNamesParseStrictlyInRange) {
         int leader;  // -1: not a leader node
     };
     const Case cases[] = {
-        {"1", 1, 0},  {"3", 3, 2},  {"4", 0, 3},   {"6", 0, 5},   {"7", 0, -1},         {"0", 0, -1},
-        {"-1", 0, -1}, {" 1", 0, -1}, {"1 ", 0, -1}, {"1a", 0, -1}, {"", 0, -1}, {"99999999999", 0, -1},
+        {"1", 1, 0},   {"3", 3, 2},   {"4", 0, 3},   {"6", 0, 5},   {"7", 0, -1}, {"0", 0, -1},
+        {"-1", 0, -1}, {" 1", 0, -1}, {"1 ", 0, -1}, {"1a", 0, -1}, {"", 0, -1},  {"99999999999", 0, -1},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(LoginUI::ParseSlot(c.name), c.slot) << c.name;
