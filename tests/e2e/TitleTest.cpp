@@ -11,6 +11,7 @@
 #include "engine/io/DataFolder.h"
 #include "engine/io/Settings.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
@@ -23,6 +24,7 @@
 #include "ui/ChoiceLeaderUI.h"
 #include "ui/EndMovieUI.h"
 #include "ui/GMUI.h"
+#include "ui/HelpUI.h"
 #include "ui/HeroBodyRenderUI.h"
 #include "ui/LoginUI.h"
 #include "ui/ShelterActors.h"
@@ -560,4 +562,45 @@ TEST_F(TitleTest, ThePortraitRigIsBuiltThenAimedAndSwitchedOff) {
     rig.SetTarget(nullptr);
     EXPECT_EQ(driver().Find("HeroBodyRenderUI/Camera"), nullptr);
     EXPECT_FLOAT_EQ(engine::GameObject::Find("HeroBodyRenderUI")->transform()->position().x, 300.0f);
+}
+
+// Help: tab 1 first, tab captions coloured by the selection, one page at a time; traditional Chinese
+// relabels without moving, English relabels, moves the fourteen nodes and hides the rooms' picture.
+TEST_F(TitleTest, HelpTabsAndLanguages) {
+    const std::string help = "UIRoot_uipkg/Camera/UIParent/HelpUI/";
+    struct Case {
+        int language;
+        const char* tab1;
+        bool moved;
+    };
+    const Case cases[] = {{1, "幸存者", false}, {2, "倖存者", false}, {3, "Survivors", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("language " + std::to_string(c.language));
+        ASSERT_TRUE(OpenTitle());
+        Language::Type = c.language;
+        HelpUI::Instance().Open();
+        ASSERT_TRUE(driver().RunUntilShown(help + "btn/1", 20));
+        driver().RunFor(0.5);
+        EXPECT_TRUE(driver().IsShown(help + "heroinfo"));
+        EXPECT_FALSE(driver().IsShown(help + "house"));
+        EXPECT_TRUE(driver().ExpectText(help + "btn/1/Label", c.tab1));
+        const float y = driver().Find(help + "heroinfo/2")->transform()->localPosition().y;
+        EXPECT_EQ(y == 127.0f, c.moved) << y;
+        EXPECT_EQ(driver().FindAny(help + "house/Label/Texture") != nullptr &&
+                      driver().FindAny(help + "house/Label/Texture")->activeSelf(),
+                  !c.moved);
+        ASSERT_TRUE(driver().Tap(help + "btn/4"));
+        EXPECT_TRUE(driver().IsShown(help + "ziyuan"));
+        EXPECT_FALSE(driver().IsShown(help + "heroinfo"));
+        auto colour = [&](const char* tab) {
+            return driver().Find(help + "btn/" + tab + "/Label")->GetComponent<engine::UILabel>()->color;
+        };
+        EXPECT_FLOAT_EQ(colour("4").r, 1.0f);
+        EXPECT_NEAR(colour("1").r, 184 / 255.0f, 1e-5);
+        driver().Screenshot("/tmp/title-help-" + std::to_string(c.language) + "-1280x720.png");
+        ASSERT_TRUE(driver().Tap(help + "close"));
+        EXPECT_TRUE(driver().WaitFor(
+            "help closes", [&] { return driver().Find(help + "btn") == nullptr; }, 40));
+        Language::Type = 1;
+    }
 }
