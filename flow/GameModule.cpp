@@ -16,25 +16,31 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/ui/ViewModule.h"
 #include "flow/GameStartLogic.h"
+#include "flow/HeroManagerActors.h"
 #include "flow/HouseScreensUI.h"
 #include "flow/LogicBattleScene.h"
 #include "flow/LogicMainScene.h"
 #include "flow/LoginSceneLogic.h"
 #include "flow/MainSceneRunControl.h"
+#include "flow/MainSceneRunStarter.h"
 #include "flow/PanelLoadingScreen.h"
+#include "flow/ShelterSceneManagers.h"
+#include "flow/StepScreensUI.h"
 #include "platform/AnalyticsMono.h"
 #include "platform/RewardedAdManager.h"
 #include "platform/VelmarInterface.h"
-#include "flow/ShelterSceneManagers.h"
+#include "scene/BattlePlayback.h"
 #include "scene/HouseScreens.h"
 #include "scene/SceneModule.h"
 #include "scene/ShelterSceneViews.h"
-#include "scene/BattlePlayback.h"
 #include "screens/BattleUI.h"
+#include "ui/ChoiceLeaderUI.h"
 #include "ui/ELabel.h"
 #include "ui/HideWaitTime.h"
 #include "ui/PanelManager.h"
 #include "ui/RunControl.h"
+#include "ui/ShelterActors.h"
+#include "ui/RunStarter.h"
 #include "ui/ShowWaitTime.h"
 #include "ui/UIBehaviourBase.h"
 #include "ui/UILogicManager.h"
@@ -127,16 +133,20 @@ void RegisterScreens() {
 
 void InstallSeams() {
     Seam<LoadingScreen>::Set(&PanelLoadingScreen::Instance());
+    Seam<StepScreens>::Set(&StepScreensUI::Instance());
+    Seam<RunStarter>::Set(&MainSceneRunStarter::Instance());
     // The toast exists; the world's other screen calls keep their logging defaults until their screens land.
     Seam<WorldScreens>::Set(&WorldScreensUI::Instance());
-    // The rewards' toast; EventUI.AdBack and ChoiceLeaderUI.AdBack log until their screens land.
+    // The rewards' toast and the leader choice's video; EventUI.AdBack logs until its screen lands.
     VelmarInterface::Hooks().GreenToast = [](const std::string& text) {
         WorldScreensUI::Instance().PopWordUIPop(text, PopColor::Green);
     };
+    VelmarInterface::Hooks().ChoiceLeaderUIAdBack = [] { return ChoiceLeaderUI::Instance().AdBack(); };
     Seam<BattlePlayback>::Set(&BattleUI::Instance());
     Seam<ShelterScene>::Set(&ShelterSceneManagers::Instance());
     Seam<ShelterViews>::Set(&ShelterSceneViews::Instance());
     Seam<HouseScreens>::Set(&HouseScreensUI::Instance());
+    Seam<ShelterActors>::Set(&HeroManagerActors::Instance());
     SceneModule::InstallWalkers();
     Seam<RunControl>::Set(&MainSceneRunControl::Instance());
 }

@@ -12,6 +12,10 @@
 #include "tables/DataManager.h"
 #include "tables/Language.h"
 #include "tables/LanguageConfig.h"
+#include "ui/ChangeDayEffectUI.h"
+#include "ui/GameOverUI.h"
+#include "ui/HelpUI.h"
+#include "ui/HeroBodyRenderUI.h"
 #include "ui/MessageBoxUI.h"
 #include "ui/PanelManager.h"
 #include "ui/PopWordUI.h"
@@ -121,7 +125,7 @@ void MainUI::Awake(UIBehaviourBase* uibase) {
     uibase->AddClick(Child(kMenuButton), [this](engine::GameObject* go) { OpenMenu(go); });
     uibase->AddClick(Child(kMenuButton2), [this](engine::GameObject* go) { OpenMenu2(go); });
 
-    ScreenOpener::Open(EUILogicType::HeroBodyRenderUI);
+    HeroBodyRenderUI::Instance().Open();
 
     const struct {
         const char* counter;
@@ -145,7 +149,7 @@ void MainUI::Awake(UIBehaviourBase* uibase) {
                      [this](engine::GameObject* go, bool state) { showPeopleTip(go, state); });
     if (engine::GameObject* left = Child(kLeftGroup)) left->SetActive(false);
 
-    if (GameData::Instance().GetHeroTotleNum() == 0) ScreenOpener::Open(EUILogicType::GameOverUI);
+    if (GameData::Instance().GetHeroTotleNum() == 0) GameOverUI::Instance().Open();
 
     SetText(kTask, Language::GetLanguage(Language::renwu) + "+值日");
 
@@ -337,7 +341,7 @@ void MainUI::OpenMenu2(engine::GameObject* /*obj*/) {
 }
 
 void MainUI::ShowHelp(engine::GameObject* /*obj*/) {
-    ScreenOpener::Open(EUILogicType::HelpUI);
+    HelpUI::Instance().Open();
     if (engine::GameObject* left = Child(kLeftGroup)) left->SetActive(false);
 }
 
@@ -359,7 +363,7 @@ void MainUI::GotoNextDay() {
     if (nightStarting_) return;
     nightStarting_ = true;
     AudioTools::StopMusic();
-    ScreenOpener::Open(EUILogicType::ChangeDayEffectUI, {kFadeSeconds});
+    ChangeDayEffectUI::Instance().Open(kFadeSeconds);
     TimerManager::Instance().ScheduleOnce(kNightDelay, [this] { OnNightTimer(); });
     AudioTools::PlaySound("night_eff_soundpkg", 1, 1);
 }

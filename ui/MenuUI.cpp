@@ -20,6 +20,7 @@
 #include "engine/ui/UITexture.h"
 #include "engine/ui/UIWidget.h"
 #include "tables/Language.h"
+#include "ui/ChangeDayEffectUI.h"
 #include "ui/MainUI.h"
 #include "ui/PanelManager.h"
 #include "ui/PopWordUI.h"
@@ -457,7 +458,7 @@ void MenuUI::End(engine::GameObject* /*obj*/) {
     if (leaving_) return;
     leaving_ = true;
     CloseUI();
-    ScreenOpener::Open(EUILogicType::ChangeDayEffectUI, {kFadeSeconds});
+    ChangeDayEffectUI::Instance().Open(kFadeSeconds);
     TimerManager::Instance().ScheduleOnce(kLeaveDelay, [this] { OnLeaveTimer(); });
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/ProcessInstance.h"
 #include "engine/core/Math.h"
+#include "ui/GameOverUI.h"
 #include "ui/MainUI.h"
 #include "ui/PopWordUI.h"
 
@@ -18,4 +19,8 @@ void WorldScreensUI::PopWordUIPop(const std::string& info, PopColor color) {
 
 void WorldScreensUI::MainUISetShowNewHouse() {
     MainUI::Instance().bShowNewHouse = true;
+}
+
+void WorldScreensUI::GameOverUIOpen() {
+    GameOverUI::Instance().Open();
 }

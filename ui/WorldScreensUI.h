@@ -9,4 +9,5 @@ public:
 
     void PopWordUIPop(const std::string& info, PopColor color) override;
     void MainUISetShowNewHouse() override;
+    void GameOverUIOpen() override;
 };

@@ -65,14 +65,13 @@ TEST_F(LaunchTest, LoadingScreenThenMainSceneWithTheTablesTwiceInOneProcess) {
         Play(launch);
         if (HasFatalFailure()) return;
         EXPECT_EQ(views().calls, std::vector<std::string>{"LoginUI"});
-        // The host bridges live on the root object and have started.
+        // The host bridge lives on the root object; analytics and videos come with the title screen.
         engine::GameObject* root = driver().Find("AppMain");
         ASSERT_NE(root, nullptr);
         EXPECT_NE(root->GetComponent<VelmarInterface>(), nullptr);
         EXPECT_EQ(VelmarInterface::GetInstance(), root->GetComponent<VelmarInterface>());
-        EXPECT_EQ(AnalyticsMono::Instance(), root->GetComponent<AnalyticsMono>());
-        EXPECT_EQ(RewardedAdManager::Instance(), root->GetComponent<RewardedAdManager>());
-        EXPECT_NE(RewardedAdManager::Instance(), nullptr);
+        EXPECT_EQ(root->GetComponent<AnalyticsMono>(), nullptr);
+        EXPECT_EQ(root->GetComponent<RewardedAdManager>(), nullptr);
         EXPECT_EQ(Errors(), std::vector<std::string>{}) << Join(Errors());
     }
 }

@@ -18,6 +18,7 @@
 #include "tables/Language.h"
 #include "tables/LanguageConfig.h"
 #include "tests/e2e/GameFixture.h"
+#include "ui/HeroBodyRenderUI.h"
 #include "ui/MainUI.h"
 #include "ui/PanelManager.h"
 #include "ui/PopWordUI.h"
@@ -28,6 +29,9 @@
 #include "world/WorldTypes.h"
 
 namespace {
+
+const std::string kFade = "UIRoot_uipkg/Camera/UIParent/ChangeDayEffectUI";
+const std::string kGameOver = "UIRoot_uipkg/Camera/UIParent/GameOverUI";
 
 constexpr const char* kPanel = "UIRoot_uipkg/Camera/UIParent/MainUI/";
 constexpr const char* kToasts = "UIRoot_uipkg/Camera/UITips/PopWordUI";
@@ -145,8 +149,8 @@ TEST_F(MainUITest, ArrivesOnDayOneWithTheRunsCountersAndCaptions) {
     EXPECT_TRUE(hint->enabled());
     auto* help = driver().FindAny(At("AnchorBL/help/Sprite"))->GetComponent<engine::TweenScale>();
     EXPECT_TRUE(help->enabled()) << "the help pulses on days 1 to 5";
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "HeroBodyRenderUI.Open: screen not built"));
-    EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "GameOverUI.Open: screen not built"));
+    EXPECT_NE(HeroBodyRenderUI::Instance().renderTexture(), nullptr) << "the HUD builds the portrait rig";
+    EXPECT_EQ(driver().Find(kGameOver), nullptr);
 
     driver().Screenshot("/tmp/hud-main-1280.png");
 }
@@ -300,16 +304,16 @@ TEST_F(MainUITest, EndDayAsksWithoutAGuardAndStartsTheNightOnce) {
     ASSERT_TRUE(driver().Tap("UIRoot_uipkg/Camera/UIParent/MessageBoxUI/ButtonCancle"));
     driver().RunFor(1.0);
     EXPECT_EQ(driver().Sounds().CountOf("night_eff_soundpkg"), 0u) << "declining changes nothing";
-    EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "ChangeDayEffectUI.Open: screen not built"));
+    EXPECT_FALSE(driver().IsShown(kFade));
 
     // With a guard it goes at once; a second tap during the fade starts nothing more.
     PostGuard();
     ASSERT_TRUE(driver().Tap(At("AnchorBL/nextDay")));
     driver().Step(2);  // the clip arrives from the asset cache
     EXPECT_EQ(driver().Sounds().CountOf("night_eff_soundpkg"), 1u);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "ChangeDayEffectUI.Open: screen not built"));
+    EXPECT_TRUE(driver().IsShown(kFade));
     EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "NightUI.Open: screen not built"));
-    ASSERT_TRUE(driver().Tap(At("AnchorBL/nextDay")));
+    EXPECT_FALSE(driver().Tap(At("AnchorBL/nextDay"))) << "the fade's cover takes the second tap";
     driver().RunFor(0.7);
     EXPECT_EQ(driver().Sounds().CountOf("night_eff_soundpkg"), 1u);
     EXPECT_EQ(driver().Sounds().CountOf("night_time_soundpkg"), 1u);
@@ -399,7 +403,7 @@ TEST_F(MainUITest, ARunWithoutSurvivorsOpensGameOver) {
     Game().day = 4;
     if (PanelManager* manager = PanelManager::Instance()) manager->CreatePanel(EUILogicType::MainUI);
     ASSERT_TRUE(driver().RunUntilShown(At("AnchorT/Label"), 40));
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "GameOverUI.Open: screen not built"));
+    EXPECT_TRUE(driver().RunUntilShown(kGameOver, 10));
 }
 
 TEST_F(MainUITest, RefreshesDoNothingWithoutThePanel) {

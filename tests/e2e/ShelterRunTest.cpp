@@ -46,11 +46,7 @@ protected:
         main_->CleanGame();
     }
     bool Expected(const std::string& message) const override {
-        return message.rfind("dangelvalue=", 0) == 0 ||
-               message == "PanelManager CreatePanel: screen MainUI is not built" ||
-               message == "HeroBodyRenderUI.Open: screen not built" ||
-               message == "BuildResData/ResUI/UIPKG/MainUI_uipkg: Load resource error!!!" ||
-               message.find("StartGameUI") != std::string::npos;
+        return message.rfind("dangelvalue=", 0) == 0;
     }
     LogicMainScene* main_ = nullptr;
 };

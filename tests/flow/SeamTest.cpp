@@ -12,12 +12,16 @@
 #include "engine/testing/TestDriver.h"
 #include "flow/GameModule.h"
 #include "flow/HouseScreensUI.h"
+#include "flow/MainSceneRunStarter.h"
 #include "flow/PanelLoadingScreen.h"
 #include "flow/ShelterScene.h"
 #include "flow/ShelterSceneManagers.h"
 #include "flow/StepScreens.h"
+#include "flow/StepScreensUI.h"
 #include "scene/ShelterSceneViews.h"
 #include "tests/flow/RecordingViews.h"
+#include "ui/RunStarter.h"
+#include "ui/ShelterActors.h"
 #include "ui/WorldScreensUI.h"
 #include "world/ShelterViews.h"
 #include "world/Trap.h"
@@ -38,6 +42,9 @@ TEST(Seam, EachCallWithoutAnImplementationLogsAnErrorNamingItself) {
         {"StepScreens.OpenLoginUI", [] { Seam<StepScreens>::Get().OpenLoginUI(); }},
         {"StepScreens.OpenStartGameUI", [] { Seam<StepScreens>::Get().OpenStartGameUI(); }},
         {"StepScreens.OpenHeroInfoUI 7", [] { Seam<StepScreens>::Get().OpenHeroInfoUI(7); }},
+        {"RunStarter.StartGame 2", [] { Seam<RunStarter>::Get().StartGame(2); }},
+        {"RunStarter.CleanGame", [] { Seam<RunStarter>::Get().CleanGame(); }},
+        {"ShelterActors.ShowStartHeroEffect", [] { Seam<ShelterActors>::Get().ShowStartHeroEffect(); }},
         {"ShelterScene.BuildShelter", [] { Seam<ShelterScene>::Get().BuildShelter(); }},
         {"ShelterScene.CleanShelter", [] { Seam<ShelterScene>::Get().CleanShelter(); }},
         {"ShelterScene.UpdateShelter", [] { Seam<ShelterScene>::Get().UpdateShelter(); }},
@@ -82,8 +89,8 @@ TEST(Seam, TheModuleInstallsWhatExistsAndTheDropUninstalls) {
     EXPECT_EQ(&Seam<ShelterScene>::Get(), &ShelterSceneManagers::Instance());
     EXPECT_EQ(&Seam<ShelterViews>::Get(), &ShelterSceneViews::Instance());
     EXPECT_EQ(&Seam<HouseScreens>::Get(), &HouseScreensUI::Instance());
-    // The title and the survivor sheet are not built yet.
-    EXPECT_FALSE(Seam<StepScreens>::Installed());
+    EXPECT_EQ(&Seam<StepScreens>::Get(), &StepScreensUI::Instance());
+    EXPECT_EQ(&Seam<RunStarter>::Get(), &MainSceneRunStarter::Instance());
     {
         RecordingViews views;
         EXPECT_EQ(&Seam<StepScreens>::Get(), &views);
@@ -95,4 +102,6 @@ TEST(Seam, TheModuleInstallsWhatExistsAndTheDropUninstalls) {
     EXPECT_FALSE(Seam<WorldScreens>::Installed());
     EXPECT_FALSE(Seam<ShelterScene>::Installed());
     EXPECT_FALSE(Seam<ShelterViews>::Installed());
+    EXPECT_FALSE(Seam<StepScreens>::Installed());
+    EXPECT_FALSE(Seam<RunStarter>::Installed());
 }

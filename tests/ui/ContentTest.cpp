@@ -56,7 +56,7 @@ TEST(Content, LayoutsHoldEveryPathTheScreensLookUp) {
             }
         }
     }
-    EXPECT_EQ(built, 6);
+    EXPECT_EQ(built, 16);
     engine::GameObject* word = Layout("PopWordUI")->transform()->Find(PopWordUI::kWordItem)->gameObject();
     EXPECT_NE(word->GetComponent<engine::TweenPosition>(), nullptr);
     EXPECT_NE(word->GetComponent<engine::TweenScale>(), nullptr);

@@ -15,7 +15,7 @@ const char* kScene = R"({"objects": [
    "children": [{"name": "Camera", "layer": "UI",
      "components": [{"type": "Camera", "orthographicSize": 1.0, "cullingMask": 32}, {"type": "UICamera"}],
      "children": [{"name": "UIParent", "layer": "UI", "children": [
-       {"name": "HelpUI", "layer": "UI", "components": [{"type": "UIPanel"}], "children": [
+       {"name": "ChoiceHeroUI", "layer": "UI", "components": [{"type": "UIPanel"}], "children": [
          {"name": "ButtonOK", "layer": "UI",
           "components": [{"type": "UIWidget", "width": 200, "height": 80}, {"type": "UIButton"}]}]}]}]}]}]})";
 
@@ -23,10 +23,10 @@ const char* kScene = R"({"objects": [
 TEST(UIBehaviourBaseInput, AClosingPanelTakesNoTapUntilTheCloseIsCancelled) {
     engine::TestDriver driver;
     engine::LogCheck log;
-    log.Expect("GetUILogic notfindHelpUI");  // a panel without its screen's logic, as the design logs it
+    log.Expect("GetUILogic notfindChoiceHeroUI");  // a panel without its screen's logic, as the design logs it
     ASSERT_FALSE(driver.BootJson(kScene).empty());
-    const std::string button = "UIRoot_uipkg/Camera/UIParent/HelpUI/ButtonOK";
-    auto* base = driver.FindAny("UIRoot_uipkg/Camera/UIParent/HelpUI")->AddComponent<UIBehaviourBase>();
+    const std::string button = "UIRoot_uipkg/Camera/UIParent/ChoiceHeroUI/ButtonOK";
+    auto* base = driver.FindAny("UIRoot_uipkg/Camera/UIParent/ChoiceHeroUI")->AddComponent<UIBehaviourBase>();
     int clicks = 0;
     base->AddClick(driver.FindAny(button), [&clicks](engine::GameObject*) { ++clicks; });
     driver.Step();

@@ -1,0 +1,17 @@
+#include "flow/StepScreensUI.h"
+
+#include "core/ProcessInstance.h"
+#include "ui/LoginUI.h"
+#include "ui/StartGameUI.h"
+
+StepScreensUI& StepScreensUI::Instance() {
+    return ProcessInstance<StepScreensUI>::Get([] { return new StepScreensUI(); });
+}
+
+void StepScreensUI::OpenLoginUI() {
+    LoginUI::Instance().Open();
+}
+
+void StepScreensUI::OpenStartGameUI() {
+    StartGameUI::Instance().Open();
+}
