@@ -12,6 +12,8 @@
 #include "engine/core/Transform.h"
 #include "engine/io/Settings.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderers.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIWidget.h"
 
@@ -42,6 +44,25 @@ void GlobalFunction::SetLayerRecurrence(engine::GameObject* obj, int layer) {
     obj->SetLayer(layer);
     engine::Transform* t = obj->transform();
     for (int i = 0; i < t->childCount(); ++i) SetLayerRecurrence(t->GetChild(i)->gameObject(), layer);
+}
+
+namespace {
+
+void GatherInto(engine::GameObject* obj, const std::string& name, std::vector<engine::Material*>& out) {
+    if (engine::Renderers::Has(*obj))
+        for (engine::Material* m : obj->GetComponents<engine::Material>())
+            if (name.empty() || m->name.find(name) != std::string::npos) out.push_back(m);
+    engine::Transform* t = obj->transform();
+    for (int i = 0; i < t->childCount(); ++i) GatherInto(t->GetChild(i)->gameObject(), name, out);
+}
+
+}  // namespace
+
+std::vector<engine::Material*> GlobalFunction::GatherMaterials(engine::GameObject* obj,
+                                                               const std::string& name) {
+    std::vector<engine::Material*> out;
+    if (obj != nullptr) GatherInto(obj, name, out);
+    return out;
 }
 
 std::string GlobalFunction::GetResourcePath(EAssetType eType) {

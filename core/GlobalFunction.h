@@ -2,12 +2,14 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/EAssetType.h"
 #include "engine/core/Math.h"
 
 namespace engine {
 class GameObject;
+class Material;
 class Transform;
 }  // namespace engine
 
@@ -17,6 +19,10 @@ public:
     // Gives obj and everything below it the layer of parentTrans's object.
     static void SetLayerRecurrence(engine::GameObject* obj, engine::Transform* parentTrans);
     static void SetLayerRecurrence(engine::GameObject* obj, int layer);
+
+    // The materials of obj's renderer whose name contains name (all when it is empty), then those
+    // of each child in order, depth first; empty for a missing object.
+    static std::vector<engine::Material*> GatherMaterials(engine::GameObject* obj, const std::string& name);
 
     static std::string GetResourcePath(EAssetType eType);
     static std::string GetAssetDocumentPath(EAssetType eType);

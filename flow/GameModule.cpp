@@ -47,6 +47,7 @@
 #include "ui/UIBlinkMono.h"
 #include "ui/UIBroadcastMono.h"
 #include "ui/UIBulletScreenMono.h"
+#include "ui/KvUIRenderQueue.h"
 #include "ui/UIFixSceneSprite.h"
 #include "ui/UILabelCount.h"
 #include "ui/UILabelLoadingEffect.h"
@@ -81,6 +82,7 @@ void RegisterComponents() {
     registry.Register<PanelManager>("PanelManager");
     ELabel::RegisterComponent();
     UILabelCount::RegisterComponent();
+    KvUIRenderQueue::RegisterComponent();
     UIFixSceneSprite::RegisterComponent();
     UIBlinkMono::RegisterComponent();
     UIBroadcastMono::RegisterComponent();

@@ -104,6 +104,7 @@ void DrawContext::Finish() {
     const auto before = [](const Item& a, const Item& b) {
         if (a.key.sortingOrder != b.key.sortingOrder) return a.key.sortingOrder < b.key.sortingOrder;
         if (a.key.panelDepth != b.key.panelDepth) return a.key.panelDepth < b.key.panelDepth;
+        if (a.key.renderQueue != b.key.renderQueue) return a.key.renderQueue < b.key.renderQueue;
         if (a.key.widgetDepth != b.key.widgetDepth) return a.key.widgetDepth < b.key.widgetDepth;
         return a.seq < b.seq;
     };

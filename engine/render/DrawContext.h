@@ -20,6 +20,9 @@ public:
         int sortingOrder = 0;
         int panelDepth = 0;
         int widgetDepth = 0;
+        // Inside a panel, before widget depth: widgets draw at the transparent queue (3000), a
+        // renderer below the panel at its material's queue.
+        int renderQueue = 3000;
     };
 
     DrawContext(DrawList& list, CameraProjection projection, int width, int height);

@@ -1,11 +1,14 @@
 #include "engine/render/LineRenderer.h"
 
+#include "engine/render/RendererDrawKey.h"
+
 #include <cmath>
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/DrawContext.h"
+#include "engine/render/RendererDrawKey.h"
 
 namespace engine {
 
@@ -38,7 +41,7 @@ void LineRenderer::CollectDraw(DrawContext& ctx) const {
         float w = startWidth + (endWidth - startWidth) * t;
         c.width = unitPx > 0 ? std::max(1.0f, w / unitPx) : 1.0f;
         c.depth = sortingOrder;
-        ctx.Emit(*gameObject(), std::move(c), DrawContext::Key{sortingOrder, 0, 0}, nullptr);
+        ctx.Emit(*gameObject(), std::move(c), RendererDrawKey::Of(*gameObject(), sortingOrder), nullptr);
     }
 }
 

@@ -17,7 +17,9 @@ std::shared_ptr<Texture2D> Material::mainTextureObject() const {
 void Material::RegisterComponent() {
     ComponentRegistry::Instance()
         .Register<Material>("Material")
+        .Field("name", &Material::name)
         .Field("shader", &Material::shader)
+        .Field("renderQueue", &Material::renderQueue)
         .Field("color", &Material::color)
         .Field("mainTexture", &Material::mainTexture)
         .Field("mainTextureScale", &Material::mainTextureScale)

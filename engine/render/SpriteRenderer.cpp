@@ -9,7 +9,7 @@
 #include "engine/render/Atlas.h"
 #include "engine/render/DrawContext.h"
 #include "engine/render/Material.h"
-#include "engine/render/SortingGroup.h"
+#include "engine/render/RendererDrawKey.h"
 
 namespace engine {
 
@@ -78,10 +78,7 @@ void SpriteRenderer::CollectDraw(DrawContext& ctx) const {
     Vector3 scale = transform()->lossyScale();
     c.flipX = flipX != (scale.x < 0);
     c.flipY = flipY != (scale.y < 0);
-    DrawContext::Key key{sortingOrder, 0, 0};
-    if (auto* g = gameObject()->GetComponentInParent<SortingGroup>())
-        key = DrawContext::Key{g->sortingOrder, sortingOrder, 0};
-    ctx.Emit(*gameObject(), std::move(c), key, nullptr);
+    ctx.Emit(*gameObject(), std::move(c), RendererDrawKey::Of(*gameObject(), sortingOrder), nullptr);
 }
 
 void SpriteRenderer::RegisterComponent() {

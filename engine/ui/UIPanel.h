@@ -3,6 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/PanelDrawOrder.h"
 
 namespace engine {
 
@@ -10,7 +11,7 @@ class DrawContext;
 
 // Groups the widgets below it: its depth orders it against other panels, its alpha multiplies
 // theirs, and with clipping on it cuts them to its clip region.
-class UIPanel : public Behaviour {
+class UIPanel : public PanelDrawOrder {
 public:
     int depth = 0;
     float alpha = 1.0f;
@@ -27,6 +28,7 @@ public:
     bool PixelClip(const DrawContext& ctx, DrawRect& out) const;
     // Own alpha times that of every panel above.
     float finalAlpha() const;
+    int PanelDepth() const override { return depth; }
 
     static void RegisterComponent();
 };

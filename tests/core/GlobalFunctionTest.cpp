@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "core/DelayShowmono.h"
 #include "core/GlobalScripts.h"
 #include "core/GlobalVariable.h"
@@ -10,6 +13,7 @@
 #include "engine/core/Transform.h"
 #include "engine/io/Settings.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/testing/TempFolder.h"
 #include "engine/testing/TestDriver.h"
 #include "engine/ui/UIPanel.h"
@@ -70,6 +74,32 @@ TEST(GlobalFunction, SceneHelpersWalkTheTree) {
     driver.Step();
     EXPECT_EQ(top->transform()->childCount(), 0);
     GlobalFunction::ClearChild(nullptr);
+}
+
+TEST(GlobalFunction, GatherMaterialsWalksRenderersDepthFirstByName) {
+    engine::TestDriver driver;
+    // Inactive children count; a material without a renderer on its object does not.
+    driver.BootJson(R"({"objects": [{"name": "root", "components": [
+        {"type": "SpriteRenderer"}, {"type": "Material", "name": "body_glow"}, {"type": "Material", "name": "body"}],
+      "children": [
+        {"name": "a", "components": [{"type": "Material", "name": "glow_loose"}],
+         "children": [{"name": "deep", "active": false,
+                       "components": [{"type": "LineRenderer"}, {"type": "Material", "name": "trail_glow"}]}]},
+        {"name": "b", "components": [{"type": "SpriteRenderer"}, {"type": "Material", "name": "shadow"}]}]}]})");
+    auto names = [](const std::vector<engine::Material*>& ms) {
+        std::vector<std::string> out;
+        for (engine::Material* m : ms) out.push_back(m->name);
+        return out;
+    };
+    engine::GameObject* root = driver.FindAny("root");
+    EXPECT_EQ(names(GlobalFunction::GatherMaterials(root, "")),
+              (std::vector<std::string>{"body_glow", "body", "trail_glow", "shadow"}));
+    EXPECT_EQ(names(GlobalFunction::GatherMaterials(root, "glow")),
+              (std::vector<std::string>{"body_glow", "trail_glow"}));
+    EXPECT_TRUE(GlobalFunction::GatherMaterials(root, "none").empty());
+    EXPECT_EQ(names(GlobalFunction::GatherMaterials(driver.FindAny("root/b"), "")),
+              (std::vector<std::string>{"shadow"}));
+    EXPECT_TRUE(GlobalFunction::GatherMaterials(nullptr, "").empty());
 }
 
 TEST(GlobalFunction, WidgetInfoIsAWidgetsExtentAClipRangeOrTheBoundsBelow) {

@@ -1,7 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "engine/core/Object.h"
 #include "engine/render/Atlas.h"
+#include "engine/render/Material.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIScrollView.h"
@@ -11,7 +18,23 @@
 namespace engine::testing_view {
 namespace {
 
-class UIWidgetDrawTest : public ViewScene {};
+class UIWidgetDrawTest : public ViewScene {
+protected:
+    // A 10 × 10 white square at the centre, at `depth`.
+    void Square(const char* name, GameObject* under, int depth) {
+        if (!white_) {
+            white_ = std::make_shared<Atlas>("a", "a.png");
+            white_->Add(Atlas::Sprite{"white", Rect(0, 0, 4, 4)});
+        }
+        auto* s = Widget<UISprite>(name, under, Vector3(0, 0, 0), 10, 10);
+        s->SetAtlas(white_);
+        s->spriteName = "white";
+        s->depth = depth;
+    }
+
+private:
+    std::shared_ptr<Atlas> white_;
+};
 
 TEST_F(UIWidgetDrawTest, EffectiveAlphaIsTheProductOfWidgetsAndPanelsAbove) {
     parent->GetComponent<UIPanel>()->alpha = 0.5f;
@@ -34,20 +57,11 @@ TEST_F(UIWidgetDrawTest, EffectiveAlphaIsTheProductOfWidgetsAndPanelsAbove) {
 }
 
 TEST_F(UIWidgetDrawTest, DepthOrdersDrawingInsideAPanelAndPanelDepthFirst) {
-    auto* atlas = new Atlas("a", "a.png");
-    std::shared_ptr<Atlas> shared(atlas);
-    atlas->Add(Atlas::Sprite{"white", Rect(0, 0, 4, 4)});
-    auto make = [&](const char* name, GameObject* under, int depth) {
-        auto* s = Widget<UISprite>(name, under, Vector3(0, 0, 0), 10, 10);
-        s->SetAtlas(shared);
-        s->spriteName = "white";
-        s->depth = depth;
-    };
-    make("top", parent, 3);
-    make("bottom", parent, 1);
+    Square("top", parent, 3);
+    Square("bottom", parent, 1);
     GameObject* over = GameObject::Create("over", camera->transform());
     over->AddComponent<UIPanel>()->depth = 1;
-    make("overlay", over, -5);
+    Square("overlay", over, -5);
     const DrawList& list = backend.Redraw();
     ASSERT_EQ(list.commands.size(), 3u);
     EXPECT_EQ(list.commands[0].sprite, "white");
@@ -58,6 +72,37 @@ TEST_F(UIWidgetDrawTest, DepthOrdersDrawingInsideAPanelAndPanelDepthFirst) {
     EXPECT_FLOAT_EQ(list.commands[0].rect.x, 635.0f);
     EXPECT_FLOAT_EQ(list.commands[0].rect.y, 355.0f);
     EXPECT_FLOAT_EQ(list.commands[0].rect.w, 10.0f);
+}
+
+// A sprite renderer inside a panel draws among the panel's widgets by its material's render queue:
+// below the widgets' transparent queue behind them, above it in front, and always within its panel.
+TEST_F(UIWidgetDrawTest, RendererInsideAPanelIsOrderedByItsMaterialsRenderQueue) {
+    Square("low", parent, 1);
+    Square("high", parent, 5);
+    GameObject* over = GameObject::Create("over", camera->transform());
+    over->AddComponent<UIPanel>()->depth = 1;
+    Square("overlay", over, -5);
+    GameObject* model = GameObject::Create("model", parent->transform());
+    model->AddComponent<SpriteRenderer>()->SetSprite(
+        std::make_shared<Sprite>("fx", "fx.png", Rect(0, 0, 4, 4)));
+    auto* material = model->AddComponent<Material>();
+    struct Case {
+        int queue;
+        std::vector<std::string> order;
+    };
+    const std::vector<Case> cases = {
+        {2999, {"UIParent/model", "UIParent/low", "UIParent/high", "over/overlay"}},
+        {3001, {"UIParent/low", "UIParent/high", "UIParent/model", "over/overlay"}},
+        {-1, {"UIParent/model", "UIParent/low", "UIParent/high", "over/overlay"}},  // 3000, depth 0
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.queue);
+        material->renderQueue = c.queue;
+        const DrawList& list = backend.Redraw();
+        ASSERT_EQ(list.commands.size(), c.order.size());
+        for (size_t i = 0; i < c.order.size(); ++i)
+            EXPECT_EQ(list.commands[i].object, "UIRoot_uipkg/Camera/" + c.order[i]);
+    }
 }
 
 TEST_F(UIWidgetDrawTest, FilledAndSlicedSpritesCutTheirPicture) {
