@@ -3,18 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "core/Seam.h"
 #include "engine/io/Settings.h"
 #include "engine/testing/Scenario.h"
 #include "engine/testing/ScenarioStep.h"
 #include "engine/ui/UITexture.h"
 #include "flow/GameRun.h"
-#include "flow/ShelterSceneManagers.h"
-#include "flow/StepScreensUI.h"
-#include "scene/ShelterSceneViews.h"
 #include "tables/Language.h"
 #include "tests/e2e/GameFixture.h"
-#include "ui/WorldScreensUI.h"
 #include "world/GameData.h"
 #include "world/HeroData.h"
 
@@ -97,13 +92,8 @@ protected:
     }
 
     bool LaunchWired() {
-        if (!Launch()) return false;
-        Seam<StepScreens>::Set(&StepScreensUI::Instance());
-        Seam<ShelterScene>::Set(&ShelterSceneManagers::Instance());
-        Seam<WorldScreens>::Set(&WorldScreensUI::Instance());
-        Seam<ShelterViews>::Set(&ShelterSceneViews::Instance());
         Language::Type = 1;
-        return true;
+        return LaunchAsShipped();
     }
 };
 
