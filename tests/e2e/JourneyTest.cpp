@@ -10,6 +10,7 @@
 #include "flow/GameRun.h"
 #include "tables/Language.h"
 #include "tests/e2e/GameFixture.h"
+#include "tests/e2e/ShotPixels.h"
 #include "world/GameData.h"
 #include "world/HeroData.h"
 
@@ -41,17 +42,18 @@ std::vector<ScenarioStep> HudShows(int day) {
         ScenarioStep::RunUntilShown(kHud + "AnchorT/Label", 80),
         ScenarioStep::Wait(2),
         ScenarioStep::ExpectText(kHud + "AnchorT/Label", "天数:" + std::to_string(day)),
-        ScenarioStep::Check("the stores and power",
-                            [](engine::TestDriver& d) -> ::testing::AssertionResult {
-                                const GameData& run = Game();
-                                auto r = d.ExpectText(kHud + "AnchorT/left/food/Label", std::to_string(run.food));
-                                if (!r) return r;
-                                r = d.ExpectText(kHud + "AnchorT/left/metal/Label", std::to_string(run.metal));
-                                if (!r) return r;
-                                return d.ExpectText(kHud + "AnchorT/left/power/Label",
-                                                    std::to_string(run.GetPowerUse()) + "/" +
-                                                        std::to_string(run.GetPowerMax()));
-                            }),
+        ScenarioStep::Check(
+            "the stores and power",
+            [](engine::TestDriver& d) -> ::testing::AssertionResult {
+                const GameData& run = Game();
+                auto r = d.ExpectText(kHud + "AnchorT/left/food/Label", std::to_string(run.food));
+                if (!r) return r;
+                r = d.ExpectText(kHud + "AnchorT/left/metal/Label", std::to_string(run.metal));
+                if (!r) return r;
+                return d.ExpectText(
+                    kHud + "AnchorT/left/power/Label",
+                    std::to_string(run.GetPowerUse()) + "/" + std::to_string(run.GetPowerMax()));
+            }),
     };
 }
 
@@ -62,8 +64,8 @@ std::vector<ScenarioStep> IntroEntered() {
         Expect("the run is on day 1", [] { return Game().GetDay() == 1; }),
         ScenarioStep::Wait(48),
         ScenarioStep::Tap(kIntro + "next"),
-        ScenarioStep::RunUntil("the intro closes", [] { return engine::GameObject::Find(kIntro + "next") == nullptr; },
-                               60),
+        ScenarioStep::RunUntil(
+            "the intro closes", [] { return engine::GameObject::Find(kIntro + "next") == nullptr; }, 60),
     };
 }
 
@@ -71,7 +73,8 @@ std::vector<ScenarioStep> IntroEntered() {
 ScenarioStep FadeGone() {
     return ScenarioStep::RunUntil(
         "the fade clears",
-        [] { return engine::GameObject::Find("UIRoot_uipkg/Camera/UIParent/ChangeDayEffectUI") == nullptr; }, 80);
+        [] { return engine::GameObject::Find("UIRoot_uipkg/Camera/UIParent/ChangeDayEffectUI") == nullptr; },
+        80);
 }
 
 std::vector<ScenarioStep> Script(std::vector<std::vector<ScenarioStep>> parts) {
@@ -87,61 +90,75 @@ std::vector<ScenarioStep> Script(std::vector<std::vector<ScenarioStep>> parts) {
 // from launch through the driver's taps only.
 class JourneyTest : public GameFixture {
 protected:
-    bool Expected(const std::string& message) const override {
-        return message.rfind("dangelvalue=", 0) == 0;
-    }
+    bool Expected(const std::string& message) const override { return message.rfind("dangelvalue=", 0) == 0; }
 
-    bool LaunchWired() {
+    bool LaunchWired(int screenWidth = engine::TestDriver::kScreenWidth,
+                     int screenHeight = engine::TestDriver::kScreenHeight) {
         Language::Type = 1;
-        return LaunchAsShipped();
+        return LaunchAsShipped(screenWidth, screenHeight);
     }
 };
 
 // New game in slot 1 with leader 1, the intro, the HUD; leaving from the menu and continuing slot 1
 // shows the intro again on day 1.
 TEST_F(JourneyTest, NewGameIntroHudThenLeaveAndContinueSlotOne) {
-    ASSERT_TRUE(LaunchWired());
-    const auto steps = Script({
-        {
-            ScenarioStep::RunUntilShown(kTitle + "Grid/new", 400),
-            ScenarioStep::ExpectSound("bg_login_soundpkg"),
-            Expect("the title picture is login1",
-                   [] {
-                       auto* title = engine::GameObject::Find(kTitle + "title");
-                       auto* tex = title ? title->GetComponent<engine::UITexture>() : nullptr;
-                       return tex && tex->texture.find("login1_texpkg") != std::string::npos;
-                   }),
-            ScenarioStep::ExpectText(kTitle + "Grid/new/Label", "新游戏"),
-            ScenarioStep::ExpectText(kTitle + "Grid/gono/Label", "继续游戏"),
-            ScenarioStep::ExpectText(kTitle + "title/Label", "末日之下，守住最后的家"),
-            ScenarioStep::Tap(kTitle + "Grid/new"),
-            ScenarioStep::Tap(kTitle + "info/Grid/1"),
-            ScenarioStep::Type(kTitle + "newName/Input", "Ann"),
-            ScenarioStep::Tap(kTitle + "newName/ok"),
-            ScenarioStep::RunUntilShown(kLeaders + "info/2/box", 40),
-            ScenarioStep::Tap(kLeaders + "info/2/box"),
-            ScenarioStep::Tap(kLeaders + "choice/ok"),
-            Expect("leader 1 is stored for slot 1", [] { return engine::Settings::GetInt("lader1") == 1; }),
-        },
-        IntroEntered(),
-        HudShows(1),
-        {
-            Expect("the run is live in slot 1", [] { return GameRun::Instance().Live() && Game().LoadIndex == 1; }),
-            ScenarioStep::Tap(kHud + "AnchorB/right/Button4"),
-            ScenarioStep::RunUntilShown(kMenu + "close", 40),
-            ScenarioStep::Wait(16),
-            ScenarioStep::Tap(kMenu + "setting/3"),
-            ScenarioStep::RunUntilShown(kTitle + "Grid/gono", 80),
-            Expect("the run has ended", [] { return !GameRun::Instance().Live(); }),
-            FadeGone(),
-            ScenarioStep::Tap(kTitle + "Grid/gono"),
-            ScenarioStep::ExpectText(kTitle + "info/Grid/1/Label", "Ann"),
-            ScenarioStep::Tap(kTitle + "info/Grid/1"),
-        },
-        IntroEntered(),
-        HudShows(1),
-    });
-    EXPECT_TRUE(engine::Scenario::Run(driver(), steps));
+    for (const auto& [width, height] :
+         {std::pair{engine::TestDriver::kScreenWidth, engine::TestDriver::kScreenHeight},
+          std::pair{1024, 768}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        ASSERT_TRUE(LaunchWired(width, height));
+        const std::string hudShot =
+            "/tmp/e2e-hud-" + std::to_string(width) + "x" + std::to_string(height) + ".png";
+        const auto steps = Script({
+            {
+                ScenarioStep::RunUntilShown(kTitle + "Grid/new", 400),
+                ScenarioStep::ExpectSound("bg_login_soundpkg"),
+                Expect("the title picture is login1",
+                       [] {
+                           auto* title = engine::GameObject::Find(kTitle + "title");
+                           auto* tex = title ? title->GetComponent<engine::UITexture>() : nullptr;
+                           return tex && tex->texture.find("login1_texpkg") != std::string::npos;
+                       }),
+                ScenarioStep::ExpectText(kTitle + "Grid/new/Label", "新游戏"),
+                ScenarioStep::ExpectText(kTitle + "Grid/gono/Label", "继续游戏"),
+                ScenarioStep::ExpectText(kTitle + "title/Label", "末日之下，守住最后的家"),
+                ScenarioStep::Tap(kTitle + "Grid/new"),
+                ScenarioStep::Tap(kTitle + "info/Grid/1"),
+                ScenarioStep::Type(kTitle + "newName/Input", "Ann"),
+                ScenarioStep::Tap(kTitle + "newName/ok"),
+                ScenarioStep::RunUntilShown(kLeaders + "info/2/box", 40),
+                ScenarioStep::Tap(kLeaders + "info/2/box"),
+                ScenarioStep::Tap(kLeaders + "choice/ok"),
+                Expect("leader 1 is stored for slot 1",
+                       [] { return engine::Settings::GetInt("lader1") == 1; }),
+            },
+            IntroEntered(),
+            HudShows(1),
+            {
+                ScenarioStep::Check("the HUD is drawn",
+                                    [hudShot](engine::TestDriver& d) -> ::testing::AssertionResult {
+                                        auto saved = d.Screenshot(hudShot);
+                                        if (!saved) return saved;
+                                        return ShotPixels::Load(hudShot).Filled();
+                                    }),
+                Expect("the run is live in slot 1",
+                       [] { return GameRun::Instance().Live() && Game().LoadIndex == 1; }),
+                ScenarioStep::Tap(kHud + "AnchorB/right/Button4"),
+                ScenarioStep::RunUntilShown(kMenu + "close", 40),
+                ScenarioStep::Wait(16),
+                ScenarioStep::Tap(kMenu + "setting/3"),
+                ScenarioStep::RunUntilShown(kTitle + "Grid/gono", 80),
+                Expect("the run has ended", [] { return !GameRun::Instance().Live(); }),
+                FadeGone(),
+                ScenarioStep::Tap(kTitle + "Grid/gono"),
+                ScenarioStep::ExpectText(kTitle + "info/Grid/1/Label", "Ann"),
+                ScenarioStep::Tap(kTitle + "info/Grid/1"),
+            },
+            IntroEntered(),
+            HudShows(1),
+        });
+        EXPECT_TRUE(engine::Scenario::Run(driver(), steps));
+    }
 }
 
 // A slot saved on day 3 continues straight to the HUD; a day that loses every survivor opens game
@@ -161,20 +178,21 @@ TEST_F(JourneyTest, DayThreeSlotSkipsTheIntroAndALosingDayEndsAtTheTitle) {
         {
             ScenarioStep::Tap(kTitle + "Grid/gono"),
             ScenarioStep::Tap(kTitle + "info/Grid/2"),
-            ScenarioStep::RunUntil("the HUD, watching for the intro",
-                                   [&] {
-                                       introSeen = introSeen || engine::GameObject::Find(kIntro + "next") != nullptr;
-                                       return engine::GameObject::Find(kHud + "AnchorT/Label") != nullptr;
-                                   },
-                                   120),
+            ScenarioStep::RunUntil(
+                "the HUD, watching for the intro",
+                [&] {
+                    introSeen = introSeen || engine::GameObject::Find(kIntro + "next") != nullptr;
+                    return engine::GameObject::Find(kHud + "AnchorT/Label") != nullptr;
+                },
+                120),
         },
         HudShows(3),
         {
             ScenarioStep::Wait(64),
-            Expect("no intro was shown", [&] {
-                return !introSeen && engine::GameObject::Find(kIntro + "next") == nullptr;
-            }),
-            Expect("slot 2 is the live run", [] { return Game().LoadIndex == 2 && Game().PlayerName == "Mara"; }),
+            Expect("no intro was shown",
+                   [&] { return !introSeen && engine::GameObject::Find(kIntro + "next") == nullptr; }),
+            Expect("slot 2 is the live run",
+                   [] { return Game().LoadIndex == 2 && Game().PlayerName == "Mara"; }),
             ScenarioStep::Check("a day that loses every survivor",
                                 [](engine::TestDriver&) {
                                     for (const auto& hero : Game().HeroDataList) hero->HP = 0;
@@ -186,8 +204,9 @@ TEST_F(JourneyTest, DayThreeSlotSkipsTheIntroAndALosingDayEndsAtTheTitle) {
             ScenarioStep::Tap(kGameOver + "Label"),
             ScenarioStep::RunUntilShown(kTitle + "Grid/new", 80),
             Expect("the run has ended", [] { return !GameRun::Instance().Live(); }),
-            ScenarioStep::RunUntil("game over closes",
-                                   [] { return engine::GameObject::Find(kGameOver + "Label") == nullptr; }, 40),
+            ScenarioStep::RunUntil(
+                "game over closes", [] { return engine::GameObject::Find(kGameOver + "Label") == nullptr; },
+                40),
         },
     });
     EXPECT_TRUE(engine::Scenario::Run(driver(), steps));

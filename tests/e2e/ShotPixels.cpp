@@ -39,3 +39,15 @@ size_t ShotPixels::Differing(const ShotPixels& other) const {
         if (pixels_[i] != other.pixels_[i]) ++n;
     return n;
 }
+
+::testing::AssertionResult ShotPixels::Filled() const {
+    if (width_ == 0) return ::testing::AssertionFailure() << "no picture was read";
+    const int w = width_ / 2;
+    const int h = height_ / 2;
+    for (int top : {0, h})
+        for (int left : {0, w})
+            if (Colours(left, top, left + w, top + h) <= 16)
+                return ::testing::AssertionFailure()
+                       << "the quarter at " << left << "," << top << " is nearly blank";
+    return ::testing::AssertionSuccess();
+}

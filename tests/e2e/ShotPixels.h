@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -17,6 +19,8 @@ public:
     uint32_t At(int x, int y) const { return pixels_[static_cast<size_t>(y) * width_ + x]; }
     // Distinct colours in the rectangle (top left origin), every second pixel of every second row.
     size_t Colours(int left, int top, int right, int bottom) const;
+    // Success when every quarter of the picture has more than a few colours.
+    ::testing::AssertionResult Filled() const;
     // Pixels whose colour differs from the other shot's; the whole area when the sizes differ.
     size_t Differing(const ShotPixels& other) const;
 

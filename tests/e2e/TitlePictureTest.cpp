@@ -17,8 +17,8 @@ struct Size {
     int width;
     int height;
 };
-constexpr std::array<Size, 2> kSizes = {{{engine::TestDriver::kScreenWidth, engine::TestDriver::kScreenHeight},
-                                         {1024, 768}}};
+constexpr std::array<Size, 2> kSizes = {
+    {{engine::TestDriver::kScreenWidth, engine::TestDriver::kScreenHeight}, {1024, 768}}};
 
 std::string ShotPath(const std::string& what, Size size) {
     return "/tmp/e2e-" + what + "-" + std::to_string(size.width) + "x" + std::to_string(size.height) + ".png";
@@ -58,10 +58,7 @@ TEST_F(TitlePictureTest, TheTitleInEachLanguageIsDrawnAndDiffers) {
             ShotPixels shot = ShotPixels::Load(path);
             ASSERT_EQ(shot.width(), size.width) << path;
             ASSERT_EQ(shot.height(), size.height) << path;
-            const int w = size.width;
-            const int h = size.height;
-            for (auto [l, t] : {std::pair{0, 0}, std::pair{w / 2, 0}, std::pair{0, h / 2}, std::pair{w / 2, h / 2}})
-                EXPECT_GT(shot.Colours(l, t, l + w / 2, t + h / 2), 16u) << path << " quarter at " << l << "," << t;
+            EXPECT_TRUE(shot.Filled()) << path;
             shots[language - 1] = std::move(shot);
         }
         for (int a = 0; a < 3; ++a)
