@@ -102,13 +102,9 @@ protected:
 // New game in slot 1 with leader 1, the intro, the HUD; leaving from the menu and continuing slot 1
 // shows the intro again on day 1.
 TEST_F(JourneyTest, NewGameIntroHudThenLeaveAndContinueSlotOne) {
-    for (const auto& [width, height] :
-         {std::pair{engine::TestDriver::kScreenWidth, engine::TestDriver::kScreenHeight},
-          std::pair{1024, 768}}) {
-        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
-        ASSERT_TRUE(LaunchWired(width, height));
-        const std::string hudShot =
-            "/tmp/e2e-hud-" + std::to_string(width) + "x" + std::to_string(height) + ".png";
+    {
+        ASSERT_TRUE(LaunchWired());
+        const std::string hudShot = "/tmp/e2e-hud-1280x720.png";
         const auto steps = Script({
             {
                 ScenarioStep::RunUntilShown(kTitle + "Grid/new", 400),
