@@ -69,6 +69,41 @@ std::vector<ScenarioStep> IntroEntered() {
     };
 }
 
+// Launch to the title, then a new game in slot 1 named Ann with leader 1.
+std::vector<ScenarioStep> NewGameSteps() {
+    return {
+        ScenarioStep::RunUntilShown(kTitle + "Grid/new", 400),
+        ScenarioStep::ExpectSound("bg_login_soundpkg"),
+        Expect("the title picture is login1",
+               [] {
+                   auto* title = engine::GameObject::Find(kTitle + "title");
+                   auto* tex = title ? title->GetComponent<engine::UITexture>() : nullptr;
+                   return tex && tex->texture.find("login1_texpkg") != std::string::npos;
+               }),
+        ScenarioStep::ExpectText(kTitle + "Grid/new/Label", "新游戏"),
+        ScenarioStep::ExpectText(kTitle + "Grid/gono/Label", "继续游戏"),
+        ScenarioStep::ExpectText(kTitle + "title/Label", "末日之下，守住最后的家"),
+        ScenarioStep::Tap(kTitle + "Grid/new"),
+        ScenarioStep::Tap(kTitle + "info/Grid/1"),
+        ScenarioStep::Type(kTitle + "newName/Input", "Ann"),
+        ScenarioStep::Tap(kTitle + "newName/ok"),
+        ScenarioStep::RunUntilShown(kLeaders + "info/2/box", 40),
+        ScenarioStep::Tap(kLeaders + "info/2/box"),
+        ScenarioStep::Tap(kLeaders + "choice/ok"),
+        Expect("leader 1 is stored for slot 1", [] { return engine::Settings::GetInt("lader1") == 1; }),
+    };
+}
+
+// What is on screen, saved to the file and not blank.
+ScenarioStep ScreenDrawn(std::string what, std::string path) {
+    return ScenarioStep::Check(what + " is drawn",
+                               [path](engine::TestDriver& d) -> ::testing::AssertionResult {
+                                   auto saved = d.Screenshot(path);
+                                   if (!saved) return saved;
+                                   return ShotPixels::Load(path).Filled();
+                               });
+}
+
 // The fade between the title and the run has cleared.
 ScenarioStep FadeGone() {
     return ScenarioStep::RunUntil(
@@ -102,59 +137,31 @@ protected:
 // New game in slot 1 with leader 1, the intro, the HUD; leaving from the menu and continuing slot 1
 // shows the intro again on day 1.
 TEST_F(JourneyTest, NewGameIntroHudThenLeaveAndContinueSlotOne) {
-    {
-        ASSERT_TRUE(LaunchWired());
-        const std::string hudShot = "/tmp/e2e-hud-1280x720.png";
-        const auto steps = Script({
-            {
-                ScenarioStep::RunUntilShown(kTitle + "Grid/new", 400),
-                ScenarioStep::ExpectSound("bg_login_soundpkg"),
-                Expect("the title picture is login1",
-                       [] {
-                           auto* title = engine::GameObject::Find(kTitle + "title");
-                           auto* tex = title ? title->GetComponent<engine::UITexture>() : nullptr;
-                           return tex && tex->texture.find("login1_texpkg") != std::string::npos;
-                       }),
-                ScenarioStep::ExpectText(kTitle + "Grid/new/Label", "新游戏"),
-                ScenarioStep::ExpectText(kTitle + "Grid/gono/Label", "继续游戏"),
-                ScenarioStep::ExpectText(kTitle + "title/Label", "末日之下，守住最后的家"),
-                ScenarioStep::Tap(kTitle + "Grid/new"),
-                ScenarioStep::Tap(kTitle + "info/Grid/1"),
-                ScenarioStep::Type(kTitle + "newName/Input", "Ann"),
-                ScenarioStep::Tap(kTitle + "newName/ok"),
-                ScenarioStep::RunUntilShown(kLeaders + "info/2/box", 40),
-                ScenarioStep::Tap(kLeaders + "info/2/box"),
-                ScenarioStep::Tap(kLeaders + "choice/ok"),
-                Expect("leader 1 is stored for slot 1",
-                       [] { return engine::Settings::GetInt("lader1") == 1; }),
-            },
-            IntroEntered(),
-            HudShows(1),
-            {
-                ScenarioStep::Check("the HUD is drawn",
-                                    [hudShot](engine::TestDriver& d) -> ::testing::AssertionResult {
-                                        auto saved = d.Screenshot(hudShot);
-                                        if (!saved) return saved;
-                                        return ShotPixels::Load(hudShot).Filled();
-                                    }),
-                Expect("the run is live in slot 1",
-                       [] { return GameRun::Instance().Live() && Game().LoadIndex == 1; }),
-                ScenarioStep::Tap(kHud + "AnchorB/right/Button4"),
-                ScenarioStep::RunUntilShown(kMenu + "close", 40),
-                ScenarioStep::Wait(16),
-                ScenarioStep::Tap(kMenu + "setting/3"),
-                ScenarioStep::RunUntilShown(kTitle + "Grid/gono", 80),
-                Expect("the run has ended", [] { return !GameRun::Instance().Live(); }),
-                FadeGone(),
-                ScenarioStep::Tap(kTitle + "Grid/gono"),
-                ScenarioStep::ExpectText(kTitle + "info/Grid/1/Label", "Ann"),
-                ScenarioStep::Tap(kTitle + "info/Grid/1"),
-            },
-            IntroEntered(),
-            HudShows(1),
-        });
-        EXPECT_TRUE(engine::Scenario::Run(driver(), steps));
-    }
+    ASSERT_TRUE(LaunchWired());
+    const std::string hudShot = "/tmp/e2e-hud-1280x720.png";
+    const auto steps = Script({
+        NewGameSteps(),
+        IntroEntered(),
+        HudShows(1),
+        {
+            ScreenDrawn("the HUD", hudShot),
+            Expect("the run is live in slot 1",
+                   [] { return GameRun::Instance().Live() && Game().LoadIndex == 1; }),
+            ScenarioStep::Tap(kHud + "AnchorB/right/Button4"),
+            ScenarioStep::RunUntilShown(kMenu + "close", 40),
+            ScenarioStep::Wait(16),
+            ScenarioStep::Tap(kMenu + "setting/3"),
+            ScenarioStep::RunUntilShown(kTitle + "Grid/gono", 80),
+            Expect("the run has ended", [] { return !GameRun::Instance().Live(); }),
+            FadeGone(),
+            ScenarioStep::Tap(kTitle + "Grid/gono"),
+            ScenarioStep::ExpectText(kTitle + "info/Grid/1/Label", "Ann"),
+            ScenarioStep::Tap(kTitle + "info/Grid/1"),
+        },
+        IntroEntered(),
+        HudShows(1),
+    });
+    EXPECT_TRUE(engine::Scenario::Run(driver(), steps));
 }
 
 // A slot saved on day 3 continues straight to the HUD; a day that loses every survivor opens game
@@ -204,6 +211,19 @@ TEST_F(JourneyTest, DayThreeSlotSkipsTheIntroAndALosingDayEndsAtTheTitle) {
                 "game over closes", [] { return engine::GameObject::Find(kGameOver + "Label") == nullptr; },
                 40),
         },
+    });
+    EXPECT_TRUE(engine::Scenario::Run(driver(), steps));
+}
+
+// On a 4:3 screen the new game reaches a HUD that is drawn.
+TEST_F(JourneyTest, ANewGameAtFourByThreeDrawsTheHud) {
+    ASSERT_TRUE(LaunchWired(1024, 768));
+    const std::string hudShot = "/tmp/e2e-hud-1024x768.png";
+    const auto steps = Script({
+        NewGameSteps(),
+        IntroEntered(),
+        HudShows(1),
+        {ScreenDrawn("the HUD", hudShot)},
     });
     EXPECT_TRUE(engine::Scenario::Run(driver(), steps));
 }
