@@ -54,6 +54,9 @@ TapTarget TapTarget::Widget(GameObject* target, const std::string& path) {
         t.unplaced_ = "'" + path + "' has no widget to tap";
     } else if (!UICamera::ScreenPointOf(*w, t.point_)) {
         t.unplaced_ = "'" + path + "' is not on screen (no UI camera draws it, or its panel clips it away)";
+    } else if (t.point_.x < 0 || t.point_.y < 0 || t.point_.x >= static_cast<float>(Screen::width()) ||
+               t.point_.y >= static_cast<float>(Screen::height())) {
+        t.unplaced_ = "'" + path + "' is off screen at" + t.At();
     } else {
         t.placed_ = true;
     }

@@ -27,12 +27,14 @@
 
 namespace engine {
 
-TestDriver::TestDriver() {
+TestDriver::TestDriver() : TestDriver(kScreenWidth, kScreenHeight) {}
+
+TestDriver::TestDriver(int screenWidth, int screenHeight) {
     Engine::Instance().Reset();
     // The game's managers and screens start afresh too, after the objects that may still call them.
     ProcessInstances::DropAll();
     Engine::Instance().SetBackend(nullptr);
-    Screen::SetSize(kScreenWidth, kScreenHeight);
+    Screen::SetSize(screenWidth, screenHeight);
     AudioDevice::Current().Recorder().Clear();
     WebLink::ClearOpened();
     Physics2D::RegisterComponents();

@@ -31,7 +31,9 @@ public:
     static constexpr int kScreenWidth = 1280;
     static constexpr int kScreenHeight = 720;
 
+    // The screen is kScreenWidth × kScreenHeight unless told otherwise.
     TestDriver();
+    TestDriver(int screenWidth, int screenHeight);
     ~TestDriver();
     TestDriver(const TestDriver&) = delete;
     TestDriver& operator=(const TestDriver&) = delete;

@@ -7,6 +7,9 @@
 #include "engine/io/Settings.h"
 #include "flow/GameModule.h"
 #include "flow/LogicMainScene.h"
+#include "flow/ShelterSceneManagers.h"
+#include "flow/StepScreensUI.h"
+#include "scene/ShelterSceneViews.h"
 #include "tables/DataManager.h"
 #include "ui/LoadingUI.h"
 #include "world/GameData.h"
@@ -26,11 +29,11 @@ void GameFixture::TearDown() {
     data_.reset();
 }
 
-bool GameFixture::Launch() {
+bool GameFixture::Launch(int screenWidth, int screenHeight) {
     world_.reset();
     views_.reset();
     driver_.reset();
-    driver_ = std::make_unique<engine::TestDriver>();
+    driver_ = std::make_unique<engine::TestDriver>(screenWidth, screenHeight);
     GameModule::Register();
     views_ = std::make_unique<RecordingViews>();
     world_ = std::make_unique<WorldStandIns>();
@@ -39,6 +42,15 @@ bool GameFixture::Launch() {
     const bool loaded = driver_->Boot(GameModule::kFirstScene);
     EXPECT_TRUE(loaded) << "the first scene did not load";
     return loaded;
+}
+
+bool GameFixture::LaunchAsShipped(int screenWidth, int screenHeight) {
+    if (!Launch(screenWidth, screenHeight)) return false;
+    Seam<StepScreens>::Set(&StepScreensUI::Instance());
+    Seam<ShelterScene>::Set(&ShelterSceneManagers::Instance());
+    Seam<WorldScreens>::Set(&WorldScreensUI::Instance());
+    Seam<ShelterViews>::Set(&ShelterSceneViews::Instance());
+    return true;
 }
 
 bool GameFixture::LaunchToTitle() {

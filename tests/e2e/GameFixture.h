@@ -37,7 +37,11 @@ protected:
     void TearDown() override;
 
     // False (with a failure) when the first scene does not load.
-    bool Launch();
+    bool Launch(int screenWidth = engine::TestDriver::kScreenWidth,
+                int screenHeight = engine::TestDriver::kScreenHeight);
+    // Launch with the game's own screens and shelter scene in place of the stand-ins.
+    bool LaunchAsShipped(int screenWidth = engine::TestDriver::kScreenWidth,
+                         int screenHeight = engine::TestDriver::kScreenHeight);
     // Launch, then run until the title is asked for with the four tables in and the loading screen gone.
     bool LaunchToTitle();
 

@@ -108,6 +108,25 @@ TEST_F(PlayerActionsTest, AWidgetInAClippingPanelIsTappedOnItsVisiblePart) {
     EXPECT_EQ(rowClicks, 1);
 }
 
+TEST_F(PlayerActionsTest, AWidgetPastTheScreensEdgeIsNotTapped) {
+    int clicks = 0;
+    for (auto [name, x] : {std::tuple{"Inside", 560.0f}, std::tuple{"Beyond", 700.0f}}) {
+        GameObject* button = GameObject::Create(name, driver.FindAny("UIRoot_uipkg/Camera")->transform());
+        button->SetLayer(driver.FindAny("UIRoot_uipkg")->layer());
+        button->transform()->SetLocalPosition({x, 0, 0});
+        auto* w = button->AddComponent<UIWidget>();
+        w->width = 80;
+        w->height = 80;
+        w->hitArea = true;
+        UIEventListener::Get(button)->onClick = [&clicks](GameObject*) { ++clicks; };
+    }
+    EXPECT_TRUE(driver.Tap("UIRoot_uipkg/Camera/Inside"));
+    ::testing::AssertionResult beyond = driver.Tap("UIRoot_uipkg/Camera/Beyond");
+    EXPECT_FALSE(beyond);
+    EXPECT_NE(std::string(beyond.message()).find("is off screen"), std::string::npos) << beyond.message();
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(PlayerActionsTest, APressHoldsForItsFramesBeforeTheClick) {
     GameObject* ok = driver.FindAny(Panel("Ok"));
     std::vector<std::string> seen;
