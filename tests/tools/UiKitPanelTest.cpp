@@ -24,14 +24,8 @@ TEST_F(UiKitPanelTest, SampleStoragePanelDrawsTheKitWithoutErrorsAndSavesAScreen
     const std::filesystem::path shot = "/tmp/art-panel.png";
     std::filesystem::remove(shot);
     LogCapture log;
-    SdlBackend::Options options;
-    options.hidden = true;
-    options.audio = false;
-    options.screenshotPath = shot.string();
-    options.screenshotFrames = 2;
-    auto sdl = SdlBackend::Create(options);
+    auto sdl = ShootingWindow(shot.string(), 2);
     ASSERT_NE(sdl, nullptr);
-    Engine::Instance().SetBackend(sdl.get());
 
     const std::string layout = std::string(SHELTER_TEST_DATA) + "/art/UiKitPanel.json";
     std::ifstream in(layout);

@@ -69,14 +69,8 @@ TEST_F(SampleRenderTest, SdlWindowDrawsTheSameListAndTheWidgetPixels) {
 
     TempFolder dir;  // other test runs on the machine write screenshots too
     std::filesystem::path shot = dir.path() / "shelter_sample_layout.png";
-    SdlBackend::Options options;
-    options.hidden = true;
-    options.audio = false;
-    options.screenshotPath = shot.string();
-    options.screenshotFrames = 2;
-    auto sdl = SdlBackend::Create(options);
+    auto sdl = ShootingWindow(shot.string(), 2);
     ASSERT_NE(sdl, nullptr);
-    Engine::Instance().SetBackend(sdl.get());
     Step(1);
     const DrawList& drawn = sdl->drawList();
     ASSERT_EQ(drawn.commands.size(), expected.commands.size());
@@ -149,14 +143,8 @@ TEST_F(SampleRenderTest, SpriteSceneOrdersByLayerAndAnimatesFrames) {
 TEST_F(SampleRenderTest, SpriteSceneInTheWindowShowsGroundWalkerAndScreenshot) {
     TempFolder dir;  // other test runs on the machine write screenshots too
     std::filesystem::path shot = dir.path() / "shelter_sprite_scene.png";
-    SdlBackend::Options options;
-    options.hidden = true;
-    options.audio = false;
-    options.screenshotPath = shot.string();
-    options.screenshotFrames = 3;
-    auto sdl = SdlBackend::Create(options);
+    auto sdl = ShootingWindow(shot.string(), 3);
     ASSERT_NE(sdl, nullptr);
-    Engine::Instance().SetBackend(sdl.get());
     Load("engine_samples/sprite_scene.json");
     Engine::Instance().Run(10);  // stops at the screenshot
     EXPECT_EQ(sdl->frames(), 3);
