@@ -55,6 +55,7 @@
 #include "ui/UILabelTimeUpDownCount.h"
 #include "ui/UIScaleSizeForPad.h"
 #include "ui/UIShakeMono.h"
+#include "flow/GameplayScreens.h"
 #include "ui/WorldScreensUI.h"
 #include "world/EnemyDataController.h"
 #include "world/MapManager.h"
@@ -137,8 +138,8 @@ void InstallSeams() {
     Seam<LoadingScreen>::Set(&PanelLoadingScreen::Instance());
     Seam<StepScreens>::Set(&StepScreensUI::Instance());
     Seam<RunStarter>::Set(&MainSceneRunStarter::Instance());
-    // The toast exists; the world's other screen calls keep their logging defaults until their screens land.
-    Seam<WorldScreens>::Set(&WorldScreensUI::Instance());
+    // The world's calls into the screens; those whose screen is not built log.
+    Seam<WorldScreens>::Set(&GameplayScreens::Instance());
     // The rewards' toast and the leader choice's video; EventUI.AdBack logs until its screen lands.
     VelmarInterface::Hooks().GreenToast = [](const std::string& text) {
         WorldScreensUI::Instance().PopWordUIPop(text, PopColor::Green);

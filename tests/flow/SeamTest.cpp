@@ -11,6 +11,7 @@
 #include "engine/core/LogCapture.h"
 #include "engine/testing/TestDriver.h"
 #include "flow/GameModule.h"
+#include "flow/GameplayScreens.h"
 #include "flow/HouseScreensUI.h"
 #include "flow/MainSceneRunStarter.h"
 #include "flow/PanelLoadingScreen.h"
@@ -22,7 +23,6 @@
 #include "tests/flow/RecordingViews.h"
 #include "ui/RunStarter.h"
 #include "ui/ShelterActors.h"
-#include "ui/WorldScreensUI.h"
 #include "world/ShelterViews.h"
 #include "world/Trap.h"
 #include "world/WorldScreens.h"
@@ -85,7 +85,7 @@ TEST(Seam, TheModuleInstallsWhatExistsAndTheDropUninstalls) {
     engine::TestDriver driver;
     GameModule::Register();
     EXPECT_EQ(&Seam<LoadingScreen>::Get(), &PanelLoadingScreen::Instance());
-    EXPECT_EQ(&Seam<WorldScreens>::Get(), &WorldScreensUI::Instance());
+    EXPECT_EQ(&Seam<WorldScreens>::Get(), &GameplayScreens::Instance());
     EXPECT_EQ(&Seam<ShelterScene>::Get(), &ShelterSceneManagers::Instance());
     EXPECT_EQ(&Seam<ShelterViews>::Get(), &ShelterSceneViews::Instance());
     EXPECT_EQ(&Seam<HouseScreens>::Get(), &HouseScreensUI::Instance());

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "ui/WorldScreensUI.h"
+
+// The world's calls into the gameplay screens (events, the night's list), on top of the title and
+// HUD screens' calls; a call whose screen is not built keeps the logging default.
+class GameplayScreens : public WorldScreensUI {
+public:
+    static GameplayScreens& Instance();
+};
