@@ -1,6 +1,7 @@
 #include "flow/StepScreensUI.h"
 
 #include "core/ProcessInstance.h"
+#include "screens/HeroInfoUI.h"
 #include "ui/LoginUI.h"
 #include "ui/StartGameUI.h"
 
@@ -14,4 +15,8 @@ void StepScreensUI::OpenLoginUI() {
 
 void StepScreensUI::OpenStartGameUI() {
     StartGameUI::Instance().Open();
+}
+
+void StepScreensUI::OpenHeroInfoUI(int heroId) {
+    HeroInfoUI::Instance().Open(heroId);
 }

@@ -9,4 +9,5 @@ public:
 
     void OpenLoginUI() override;
     void OpenStartGameUI() override;
+    void OpenHeroInfoUI(int heroId) override;
 };

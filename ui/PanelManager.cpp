@@ -298,6 +298,12 @@ engine::Routine PanelManager::DelayDestroy(std::string name, float seconds) {
 
 void PanelManager::ForceCLosePanel(const std::string& name) {
     RemoveOpenEntry(name);
+    // A close tween on its way would later take a new panel of that name.
+    auto closing = closing_.find(name);
+    if (closing != closing_.end()) {
+        if (closing->second.isRunning()) StopCoroutine(closing->second);
+        closing_.erase(closing);
+    }
     if (engine::Transform* child = ChildOfParent(name)) engine::Destroy(child->gameObject());
 }
 

@@ -27,6 +27,7 @@ namespace {
 constexpr const char* kHud = "UIRoot_uipkg/Camera/UIParent/MainUI/";
 constexpr const char* kMenu = "UIRoot_uipkg/Camera/UIParent/MenuUI/";
 constexpr const char* kToasts = "UIRoot_uipkg/Camera/UITips/PopWordUI";
+constexpr const char* kPicker = "UIRoot_uipkg/Camera/UIParent/SelectEquipUI";
 
 std::string Menu(const std::string& path) {
     return kMenu + path;
@@ -131,7 +132,8 @@ TEST_F(MenuUITest, SlotsRefuseExpeditionsAndOccupiedSlotsAndUnequipFreesThem) {
     const std::string entry = Menu("info/heroGrid/" + std::to_string(hero->ID) + "/");
     engine::LogCapture log;
     ASSERT_TRUE(driver().Tap(entry + "2"));
-    EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "SelectEquipUI.Open: screen not built")) << "occupied";
+    driver().Step(2);
+    EXPECT_EQ(driver().FindAny(kPicker), nullptr) << "occupied";
 
     ASSERT_TRUE(driver().Tap(Menu("info/heroGrid/" + std::to_string(out->ID) + "/1")));
     EXPECT_TRUE(Toasted(Language::outTip));
@@ -145,11 +147,14 @@ TEST_F(MenuUITest, SlotsRefuseExpeditionsAndOccupiedSlotsAndUnequipFreesThem) {
     EXPECT_TRUE(driver().ExpectText(entry + "att/2", std::to_string(hero->GetAttValue(1))));
     EXPECT_EQ(world().calls.back(), "Hero.SetEquip " + std::to_string(hero->ID) + " 0");
     ASSERT_TRUE(driver().Tap(entry + "2"));
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "SelectEquipUI.Open: screen not built"));
+    ASSERT_TRUE(driver().RunUntilShown(std::string(kPicker) + "/ok", 20));
+    driver().RunFor(0.5);
 
     // The picker's answer wears the weapon again; an unknown item changes nothing.
-    MenuUI::Instance().SelectEquipBack(weapon);
+    ASSERT_TRUE(driver().Tap(std::string(kPicker) + "/ScrollView/Grid/" + std::to_string(weapon)));
+    ASSERT_TRUE(driver().Tap(std::string(kPicker) + "/ok"));
     EXPECT_EQ(hero->EquipID2, weapon);
+    EXPECT_TRUE(driver().ExpectText(entry + "att/2", std::to_string(hero->GetAttValue(1))));
     EXPECT_EQ(world().calls.back(),
               "Hero.SetEquip " + std::to_string(hero->ID) + " " + std::to_string(weapon));
     const std::size_t calls = world().calls.size();

@@ -229,6 +229,28 @@ TEST_F(PanelManagerTest, ReopeningDuringTheCloseTweenCancelsTheDelayedDestroy) {
     EXPECT_EQ(screens["HelpUI"].destroys, 0);
 }
 
+// A panel forced out during its close tween takes its delayed destroy with it: a new panel of the
+// same name built meanwhile stays.
+TEST_F(PanelManagerTest, AForcedCloseDuringTheCloseTweenSparesTheNextPanel) {
+    pm().CreatePanel("HelpUI");
+    driver.Step(2);
+    driver.RunFor(0.5);
+    engine::GameObject* old = Panel("HelpUI");
+    ASSERT_NE(old, nullptr);
+    pm().ClosePanel("HelpUI");
+    ASSERT_TRUE(pm().IsClosing("HelpUI"));
+    pm().ForceCLosePanel("HelpUI");
+    EXPECT_FALSE(pm().IsClosing("HelpUI"));
+    pm().CreatePanel("HelpUI");
+    driver.Step(2);
+    engine::GameObject* next = Panel("HelpUI");
+    ASSERT_NE(next, nullptr);
+    EXPECT_NE(next, old);
+    driver.RunFor(1.0);
+    EXPECT_EQ(Panel("HelpUI"), next);
+    EXPECT_EQ(screens["HelpUI"].awakes, 2);
+}
+
 TEST_F(PanelManagerTest, WaitingOverlayIsHiddenAndOtherScreensGoAtTheEndOfTheFrame) {
     auto& wait = WaitLoadingUI::Instance();
     wait.Hide();  // before the panel exists

@@ -9,7 +9,6 @@
 
 #include "engine/core/LogCapture.h"
 #include "engine/testing/TestDriver.h"
-#include "flow/GameModule.h"
 #include "ui/LoadingUI.h"
 #include "ui/MainUI.h"
 #include "ui/MessageBoxUI.h"
@@ -86,8 +85,7 @@ TEST(ScreenCatalog, RegistryGivesTheBuiltScreensAndReportsTheOthers) {
     EXPECT_FALSE(UILogicManager::Has("HeroInfoUI"));
     EXPECT_EQ(UILogicManager::GetUILogic(EUILogicType::MainUI), &MainUI::Instance());
 
-    // Opening a screen that is not built by its type says so by name.
-    GameModule::Register();
+    // Opening a screen whose logic nobody registered, by its type, says so by name.
     fresh.BootJson(R"({"objects": [{"name": "AppMain"}]})");
     ASSERT_NE(PanelManager::Instance(), nullptr);
     PanelManager::Instance()->CreatePanel(EUILogicType::HeroInfoUI);
