@@ -15,6 +15,7 @@
 #include "screens/SelectEquipUI.h"
 #include "tables/Language.h"
 #include "tests/e2e/ShelterDayFixture.h"
+#include "tests/e2e/ShotPixels.h"
 #include "ui/HeroBodyRenderUI.h"
 #include "ui/MainUI.h"
 #include "world/EquipItem.h"
@@ -107,8 +108,6 @@ TEST_F(HeroInfoUITest, ATappedSurvivorsSheetShowsItsValuesAndStopsTheWalkers) {
             EXPECT_TRUE(driver().IsShown(kSheet + "info/" + std::to_string(slot) + "/hint")) << slot;
         }
     }
-    driver().Screenshot("/tmp/hero-sheet-1280.png");
-
     CloseSheet();
     EXPECT_TRUE(HeroManager::Instance().BUpdate);
     EXPECT_FALSE(PortraitOn());
@@ -259,3 +258,42 @@ TEST_F(HeroInfoUITest, MissingActorRecordAndItemAreLoggedAndSkipped) {
     EXPECT_EQ(PanelsNamed("SelectEquipUI"), 0);
     ASSERT_TRUE(driver().Tap(kSheet + "info/close"));
 }
+
+// The sheet of a geared survivor with its portrait, and the picker over it with a stocked store,
+// drawn at 16:9 and 4:3.
+class HeroScreensPictureTest : public HeroInfoUITest, public ::testing::WithParamInterface<int> {
+protected:
+    void SetUp() override {
+        if (GetParam() == 1024) {
+            screenWidth_ = 1024;
+            screenHeight_ = 768;
+        }
+        HeroInfoUITest::SetUp();
+    }
+};
+
+TEST_P(HeroScreensPictureTest, TheSheetAndThePickerAreDrawn) {
+    Hero& actor = FirstActor();
+    HeroData& h = *actor.herodata;
+    h.HP = h.MaxHp * 2 / 3;
+    if (h.EquipID2 > 0) Game().WearOffEquip(h.ID, 2);
+    if (h.EquipID1 > 0) Game().WearOffEquip(h.ID, 1);
+    for (int id : {1, 13, 60, 32, kRiotHelmet, 38}) AddPiece(id);
+    AddPiece(20);
+    Game().WearEquip(h.ID, 20);
+    actor.SetEquip(20);
+    OpenSheet();
+    const std::string size = std::to_string(screenWidth_) + "x" + std::to_string(screenHeight_);
+    const std::string sheet = "/tmp/hero-sheet-" + size + ".png";
+    ASSERT_TRUE(driver().Screenshot(sheet));
+    EXPECT_TRUE(ShotPixels::Load(sheet).Filled());
+    ASSERT_TRUE(driver().Tap(kSheet + "info/1"));
+    ASSERT_TRUE(driver().RunUntilShown(kPicker + "ok", 20));
+    driver().RunFor(0.5);
+    const std::string picker = "/tmp/hero-picker-" + size + ".png";
+    ASSERT_TRUE(driver().Screenshot(picker));
+    EXPECT_TRUE(ShotPixels::Load(picker).Filled());
+    EXPECT_GT(ShotPixels::Load(sheet).Differing(ShotPixels::Load(picker)), 10000u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, HeroScreensPictureTest, ::testing::Values(1280, 1024));

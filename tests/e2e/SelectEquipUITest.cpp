@@ -99,7 +99,6 @@ TEST_F(SelectEquipUITest, ListsUnwornPiecesOfTheTypeNewestFirstAndSelectsTheNewe
     EXPECT_TRUE(driver().ExpectText(kPicker + "titleLabel", Language::GetLanguage(155)));
     EXPECT_TRUE(driver().ExpectText(kPicker + "ok/Label", Language::GetLanguage(156)));
     EXPECT_FALSE(driver().IsShown(kPicker + "item")) << "the template is hidden";
-    driver().Screenshot("/tmp/hero-picker-1280.png");
 
     ASSERT_TRUE(driver().Tap(kPicker + "ScrollView/Grid/30"));
     EXPECT_EQ(SelectEquipUI::Instance().selectid, kRiotHelmet);
@@ -234,7 +233,6 @@ TEST_F(SelectEquipUITest, TheMenusEquipPathReturnsToTheMenu) {
     ASSERT_TRUE(driver().Tap(slot));
     ASSERT_TRUE(driver().RunUntilShown(kPicker + "ok", 20));
     driver().RunFor(0.5);
-    driver().Screenshot("/tmp/hero-picker-menu-1280.png");
     ASSERT_TRUE(driver().Tap(kPicker + "ok"));
     EXPECT_EQ(hero->EquipID1, kRiotHelmet);
     ASSERT_TRUE(driver().WaitFor(

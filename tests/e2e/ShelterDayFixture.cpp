@@ -10,19 +10,21 @@
 #include "scene/Hero.h"
 #include "scene/HeroManager.h"
 #include "tables/Language.h"
+#include "ui/LoginUI.h"
 #include "ui/PopWordUI.h"
 #include "world/GameData.h"
 
 void ShelterDayFixture::SetUp() {
     GameFixture::SetUp();
     engine::Random::Seed(4242u);
-    ASSERT_TRUE(LaunchAsShipped());
+    ASSERT_TRUE(LaunchAsShipped(screenWidth_, screenHeight_));
     ASSERT_TRUE(driver().RunUntil([] { return LogicMainScene::MainScene() != nullptr; }, 400));
     main_ = LogicMainScene::MainScene();
     ASSERT_TRUE(driver().RunUntilShown("UIRoot_uipkg/Camera/UIParent/LoginUI/Grid/new", 400));
     Language::Type = 1;
     ChooseNewGame(1, 1);
     PopWordUI::Instance().Open();
+    LoginUI::Instance().CloseUI();
     main_->StartGame(1);
     ASSERT_TRUE(GameRun::Instance().Live());
     // Day one opens with the intro over the shelter.

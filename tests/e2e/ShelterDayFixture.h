@@ -31,6 +31,10 @@ protected:
     void Allow(std::string part) { allowed_.push_back(std::move(part)); }
     bool Expected(const std::string& message) const override;
 
+    // The screen the game is launched on (set before SetUp).
+    int screenWidth_ = engine::TestDriver::kScreenWidth;
+    int screenHeight_ = engine::TestDriver::kScreenHeight;
+
     static constexpr const char* kSurvivorModel = "MapRoot_uipkg/heros/herobase/Hero_modelpkg";
     static constexpr const char* kHud = "UIRoot_uipkg/Camera/UIParent/MainUI/";
 
