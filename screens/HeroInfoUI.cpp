@@ -17,6 +17,7 @@
 #include "ui/HeroBodyRenderUI.h"
 #include "ui/MainUI.h"
 #include "ui/PanelChild.h"
+#include "ui/SurvivorGear.h"
 #include "ui/UIBehaviourBase.h"
 #include "ui/WholeNumber.h"
 #include "world/EquipItem.h"
@@ -160,46 +161,17 @@ void HeroInfoUI::AddEquip(engine::GameObject* obj) {
 }
 
 void HeroInfoUI::SelectEquipBack(int id) {
-    GameData& run = GameData::Instance();
-    auto e = run.GetEquipItem(id);
-    if (!e || (e->type != 1 && e->type != 2)) {
-        engine::Log::Error("HeroInfoUI.SelectEquipBack: no item " + std::to_string(id));
-        return;
-    }
-    run.WearEquip(heroid, id);
-    if (!run.GetWearEquipItem(id, heroid)) return;  // the wear failed and was logged
+    auto e = SurvivorGear::PutOn(heroid, id, "HeroInfoUI.SelectEquipBack");
+    if (!e) return;
     SetSlotIcon(e->type, e->GetIcon());
-    if (Hero* a = HeroManager::Instance().GetHeroByID(heroid)) {
-        if (e->type == 1) {
-            a->SetHelmet(id);
-        } else {
-            a->SetEquip(id);
-        }
-    } else {
-        engine::Log::Warning("HeroInfoUI.SelectEquipBack: survivor " + std::to_string(heroid) +
-                             " has no actor");
-    }
     bchangdanger = true;
     UpdateAtt();
 }
 
 void HeroInfoUI::RemoveEquip(engine::GameObject* obj) {
     const std::optional<int> slot = SlotOf(obj, true);
-    if (!slot) return;
-    std::shared_ptr<HeroData> h = GameData::Instance().GetHeroDataByID(heroid);
-    if (!h || SlotItem(*h, *slot) == 0) return;
-    GameData::Instance().WearOffEquip(heroid, *slot);
-    if (SlotItem(*h, *slot) != 0) return;  // nothing came off; logged by the run
+    if (!slot || !SurvivorGear::TakeOff(heroid, *slot)) return;
     SetSlotIcon(*slot, "");
-    if (Hero* a = HeroManager::Instance().GetHeroByID(heroid)) {
-        if (*slot == 1) {
-            a->SetHelmet(0);
-        } else {
-            a->SetEquip(0);
-        }
-    } else {
-        engine::Log::Warning("HeroInfoUI.RemoveEquip: survivor " + std::to_string(heroid) + " has no actor");
-    }
     bchangdanger = true;
     UpdateAtt();
 }

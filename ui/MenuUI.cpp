@@ -26,6 +26,7 @@
 #include "ui/PopWordUI.h"
 #include "ui/RunControl.h"
 #include "ui/ScreenOpener.h"
+#include "ui/SurvivorGear.h"
 #include "ui/UIBehaviourBase.h"
 #include "world/EquipItem.h"
 #include "world/GameData.h"
@@ -270,20 +271,9 @@ void MenuUI::AddEquip(engine::GameObject* obj) {
 }
 
 void MenuUI::SelectEquipBack(int id) {
-    GameData& run = GameData::Instance();
-    auto item = run.GetEquipItem(id);
-    if (!item || (item->type != 1 && item->type != 2)) {
-        engine::Log::Error("MenuUI.SelectEquipBack: no item " + std::to_string(id));
-        return;
-    }
-    run.WearEquip(selectHeroId, id);
-    if (!run.GetWearEquipItem(id, selectHeroId)) return;  // the wear failed and was logged
+    auto item = SurvivorGear::PutOn(selectHeroId, id, "MenuUI.SelectEquipBack");
+    if (!item) return;
     SetSlotIcon(selectHeroId, item->type, item->GetIcon());
-    if (item->type == 1) {
-        Seam<ShelterViews>::Get().HeroSetHelmet(selectHeroId, id);
-    } else {
-        Seam<ShelterViews>::Get().HeroSetEquip(selectHeroId, id);
-    }
     WriteAtts(selectHeroId);
 }
 
@@ -302,13 +292,8 @@ void MenuUI::RemoveEquip(engine::GameObject* obj) {
         RedToast(Language::outTip);
         return;
     }
-    run.WearOffEquip(selectHeroId, *slot);
+    if (!SurvivorGear::TakeOff(selectHeroId, *slot)) return;
     SetSlotIcon(selectHeroId, *slot, std::string());
-    if (*slot == 1) {
-        Seam<ShelterViews>::Get().HeroSetHelmet(selectHeroId, 0);
-    } else {
-        Seam<ShelterViews>::Get().HeroSetEquip(selectHeroId, 0);
-    }
     WriteAtts(selectHeroId);
 }
 
