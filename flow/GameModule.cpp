@@ -34,6 +34,8 @@
 #include "scene/SceneModule.h"
 #include "scene/ShelterSceneViews.h"
 #include "screens/BattleUI.h"
+#include "screens/BuildChoiceUI.h"
+#include "screens/BuildHouseUI.h"
 #include "ui/ChoiceLeaderUI.h"
 #include "ui/ELabel.h"
 #include "ui/HideWaitTime.h"
@@ -60,6 +62,7 @@
 #include "world/EnemyDataController.h"
 #include "world/MapManager.h"
 #include "world/Master.h"
+#include "world/RoomPowerTable.h"
 #include "world/ShelterViews.h"
 #include "world/SkillCDLabelMono.h"
 #include "world/WorldScreens.h"
@@ -132,6 +135,8 @@ void RegisterSteps() {
 
 void RegisterScreens() {
     UILogicManager::Register(UILogicManager::GetUIName(EUILogicType::BattleUI), &BattleUI::Instance());
+    UILogicManager::Register(UILogicManager::GetUIName(EUILogicType::BuildChoiceUI), &BuildChoiceUI::Instance());
+    UILogicManager::Register(UILogicManager::GetUIName(EUILogicType::BuildHouseUI), &BuildHouseUI::Instance());
 }
 
 void InstallSeams() {
@@ -146,6 +151,8 @@ void InstallSeams() {
     };
     VelmarInterface::Hooks().ChoiceLeaderUIAdBack = [] { return ChoiceLeaderUI::Instance().AdBack(); };
     Seam<BattlePlayback>::Set(&BattleUI::Instance());
+    // The power of built rooms comes from the room-building screen's cost table.
+    Seam<RoomPowerTable>::Set(&BuildChoiceUI::Instance());
     Seam<ShelterScene>::Set(&ShelterSceneManagers::Instance());
     Seam<ShelterViews>::Set(&ShelterSceneViews::Instance());
     Seam<HouseScreens>::Set(&HouseScreensUI::Instance());

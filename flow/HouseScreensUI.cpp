@@ -4,6 +4,7 @@
 #include "core/Seam.h"
 #include "engine/core/Log.h"
 #include "flow/LogicMainScene.h"
+#include "screens/BuildChoiceUI.h"
 #include "ui/MessageBoxUI.h"
 #include "ui/PanelManager.h"
 #include "world/WorldScreens.h"
@@ -14,6 +15,10 @@ HouseScreensUI& HouseScreensUI::Instance() {
 
 engine::Transform* HouseScreensUI::GetActionParent() {
     return PanelManager::GetActionParent();
+}
+
+void HouseScreensUI::BuildChoiceUIOpen(int id) {
+    BuildChoiceUI::Instance().Open(id);
 }
 
 void HouseScreensUI::MessageBoxUIOpenMassageConfim(const std::string& text, std::function<void(bool)> back) {

@@ -9,6 +9,7 @@ public:
     static HouseScreensUI& Instance();
 
     engine::Transform* GetActionParent() override;
+    void BuildChoiceUIOpen(int id) override;
     void MessageBoxUIOpenMassageConfim(const std::string& text, std::function<void(bool)> back) override;
     void PopWordUIPop(const std::string& info, PopColor color) override;
     void SetCarAniCamera() override;

@@ -118,6 +118,11 @@ void PanelManager::CreatePanel(EUILogicType uitype) {
     CreatePanel(row->panel, nullptr, nullptr, 0);
 }
 
+void PanelManager::CreatePanelAnew(EUILogicType uitype) {
+    if (const ScreenRow* row = ScreenCatalog::Find(uitype)) ForceCLosePanel(row->panel);
+    CreatePanel(uitype);
+}
+
 void PanelManager::CreatePanel(const std::string& name, std::function<void()> func) {
     CreatePanel(name, std::move(func), nullptr, 0);
 }
@@ -298,6 +303,12 @@ engine::Routine PanelManager::DelayDestroy(std::string name, float seconds) {
 
 void PanelManager::ForceCLosePanel(const std::string& name) {
     RemoveOpenEntry(name);
+    // A close under way would otherwise destroy the next panel of that name.
+    auto closing = closing_.find(name);
+    if (closing != closing_.end()) {
+        if (closing->second.isRunning()) StopCoroutine(closing->second);
+        closing_.erase(closing);
+    }
     if (engine::Transform* child = ChildOfParent(name)) engine::Destroy(child->gameObject());
 }
 

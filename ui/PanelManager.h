@@ -34,6 +34,9 @@ public:
     static engine::Transform* GetActionParent();
 
     void CreatePanel(EUILogicType uitype);
+    // Drops the screen's panel when one is up or closing, then builds a new one; the dropped panel's
+    // late destruction leaves the screen's logic to the new one.
+    void CreatePanelAnew(EUILogicType uitype);
     void CreatePanel(const std::string& name, std::function<void()> func = nullptr);
     void CreatePanel(const std::string& name, std::function<void()> func, engine::GameObject* lastobj,
                      int effecttype);

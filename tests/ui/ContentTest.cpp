@@ -19,6 +19,7 @@
 #include "flow/GameModule.h"
 #include "ui/PopWordUI.h"
 #include "ui/ScreenCatalog.h"
+#include "ui/UILogicManager.h"
 #include "world/EnemyDataController.h"
 #include "world/Master.h"
 
@@ -36,7 +37,8 @@ TEST(Content, LayoutsHoldEveryPathTheScreensLookUp) {
     GameModule::Register();
     int built = 0;
     for (const ScreenRow& row : ScreenCatalog::Rows()) {
-        if (row.logic == nullptr) continue;  // not built yet: no layout to hold it to
+        // Not built yet: no layout to hold it to. Gameplay screens are registered by the game module.
+        if (row.logic == nullptr && !UILogicManager::Has(row.panel)) continue;
         ++built;
         SCOPED_TRACE(row.panel);
         engine::GameObject* layout = Layout(row.panel);
@@ -56,7 +58,7 @@ TEST(Content, LayoutsHoldEveryPathTheScreensLookUp) {
             }
         }
     }
-    EXPECT_EQ(built, 16);
+    EXPECT_EQ(built, 19);
     engine::GameObject* word = Layout("PopWordUI")->transform()->Find(PopWordUI::kWordItem)->gameObject();
     EXPECT_NE(word->GetComponent<engine::TweenPosition>(), nullptr);
     EXPECT_NE(word->GetComponent<engine::TweenScale>(), nullptr);
