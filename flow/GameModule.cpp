@@ -34,6 +34,9 @@
 #include "scene/SceneModule.h"
 #include "scene/ShelterSceneViews.h"
 #include "screens/BattleUI.h"
+#include "screens/ChoiceHeroUI.h"
+#include "screens/HouseFuncUI.h"
+#include "screens/SafeHouseDefenceUI.h"
 #include "ui/ChoiceLeaderUI.h"
 #include "ui/ELabel.h"
 #include "ui/HideWaitTime.h"
@@ -132,6 +135,10 @@ void RegisterSteps() {
 
 void RegisterScreens() {
     UILogicManager::Register(UILogicManager::GetUIName(EUILogicType::BattleUI), &BattleUI::Instance());
+    UILogicManager::Register(UILogicManager::GetUIName(EUILogicType::HouseFuncUI), &HouseFuncUI::Instance());
+    UILogicManager::Register(UILogicManager::GetUIName(EUILogicType::ChoiceHeroUI), &ChoiceHeroUI::Instance());
+    UILogicManager::Register(UILogicManager::GetUIName(EUILogicType::SafeHouseDefenceUI),
+                             &SafeHouseDefenceUI::Instance());
 }
 
 void InstallSeams() {

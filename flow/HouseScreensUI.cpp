@@ -4,6 +4,8 @@
 #include "core/Seam.h"
 #include "engine/core/Log.h"
 #include "flow/LogicMainScene.h"
+#include "screens/HouseFuncUI.h"
+#include "screens/SafeHouseDefenceUI.h"
 #include "ui/MessageBoxUI.h"
 #include "ui/PanelManager.h"
 #include "world/WorldScreens.h"
@@ -14,6 +16,14 @@ HouseScreensUI& HouseScreensUI::Instance() {
 
 engine::Transform* HouseScreensUI::GetActionParent() {
     return PanelManager::GetActionParent();
+}
+
+void HouseScreensUI::HouseFuncUIOpen(int id) {
+    HouseFuncUI::Instance().Open(id);
+}
+
+void HouseScreensUI::SafeHouseDefenceUIOpen() {
+    SafeHouseDefenceUI::Instance().Open();
 }
 
 void HouseScreensUI::MessageBoxUIOpenMassageConfim(const std::string& text, std::function<void(bool)> back) {

@@ -301,6 +301,19 @@ void PanelManager::ForceCLosePanel(const std::string& name) {
     if (engine::Transform* child = ChildOfParent(name)) engine::Destroy(child->gameObject());
 }
 
+void PanelManager::DropPanel(const std::string& name) {
+    RemoveOpenEntry(name);
+    engine::Transform* child = ChildOfParent(name);
+    if (child == nullptr) return;
+    engine::GameObject* panel = child->gameObject();
+    CancelClose(panel);
+    if (auto* behaviour = panel->GetComponent<UIBehaviourBase>()) {
+        behaviour->SetClosing(true);
+        behaviour->UpdateAction = nullptr;
+    }
+    engine::Destroy(panel);
+}
+
 void PanelManager::HidePanel(const std::string& name) {
     if (engine::Transform* child = ChildOfParent(name)) child->gameObject()->SetActive(false);
     RemoveOpenEntry(name);

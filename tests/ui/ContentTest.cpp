@@ -36,7 +36,9 @@ TEST(Content, LayoutsHoldEveryPathTheScreensLookUp) {
     GameModule::Register();
     int built = 0;
     for (const ScreenRow& row : ScreenCatalog::Rows()) {
-        if (row.logic == nullptr) continue;  // not built yet: no layout to hold it to
+        // Not built yet: no layout to hold it to. The gameplay screens register their logic
+        // themselves, so their rows name the paths without a logic object.
+        if (row.logic == nullptr && row.widgets.empty()) continue;
         ++built;
         SCOPED_TRACE(row.panel);
         engine::GameObject* layout = Layout(row.panel);
@@ -56,7 +58,7 @@ TEST(Content, LayoutsHoldEveryPathTheScreensLookUp) {
             }
         }
     }
-    EXPECT_EQ(built, 16);
+    EXPECT_EQ(built, 19);
     engine::GameObject* word = Layout("PopWordUI")->transform()->Find(PopWordUI::kWordItem)->gameObject();
     EXPECT_NE(word->GetComponent<engine::TweenPosition>(), nullptr);
     EXPECT_NE(word->GetComponent<engine::TweenScale>(), nullptr);
