@@ -9,10 +9,11 @@
 #include "ui/PopWordUI.h"
 #include "world/GameData.h"
 
-void ShelterDayFixture::StartDay(int leader, const std::function<void()>& setup) {
+void ShelterDayFixture::StartDay(int leader, const std::function<void()>& setup, int screenWidth,
+                                 int screenHeight) {
     engine::Random::Seed(2718u);
     Language::Type = 1;
-    ASSERT_TRUE(LaunchAsShipped());
+    ASSERT_TRUE(LaunchAsShipped(screenWidth, screenHeight));
     ASSERT_TRUE(driver().RunUntilShown(std::string(kPanels) + "LoginUI/Grid/new", 400));
     ChooseNewGame(1, leader);
     GameData& run = GameData::Instance();
@@ -34,12 +35,13 @@ void ShelterDayFixture::StartDay(int leader, const std::function<void()>& setup)
     const std::string button = std::string(kButtons) + "Action" + std::to_string(roomId);
     auto shown = driver().RunUntilShown(button, 200);
     if (!shown) return shown;
-    // The rooms right of the defence room are off screen at first: the player drags the view.
-    if (roomId != 10) {
-        driver().DragAt({900, 300}, {500, 300}, 12);
-        driver().RunFor(0.5);
-    }
+    // The rooms right of the defence room may be off screen: the player drags the view along.
     auto tapped = driver().Tap(button);
+    for (int drag = 0; !tapped && drag < 3; ++drag) {
+        driver().DragAt({700, 300}, {400, 300}, 12);
+        driver().RunFor(0.5);
+        tapped = driver().Tap(button);
+    }
     if (!tapped) return tapped;
     auto open = driver().RunUntilShown(std::string(kPanels) + path, 40);
     if (!open) return open;

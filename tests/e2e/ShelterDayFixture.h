@@ -14,7 +14,9 @@ protected:
     static constexpr const char* kButtons = "UIRoot_uipkg/Camera/action/";
 
     // A new run with the leader, changed by setup and saved, then started from the title's slot.
-    void StartDay(int leader, const std::function<void()>& setup);
+    void StartDay(int leader, const std::function<void()>& setup,
+                  int screenWidth = engine::TestDriver::kScreenWidth,
+                  int screenHeight = engine::TestDriver::kScreenHeight);
     // Taps a room's action button and waits for the panel's widget at `path` (below kPanels).
     ::testing::AssertionResult TapRoom(int roomId, const std::string& path);
     // Whether a toast with the text is up.
