@@ -87,6 +87,7 @@ TEST_F(ChoiceHeroUITest, NormalModeListsTheIdleArmedFirstAndPressesTheFirst) {
     EXPECT_TRUE(driver().ExpectText(kPicker + "info/heroinfo/att/4", std::to_string(first->GetAttValue(3))));
     EXPECT_TRUE(driver().ExpectText(kPicker + "info/heroinfo/level", std::to_string(first->Level)));
     EXPECT_EQ(MaskedEntry(), want[0]) << "the first entry is pressed without a tap";
+    EXPECT_TRUE(driver().IsShown("HeroBodyRenderUI/Camera")) << "the portrait films him";
 
     // Pressing another shows his details and moves the highlight.
     ASSERT_TRUE(driver().Press(kGrid + "/" + want[1], 2));
@@ -114,6 +115,7 @@ TEST_F(ChoiceHeroUITest, HospitalModeListsOnlyTheWounded) {
     EXPECT_EQ(listed, want);
     ASSERT_TRUE(driver().Tap(kGrid + "/" + std::to_string(wounded[1]) + "/Button"));
     ASSERT_TRUE(WaitGone("ChoiceHeroUI"));
+    EXPECT_FALSE(driver().IsShown("HeroBodyRenderUI/Camera")) << "the portrait is off once the picker closes";
     auto patient = Game().GetHeroDataByID(wounded[1]);
     EXPECT_EQ(patient->State, HState_Oduty);
     EXPECT_EQ(patient->HouseID, 11);

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "scene/HeroManager.h"
 #include "tables/Language.h"
 #include "tests/e2e/ShelterDayFixture.h"
 #include "world/GameData.h"
@@ -97,8 +98,10 @@ TEST_F(HouseFuncUITest, EachRoomTypeShowsItsPictureGroupAndSlots) {
         EXPECT_EQ(Slots(), c.slots);
         EXPECT_EQ(driver().IsShown(kRoom + "ok"), c.ok);
         EXPECT_TRUE(driver().ExpectText(kRoom + "info/heros/0", Language::GetLanguage(Language::kongque)));
+        EXPECT_FALSE(HeroManager::Instance().BUpdate) << "the walkers stand still";
         ASSERT_TRUE(driver().Tap(kRoom + "close"));
         ASSERT_TRUE(WaitGone("HouseFuncUI"));
+        EXPECT_TRUE(HeroManager::Instance().BUpdate);
     }
 }
 
@@ -236,4 +239,30 @@ TEST_F(HouseFuncUITest, SlotsTakeOutAtOnceAndClosingKeepsTheRoomsWorkers) {
     ASSERT_TRUE(WaitGone("HouseFuncUI"));
     EXPECT_EQ((Game().GetHouseData(11)->HeroIDList), (std::vector<int>{second->ID, picked->ID}));
     EXPECT_EQ(second->State, HState_Oduty);
+}
+
+TEST_F(HouseFuncUITest, AnotherRoomOpenedWhileTheScreenClosesGetsANewPanelThatStays) {
+    StartDay(1, [] {
+        Game().GetHouseData(11)->HouseType = EHouseType_kitchen;
+        Game().GetHouseData(12)->HouseType = EHouseType_recreation;
+    });
+    // Both rooms in view: 12 first (the view is dragged to it), then 11 beside it.
+    ASSERT_TRUE(TapRoom(12, "HouseFuncUI/close"));
+    ASSERT_TRUE(driver().Tap(kRoom + "close"));
+    ASSERT_TRUE(WaitGone("HouseFuncUI"));
+    ASSERT_TRUE(TapRoom(11, "HouseFuncUI/close"));
+    // The close tween has begun (its background is gone) when the next room's button is tapped.
+    ASSERT_TRUE(driver().Tap(kRoom + "close"));
+    ASSERT_TRUE(driver().Tap(std::string(kButtons) + "Action12"));
+    driver().RunFor(1.0);
+    ASSERT_TRUE(driver().IsShown(kRoom + "close")) << "the new panel outlives the old one's removal";
+    EXPECT_TRUE(
+        driver().ExpectText(kRoom + "info/house/Label", Language::GetHouseName(EHouseType_recreation)));
+    EXPECT_TRUE(driver().IsShown(kRoom + "info/yule"));
+    EXPECT_FALSE(driver().IsShown(kRoom + "info/chufang"));
+    // Its handlers reach the new panel: a slot opens the picker, whose answer lands in room 12.
+    auto picked = Game().GetNullTaskHeroList().front();
+    PickThroughPicker(0, picked->ID);
+    EXPECT_EQ(Game().GetHouseData(12)->HeroIDList, std::vector<int>{picked->ID});
+    EXPECT_TRUE(driver().ExpectText(kRoom + "info/heros/0", picked->GetName()));
 }

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/UILabel.h"
+#include "scene/HeroManager.h"
 #include "tables/Language.h"
 #include "tests/e2e/ShelterDayFixture.h"
 #include "ui/MainUI.h"
@@ -106,8 +107,12 @@ TEST_F(SafeHouseDefenceUITest, PostingAndRemovingGuardsMovesThemAndChangesTheDan
     EXPECT_EQ(Listed(kIdle).back(), first);
     EXPECT_TRUE(driver().IsShown(kIdle + "/" + std::to_string(first) + "/mask"));
 
+    EXPECT_FALSE(HeroManager::Instance().BUpdate);
     ASSERT_TRUE(driver().Tap(kGuard + "info/close"));
     ASSERT_TRUE(WaitGone("SafeHouseDefenceUI"));
+    EXPECT_TRUE(HeroManager::Instance().BUpdate);
+    EXPECT_TRUE(driver().ExpectText(std::string(kPanels) + "MainUI/AnchorT/right/defense/Label", "1"))
+        << "the HUD counts the defenders once the room closes";
     EXPECT_EQ(Defenders(), std::vector<int>{strong}) << "every change was final at once";
 }
 
@@ -118,4 +123,27 @@ TEST_F(SafeHouseDefenceUITest, EnglishPutsOneBlankBeforeTheFigure) {
     EXPECT_TRUE(driver().ExpectText(kGuard + "info/right/dangerlabel",
                                     Language::GetLanguage(Language::weixianzhi) + " 100%"));
     Language::Type = 1;
+}
+
+// A survivor whose actor is missing is still listed and shown from his record, without a portrait.
+class SafeHouseDefenceWithoutActorTest : public SafeHouseDefenceUITest {
+protected:
+    bool Expected(const std::string& message) const override {
+        return SafeHouseDefenceUITest::Expected(message) ||
+               message.find("SafeHouseDefenceUI.pressItem: survivor") != std::string::npos;
+    }
+};
+
+TEST_F(SafeHouseDefenceWithoutActorTest, DetailsComeFromTheRunAndThePortraitIsOff) {
+    StartDay(1, nullptr);
+    const int first = Game().GetNullTaskHeroList().front()->ID;
+    HeroManager::Instance().RemoveHero(first);
+    ASSERT_TRUE(TapRoom(10, "SafeHouseDefenceUI/info/close"));
+    auto hero = Game().GetHeroDataByID(first);
+    EXPECT_TRUE(driver().IsShown(kGuard + "info/heroinfo"));
+    EXPECT_TRUE(driver().ExpectText(kGuard + "info/heroinfo/att/1", std::to_string(hero->GetAttValue(0))));
+    EXPECT_FALSE(driver().IsShown("HeroBodyRenderUI/Camera")) << "no portrait";
+    // He can still be posted.
+    ASSERT_TRUE(driver().Tap(kIdle + "/" + std::to_string(first) + "/Button"));
+    EXPECT_EQ(Defenders(), std::vector<int>{first});
 }

@@ -38,7 +38,7 @@ void ShelterDayFixture::StartDay(int leader, const std::function<void()>& setup,
     // The rooms right of the defence room may be off screen: the player drags the view along.
     auto tapped = driver().Tap(button);
     for (int drag = 0; !tapped && drag < 3; ++drag) {
-        driver().DragAt({700, 300}, {400, 300}, 12);
+        driver().DragAt({700, 160}, {400, 160}, 12);
         driver().RunFor(0.5);
         tapped = driver().Tap(button);
     }
