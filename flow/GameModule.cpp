@@ -36,6 +36,9 @@
 #include "screens/BattleUI.h"
 #include "screens/BuildChoiceUI.h"
 #include "screens/BuildHouseUI.h"
+#include "screens/ChoiceHeroUI.h"
+#include "screens/HouseFuncUI.h"
+#include "screens/SafeHouseDefenceUI.h"
 #include "ui/ChoiceLeaderUI.h"
 #include "ui/ELabel.h"
 #include "ui/HideWaitTime.h"
@@ -137,6 +140,10 @@ void RegisterScreens() {
     UILogicManager::Register(UILogicManager::GetUIName(EUILogicType::BattleUI), &BattleUI::Instance());
     UILogicManager::Register(UILogicManager::GetUIName(EUILogicType::BuildChoiceUI), &BuildChoiceUI::Instance());
     UILogicManager::Register(UILogicManager::GetUIName(EUILogicType::BuildHouseUI), &BuildHouseUI::Instance());
+    UILogicManager::Register(UILogicManager::GetUIName(EUILogicType::HouseFuncUI), &HouseFuncUI::Instance());
+    UILogicManager::Register(UILogicManager::GetUIName(EUILogicType::ChoiceHeroUI), &ChoiceHeroUI::Instance());
+    UILogicManager::Register(UILogicManager::GetUIName(EUILogicType::SafeHouseDefenceUI),
+                             &SafeHouseDefenceUI::Instance());
 }
 
 void InstallSeams() {

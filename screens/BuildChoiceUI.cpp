@@ -8,6 +8,7 @@
 #include "engine/ui/UILabel.h"
 #include "scene/HouseManager.h"
 #include "screens/BuildHouseUI.h"
+#include "screens/FreshPanel.h"
 #include "tables/Language.h"
 #include "ui/MainUI.h"
 #include "ui/PanelChild.h"
@@ -70,7 +71,7 @@ bool BuildChoiceUI::Offered(int type) {
 
 void BuildChoiceUI::Open(int houseID) {
     HouseOpenID = houseID;
-    if (PanelManager* manager = PanelManager::Instance()) manager->CreatePanelAnew(EUILogicType::BuildChoiceUI);
+    FreshPanel::Create(*this, EUILogicType::BuildChoiceUI, "BuildChoiceUI.Open");
 }
 
 void BuildChoiceUI::OpenWith(const std::vector<std::any>& args) {
@@ -101,6 +102,10 @@ void BuildChoiceUI::Awake(UIBehaviourBase* uibase) {
     panel.SetText(kBuildButtonLabel, Language::GetLanguage(Language::jianzao));
     panel.SetText(kTitleLabel, Language::GetLanguage(Language::xuanzefangian));
     panel.SetText(kNeedLabel, Language::GetLanguage(Language::ziyuanxuqiu));
+}
+
+void BuildChoiceUI::Destroy() {
+    if (FreshPanel::Going(*this)) UILogicBase::Destroy();
 }
 
 void BuildChoiceUI::itemClick(engine::GameObject* obj) {

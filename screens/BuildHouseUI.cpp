@@ -7,11 +7,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/ui/UIGrid.h"
-#include "engine/ui/UISprite.h"
-#include "engine/ui/UITexture.h"
 #include "scene/Hero.h"
 #include "scene/HeroManager.h"
 #include "screens/BuildChoiceUI.h"
+#include "screens/FreshPanel.h"
 #include "tables/Language.h"
 #include "ui/HeroBodyRenderUI.h"
 #include "ui/PanelChild.h"
@@ -53,7 +52,7 @@ void RedToast(int32_t textId) {
 
 void BuildHouseUI::Open(int buildid) {
     Buildid = buildid;
-    if (PanelManager* manager = PanelManager::Instance()) manager->CreatePanelAnew(EUILogicType::BuildHouseUI);
+    FreshPanel::Create(*this, EUILogicType::BuildHouseUI, "BuildHouseUI.Open");
 }
 
 void BuildHouseUI::OpenWith(const std::vector<std::any>& args) {
@@ -69,14 +68,8 @@ void BuildHouseUI::Awake(UIBehaviourBase* uibase) {
     UILogicBase::Awake(uibase);
     const PanelChild panel(kScreen, transform.get(), "Awake");
     uibase->AddClick(panel.Find(kClose), [this](engine::GameObject* go) { Close(go); });
-    panel.SetActive(kHeroInfo, false);
-    engine::GameObject* mask = panel.Find(kMask);
-    MaskTrans = mask != nullptr ? mask->transform() : nullptr;
-    if (mask != nullptr) mask->SetActive(false);
-    if (engine::GameObject* portrait = panel.Find(kPortrait)) {
-        if (auto* texture = portrait->GetComponent<engine::UITexture>())
-            texture->SetRenderTexture(HeroBodyRenderUI::Instance().renderTexture());
-    }
+    press_.Bind(kScreen, transform.get());
+    MaskTrans = press_.MaskTrans;
     uibase->AddClick(panel.Find(kGo), [this](engine::GameObject* go) { Build(go); });
     uibase->AddClick(panel.Find(kAuto), [this](engine::GameObject* go) { QuickSetTeam(go); });
     InitNoTaskHeroList();
@@ -88,6 +81,10 @@ void BuildHouseUI::Awake(UIBehaviourBase* uibase) {
     panel.SetText(kLabel2, Language::GetLanguage(Language::kediaopaixcz));
     panel.SetText(kTeamLabel, Language::GetLanguage(Language::paishuiqu) + ":");
     HeroManager::Instance().BUpdate = false;
+}
+
+void BuildHouseUI::Destroy() {
+    if (FreshPanel::Going(*this)) UILogicBase::Destroy();
 }
 
 void BuildHouseUI::InitNoTaskHeroList() {
@@ -114,21 +111,9 @@ void BuildHouseUI::initnoTaskHeroItem(engine::GameObject* go, const std::shared_
         return;
     }
     go->transform()->SetParent(grid->transform(), false);
-    go->transform()->SetLocalScale({1, 1, 1});
-    go->SetName(std::to_string(hdata->ID));
-    const PanelChild entry(kScreen, go->transform(), "initnoTaskHeroItem");
-    if (UIBehaviourBase* uibase = mono.get()) {
-        uibase->AddClick(entry.Find("Button"), [this](engine::GameObject* button) { AddTeam(button); });
-        uibase->AddPress(go, [this](engine::GameObject* pressed, bool state) { pressItem(pressed, state); });
-    }
-    entry.SetText("Button/Label", Language::GetLanguage(Language::Send));
-    entry.SetText("name", hdata->GetName());
-    if (engine::GameObject* sprite = entry.Find("Sprite")) {
-        const int kind = hdata->GetAttackType();
-        sprite->SetActive(kind > 0);
-        if (auto* weapon = sprite->GetComponent<engine::UISprite>(); weapon != nullptr && kind > 0)
-            weapon->spriteName = "p" + std::to_string(kind);
-    }
+    press_.SetUpEntry(
+        mono.get(), go, *hdata, Language::Send, [this](engine::GameObject* button) { AddTeam(button); },
+        [this](engine::GameObject* pressed, bool state) { pressItem(pressed, state); });
 }
 
 void BuildHouseUI::resetTeamList() {
@@ -144,36 +129,11 @@ void BuildHouseUI::resetTeamList() {
 }
 
 void BuildHouseUI::pressItem(engine::GameObject* go, bool state) {
-    engine::Transform* mask = MaskTrans.get();
-    if (go == nullptr || mask == nullptr) return;
-    if (!state) {
-        if (engine::Transform* root = transform.get()) mask->SetParent(root, true);
-        return;
-    }
-    mask->SetParent(go->transform(), false);
-    mask->SetLocalPosition({0, 0, 0});
-    mask->gameObject()->SetActive(false);
-    mask->gameObject()->SetActive(true);
-    if (const std::optional<int> id = NumberOf(go, 0, GameData::kMaxAmount)) ShowSurvivor(*id);
+    press_.Press(go, state);
 }
 
-void BuildHouseUI::ShowSurvivor(int heroId) {
-    Hero* actor = HeroManager::Instance().GetHeroByID(heroId);
-    std::shared_ptr<HeroData> hdata = actor != nullptr ? actor->herodata : nullptr;
-    if (actor == nullptr) {
-        engine::Log::Warning("BuildHouseUI: survivor " + std::to_string(heroId) + " has no actor");
-        hdata = GameData::Instance().GetHeroDataByID(heroId);
-    }
-    HeroBodyRenderUI::Instance().SetTarget(actor != nullptr ? actor->RootTrans() : nullptr);
-    if (hdata) heroInfoInit(hdata);
-}
-
-void BuildHouseUI::heroInfoInit(const std::shared_ptr<HeroData>& hdata) {
-    const PanelChild panel(kScreen, transform.get(), "heroInfoInit");
-    panel.SetActive(kHeroInfo, true);
-    for (int n = 1; n <= 4; ++n)
-        panel.SetText(std::string(kAtt) + "/" + std::to_string(n), std::to_string(hdata->GetAttValue(n - 1)));
-    panel.SetText(kLevel, std::to_string(hdata->Level));
+void BuildHouseUI::heroInfoInit(const HeroData& hdata) {
+    press_.ShowDetails(hdata);
 }
 
 void BuildHouseUI::AddTeam(engine::GameObject* obj) {
@@ -189,10 +149,11 @@ void BuildHouseUI::AddTeam(engine::GameObject* obj) {
     }
     entry->SetActive(false);
     RepositionGrid();
-    if (engine::Transform* mask = MaskTrans.get()) mask->gameObject()->SetActive(false);
     teamIDList.push_back(*id);
     ShwoTeam(*id);
-    ShowSurvivor(*id);
+    // The new builder's portrait and details; the highlight goes with his hidden entry.
+    press_.Press(entry, true);
+    if (engine::Transform* mask = MaskTrans.get()) mask->gameObject()->SetActive(false);
 }
 
 void BuildHouseUI::ShwoTeam(int heroId) {

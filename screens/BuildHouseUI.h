@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "screens/SurvivorEntryPress.h"
 #include "ui/UILogicBase.h"
 
 class HeroData;
@@ -21,11 +22,6 @@ public:
 
     // Widget paths below the panel.
     static constexpr const char* kClose = "info/close";
-    static constexpr const char* kHeroInfo = "info/heroinfo";
-    static constexpr const char* kAtt = "info/heroinfo/att";
-    static constexpr const char* kLevel = "info/heroinfo/level";
-    static constexpr const char* kPortrait = "info/heroinfo/portrait";
-    static constexpr const char* kMask = "info/mask";
     static constexpr const char* kItem = "info/item";
     static constexpr const char* kGrid = "info/ScrollViewr/Grid";
     static constexpr const char* kTeamGrid = "info/team/Grid";
@@ -51,6 +47,7 @@ public:
     // {buildid}
     void OpenWith(const std::vector<std::any>& args) override;
     void Awake(UIBehaviourBase* uibase) override;
+    void Destroy() override;
 
     void AddTeam(engine::GameObject* obj);
     void RemoveTeam(engine::GameObject* obj);
@@ -63,11 +60,11 @@ public:
     void initnoTaskHeroItem(engine::GameObject* go, const std::shared_ptr<HeroData>& hdata);
     void resetTeamList();
     void ShwoTeam(int heroId);
-    void heroInfoInit(const std::shared_ptr<HeroData>& hdata);
+    void heroInfoInit(const HeroData& hdata);
 
 private:
     BuildHouseUI() = default;
-    // Points the portrait at the survivor's actor (off when he has none) and shows his details.
-    void ShowSurvivor(int heroId);
     void RepositionGrid();
+
+    SurvivorEntryPress press_;
 };

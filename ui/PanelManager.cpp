@@ -118,11 +118,6 @@ void PanelManager::CreatePanel(EUILogicType uitype) {
     CreatePanel(row->panel, nullptr, nullptr, 0);
 }
 
-void PanelManager::CreatePanelAnew(EUILogicType uitype) {
-    if (const ScreenRow* row = ScreenCatalog::Find(uitype)) ForceCLosePanel(row->panel);
-    CreatePanel(uitype);
-}
-
 void PanelManager::CreatePanel(const std::string& name, std::function<void()> func) {
     CreatePanel(name, std::move(func), nullptr, 0);
 }
@@ -303,13 +298,20 @@ engine::Routine PanelManager::DelayDestroy(std::string name, float seconds) {
 
 void PanelManager::ForceCLosePanel(const std::string& name) {
     RemoveOpenEntry(name);
-    // A close under way would otherwise destroy the next panel of that name.
-    auto closing = closing_.find(name);
-    if (closing != closing_.end()) {
-        if (closing->second.isRunning()) StopCoroutine(closing->second);
-        closing_.erase(closing);
-    }
     if (engine::Transform* child = ChildOfParent(name)) engine::Destroy(child->gameObject());
+}
+
+void PanelManager::DropPanel(const std::string& name) {
+    RemoveOpenEntry(name);
+    engine::Transform* child = ChildOfParent(name);
+    if (child == nullptr) return;
+    engine::GameObject* panel = child->gameObject();
+    CancelClose(panel);
+    if (auto* behaviour = panel->GetComponent<UIBehaviourBase>()) {
+        behaviour->SetClosing(true);
+        behaviour->UpdateAction = nullptr;
+    }
+    engine::Destroy(panel);
 }
 
 void PanelManager::HidePanel(const std::string& name) {

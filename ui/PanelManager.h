@@ -34,9 +34,6 @@ public:
     static engine::Transform* GetActionParent();
 
     void CreatePanel(EUILogicType uitype);
-    // Drops the screen's panel when one is up or closing, then builds a new one; the dropped panel's
-    // late destruction leaves the screen's logic to the new one.
-    void CreatePanelAnew(EUILogicType uitype);
     void CreatePanel(const std::string& name, std::function<void()> func = nullptr);
     void CreatePanel(const std::string& name, std::function<void()> func, engine::GameObject* lastobj,
                      int effecttype);
@@ -47,6 +44,9 @@ public:
     void ClosePanel(EUILogicType uitype);
     void ClosePanel(const std::string& name);
     void ForceCLosePanel(const std::string& name);
+    // Removes the panel at once, closing or not: it takes no input and a later CreatePanel builds
+    // a new one (its pending close is cancelled, so it cannot take the new panel with it).
+    void DropPanel(const std::string& name);
     void HidePanel(const std::string& name);
     void ShowPanel(const std::string& name);
     void CloseAllPanel();

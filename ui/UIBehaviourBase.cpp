@@ -28,9 +28,7 @@ void UIBehaviourBase::OnDestroy() {
     auto names = std::move(resourceList_);
     resourceList_.clear();
     for (const auto& n : names) ResourceManager::Instance().ReleaseResource(n);
-    // A panel dropped for a newer one leaves the logic bound to the newer one.
-    UILogicBase* logic = UILogicManager::GetUILogic(name);
-    if (logic != nullptr && (!logic->mono || logic->mono.get() == this)) logic->Destroy();
+    if (UILogicBase* logic = UILogicManager::GetUILogic(name)) logic->Destroy();
 }
 
 void UIBehaviourBase::AddClick(engine::GameObject* go, VoidDelegate luafunc) {

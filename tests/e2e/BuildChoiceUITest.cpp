@@ -107,7 +107,7 @@ TEST_F(BuildChoiceUITest, CostsAreTestedWhenATypeIsSelected) {
             ASSERT_TRUE(driver().RunUntilShown(Builders("info/close"), 20));
             driver().RunFor(0.5);
             ASSERT_TRUE(driver().Tap(Builders("info/close")));
-            ASSERT_TRUE(WaitClosed(kBuilders));
+            ASSERT_TRUE(WaitGone("BuildHouseUI"));
             EXPECT_TRUE(driver().IsShown(Choice("info/buildButton"))) << "the choice stays open";
         }
     }
@@ -159,7 +159,7 @@ TEST_F(BuildChoiceUITest, CoversFollowTheClaimsAndCoveredTypesTakeNoTaps) {
         driver().Tap(Choice(Item(6)));
         EXPECT_EQ(Selected(), c.hospital ? 6 : c.power ? 4 : 1);
         ASSERT_TRUE(driver().Tap(Choice("close")));
-        ASSERT_TRUE(WaitClosed(kChoice));
+        ASSERT_TRUE(WaitGone("BuildChoiceUI"));
     }
 }
 
@@ -179,6 +179,6 @@ TEST_F(BuildChoiceUITest, OpeningWhileClosingBuildsAFreshPanel) {
     ASSERT_TRUE(driver().Tap(Choice(Item(2))));
     EXPECT_EQ(Selected(), 2);
     ASSERT_TRUE(driver().Tap(Choice("bg")));
-    ASSERT_TRUE(WaitClosed(kChoice));
+    ASSERT_TRUE(WaitGone("BuildChoiceUI"));
     EXPECT_EQ(BuildChoiceUI::Instance().mono.get(), nullptr);
 }

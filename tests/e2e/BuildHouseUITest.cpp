@@ -138,7 +138,7 @@ TEST_F(BuildHouseUITest, BuildersAreChosenIntoThreeSlots) {
     }
     // Closing forgets the builders; the choice stays with its selection.
     ASSERT_TRUE(driver().Tap(Builders("info/close")));
-    ASSERT_TRUE(WaitClosed(kBuilders));
+    ASSERT_TRUE(WaitGone("BuildHouseUI"));
     EXPECT_TRUE(HeroManager::Instance().BUpdate);
     EXPECT_TRUE(driver().ExpectText(Choice("info/need/2"), "70"));
     ASSERT_TRUE(OpenBuilders());
@@ -189,8 +189,8 @@ TEST_F(BuildHouseUITest, BuildingTypesTheRoomAndChargesItOnce) {
     const std::vector<int> left = IdleIds();
     for (int id : builders) EXPECT_EQ(std::find(left.begin(), left.end(), id), left.end()) << id;
     EXPECT_EQ(left.size(), idle.size() - 3);
-    ASSERT_TRUE(WaitClosed(kBuilders));
-    ASSERT_TRUE(WaitClosed(kChoice));
+    ASSERT_TRUE(WaitGone("BuildHouseUI"));
+    ASSERT_TRUE(WaitGone("BuildChoiceUI"));
     EXPECT_TRUE(HeroManager::Instance().BUpdate);
 
     auto view = HouseManager::Instance().GetHouse(kRoom);
@@ -228,7 +228,7 @@ TEST_F(BuildHouseUITest, ScreensAreDrawnAtBothSizes) {
         ASSERT_TRUE(driver().Tap(Builders(Entry(idle[2]) + "/Button")));
         driver().RunFor(0.3);
         // The portrait shows the rig's picture, and the rig films a survivor at a readable size.
-        auto* tex = driver().FindAny(Builders("info/heroinfo/portrait"))->GetComponent<engine::UITexture>();
+        auto* tex = driver().FindAny(Builders("info/heroinfo/body"))->GetComponent<engine::UITexture>();
         ASSERT_NE(tex, nullptr);
         ASSERT_NE(tex->renderTexture(), nullptr);
         EXPECT_EQ(tex->renderTexture(), HeroBodyRenderUI::Instance().renderTexture());

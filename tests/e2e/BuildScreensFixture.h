@@ -1,42 +1,36 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 
-#include "tests/e2e/GameFixture.h"
+#include "tests/e2e/ShelterDayFixture.h"
 
-class LogicMainScene;
-
-// A new run on day 1 with its real shelter and HUD, for the room building screens: room 11 stays
-// empty, its action button opens the room type choice.
-class BuildScreensFixture : public GameFixture {
+// A shipped day of a new run for the room building screens: room 11 stays empty, its action button
+// opens the room type choice.
+class BuildScreensFixture : public ShelterDayFixture {
 protected:
     static constexpr int kRoom = 11;
     static constexpr const char* kChoice = "UIRoot_uipkg/Camera/UIParent/BuildChoiceUI/";
     static constexpr const char* kBuilders = "UIRoot_uipkg/Camera/UIParent/BuildHouseUI/";
     static constexpr const char* kHud = "UIRoot_uipkg/Camera/UIParent/MainUI/";
 
-    void SetUp() override;
-    // The run at that screen size, with the HUD up and the room buttons placed.
+    // The day at that screen size, with the HUD up and the room buttons placed.
     void StartRun(int screenWidth = engine::TestDriver::kScreenWidth,
-                  int screenHeight = engine::TestDriver::kScreenHeight);
+                  int screenHeight = engine::TestDriver::kScreenHeight) {
+        StartDay(1, nullptr, screenWidth, screenHeight);
+    }
 
     static std::string Choice(const std::string& path) { return kChoice + path; }
     static std::string Builders(const std::string& path) { return kBuilders + path; }
-    static std::string RoomButton(int room) { return "UIRoot_uipkg/Camera/action/Action" + std::to_string(room); }
 
-    // The room's action button, then the open tween.
-    ::testing::AssertionResult OpenChoice(int room = kRoom);
+    // The empty room's action button, then the open tween.
+    ::testing::AssertionResult OpenChoice() { return TapRoom(kRoom, "BuildChoiceUI/info/buildButton"); }
     // The choice's build button, then the builder screen's open tween.
-    ::testing::AssertionResult OpenBuilders();
-    // Runs until the panel below UIParent is gone.
-    ::testing::AssertionResult WaitClosed(const std::string& panelPath);
-
-    // Whether a toast with the text is up.
-    bool Toasted(int32_t textId);
-    int ToastCount(int32_t textId);
-
-    bool Expected(const std::string& message) const override;
-
-    LogicMainScene* main_ = nullptr;
+    ::testing::AssertionResult OpenBuilders() {
+        auto tapped = driver().Tap(Choice("info/buildButton"));
+        if (!tapped) return tapped;
+        auto shown = driver().RunUntilShown(Builders("info/team/ButtonGo"), 20);
+        if (!shown) return shown;
+        driver().RunFor(0.5);
+        return ::testing::AssertionSuccess();
+    }
 };

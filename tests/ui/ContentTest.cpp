@@ -19,7 +19,6 @@
 #include "flow/GameModule.h"
 #include "ui/PopWordUI.h"
 #include "ui/ScreenCatalog.h"
-#include "ui/UILogicManager.h"
 #include "world/EnemyDataController.h"
 #include "world/Master.h"
 
@@ -37,8 +36,9 @@ TEST(Content, LayoutsHoldEveryPathTheScreensLookUp) {
     GameModule::Register();
     int built = 0;
     for (const ScreenRow& row : ScreenCatalog::Rows()) {
-        // Not built yet: no layout to hold it to. Gameplay screens are registered by the game module.
-        if (row.logic == nullptr && !UILogicManager::Has(row.panel)) continue;
+        // Not built yet: no layout to hold it to. The gameplay screens register their logic
+        // themselves, so their rows name the paths without a logic object.
+        if (row.logic == nullptr && row.widgets.empty()) continue;
         ++built;
         SCOPED_TRACE(row.panel);
         engine::GameObject* layout = Layout(row.panel);
@@ -58,7 +58,7 @@ TEST(Content, LayoutsHoldEveryPathTheScreensLookUp) {
             }
         }
     }
-    EXPECT_EQ(built, 19);
+    EXPECT_EQ(built, 21);
     engine::GameObject* word = Layout("PopWordUI")->transform()->Find(PopWordUI::kWordItem)->gameObject();
     EXPECT_NE(word->GetComponent<engine::TweenPosition>(), nullptr);
     EXPECT_NE(word->GetComponent<engine::TweenScale>(), nullptr);

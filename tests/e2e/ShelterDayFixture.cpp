@@ -1,0 +1,75 @@
+#include "tests/e2e/ShelterDayFixture.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/ui/UILabel.h"
+#include "flow/GameRun.h"
+#include "flow/LogicMainScene.h"
+#include "tables/Language.h"
+#include "ui/PopWordUI.h"
+#include "world/GameData.h"
+
+void ShelterDayFixture::StartDay(int leader, const std::function<void()>& setup, int screenWidth,
+                                 int screenHeight) {
+    engine::Random::Seed(2718u);
+    Language::Type = 1;
+    ASSERT_TRUE(LaunchAsShipped(screenWidth, screenHeight));
+    ASSERT_TRUE(driver().RunUntilShown(std::string(kPanels) + "LoginUI/Grid/new", 400));
+    ChooseNewGame(1, leader);
+    GameData& run = GameData::Instance();
+    run.InitANewGameData();
+    run.day = 2;
+    if (setup) setup();
+    ASSERT_TRUE(run.Save());
+    LogicMainScene* main = LogicMainScene::MainScene();
+    ASSERT_NE(main, nullptr);
+    PopWordUI::Instance().Open();
+    main->StartGame(1);
+    ASSERT_TRUE(GameRun::Instance().Live());
+    ASSERT_TRUE(driver().RunUntilShown(std::string(kPanels) + "MainUI/AnchorT/Label", 120));
+    ASSERT_TRUE(driver().RunUntilShown(std::string(kButtons) + "Action10", 120));
+    driver().Step(4);
+}
+
+::testing::AssertionResult ShelterDayFixture::TapRoom(int roomId, const std::string& path) {
+    const std::string button = std::string(kButtons) + "Action" + std::to_string(roomId);
+    auto shown = driver().RunUntilShown(button, 200);
+    if (!shown) return shown;
+    // The rooms right of the defence room may be off screen: the player drags the view along.
+    auto tapped = driver().Tap(button);
+    for (int drag = 0; !tapped && drag < 3; ++drag) {
+        driver().DragAt({700, 160}, {400, 160}, 12);
+        driver().RunFor(0.5);
+        tapped = driver().Tap(button);
+    }
+    if (!tapped) return tapped;
+    auto open = driver().RunUntilShown(std::string(kPanels) + path, 40);
+    if (!open) return open;
+    driver().RunFor(0.5);  // the open tween
+    return ::testing::AssertionSuccess();
+}
+
+bool ShelterDayFixture::Toasted(int32_t textId) const {
+    return ToastCount(textId) > 0;
+}
+
+int ShelterDayFixture::ToastCount(int32_t textId) const {
+    engine::GameObject* toasts = engine::GameObject::Find("UIRoot_uipkg/Camera/UITips/PopWordUI");
+    if (toasts == nullptr) return 0;
+    int n = 0;
+    for (engine::Transform* child : toasts->transform()->children()) {
+        auto* label = child->GetComponent<engine::UILabel>();
+        if (child->gameObject()->activeSelf() && label && label->text == Language::GetLanguage(textId)) ++n;
+    }
+    return n;
+}
+
+::testing::AssertionResult ShelterDayFixture::WaitGone(const std::string& panel) {
+    const std::string path = std::string(kPanels) + panel;
+    return driver().WaitFor(
+        panel + " closes", [path] { return engine::GameObject::Find(path) == nullptr; }, 80);
+}
+
+bool ShelterDayFixture::Expected(const std::string& message) const {
+    return message.rfind("dangelvalue=", 0) == 0;
+}
