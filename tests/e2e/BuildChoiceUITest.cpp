@@ -6,10 +6,12 @@
 
 #include "core/Seam.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/LogCapture.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/UILabel.h"
 #include "scene/HouseScreens.h"
 #include "screens/BuildChoiceUI.h"
+#include "screens/BuildHouseUI.h"
 #include "tables/Language.h"
 #include "tests/e2e/BuildScreensFixture.h"
 #include "world/GameData.h"
@@ -36,6 +38,11 @@ std::string Tip(int type) {
 // The room type choice opened from an empty room's button of a new run, tapped through the driver.
 class BuildChoiceUITest : public BuildScreensFixture {
 protected:
+    // The missing room's test reads its line itself.
+    bool Expected(const std::string& message) const override {
+        return message == "BuildChoiceUI.BuildHouse: no room 99" || BuildScreensFixture::Expected(message);
+    }
+
     engine::Color NeedColor(int n) {
         engine::GameObject* go = driver().FindAny(Choice("info/need/" + std::to_string(n)));
         auto* label = go != nullptr ? go->GetComponent<engine::UILabel>() : nullptr;
@@ -161,6 +168,15 @@ TEST_F(BuildChoiceUITest, CoversFollowTheClaimsAndCoveredTypesTakeNoTaps) {
         ASSERT_TRUE(driver().Tap(Choice("close")));
         ASSERT_TRUE(WaitGone("BuildChoiceUI"));
     }
+    // A type offered when the choice opened but no longer: its item is uncovered, yet refuses.
+    Game().PowerMTake = {1, 0, 0};
+    Game().GetHouseData(12)->HouseType = EHouseType_null;
+    ASSERT_TRUE(OpenChoice());
+    ASSERT_FALSE(driver().IsShown(Choice("info/Grid/4/mask")));
+    Game().PowerMTake = {0, 0, 0};
+    ASSERT_TRUE(driver().Tap(Choice(Item(4))));
+    EXPECT_EQ(Selected(), 1);
+    EXPECT_EQ(Marked(), 1);
 }
 
 // Opening the choice again while it closes builds a fresh panel (workshop selected, taking taps)
@@ -181,4 +197,40 @@ TEST_F(BuildChoiceUITest, OpeningWhileClosingBuildsAFreshPanel) {
     ASSERT_TRUE(driver().Tap(Choice("bg")));
     ASSERT_TRUE(WaitGone("BuildChoiceUI"));
     EXPECT_EQ(BuildChoiceUI::Instance().mono.get(), nullptr);
+}
+
+// Two quick taps on the choice's build button leave one builder screen, with empty slots.
+TEST_F(BuildChoiceUITest, DoubleTapOnBuildLeavesOneBuilderScreen) {
+    StartRun();
+    ASSERT_TRUE(OpenChoice());
+    ASSERT_TRUE(driver().Tap(Choice("info/buildButton")));
+    driver().Tap(Choice("info/buildButton"));
+    ASSERT_TRUE(driver().RunUntilShown(Builders("info/team/ButtonGo"), 20));
+    driver().RunFor(1);
+    engine::GameObject* parent = driver().FindAny("UIRoot_uipkg/Camera/UIParent");
+    ASSERT_NE(parent, nullptr);
+    int builders = 0;
+    for (engine::Transform* child : parent->transform()->children())
+        builders += child->gameObject()->name() == "BuildHouseUI" && !child->gameObject()->pendingDestroy();
+    EXPECT_EQ(builders, 1);
+    EXPECT_TRUE(driver().IsShown(Builders("info/team/ButtonGo")));
+    EXPECT_TRUE(BuildHouseUI::Instance().teamIDList.empty());
+}
+
+// A room that is gone by the time of the build is logged and nothing is charged or typed.
+TEST_F(BuildChoiceUITest, BuildingOnAMissingRoomChargesNothing) {
+    StartRun();
+    Game().happy = Game().metal = 100;
+    engine::LogCapture log;
+    Seam<HouseScreens>::Get().BuildChoiceUIOpen(99);
+    ASSERT_TRUE(driver().RunUntilShown(Choice("info/buildButton"), 20));
+    driver().RunFor(0.5);
+    ASSERT_TRUE(OpenBuilders());
+    ASSERT_TRUE(driver().Tap(Builders("info/ButtonAutoSetTeam")));
+    ASSERT_TRUE(driver().Tap(Builders("info/team/ButtonGo")));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "BuildChoiceUI.BuildHouse: no room 99"));
+    EXPECT_EQ(Game().happy, 100);
+    EXPECT_EQ(Game().metal, 100);
+    for (const auto& room : Game().HouseDataList)
+        EXPECT_TRUE(room->HouseType == EHouseType_null || room->HouseType == EHouseType_Defense) << room->ID;
 }
