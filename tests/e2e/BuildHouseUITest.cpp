@@ -206,19 +206,21 @@ TEST_F(BuildHouseUITest, BuildingTypesTheRoomAndChargesItOnce) {
     EXPECT_TRUE(ShotPixels::Load("/tmp/build-shelter-built-1280x720.png").Filled());
 }
 
-// Both screens drawn with a realistic state at 16:9 and 4:3.
+// Both screens drawn with a realistic state at 16:9 and 4:3, and in English.
 TEST_F(BuildHouseUITest, ScreensAreDrawnAtBothSizes) {
     struct Size {
-        int w, h;
+        int w, h, language;
     };
-    for (const Size& size : {Size{1280, 720}, Size{1024, 768}}) {
+    for (const Size& size : {Size{1280, 720, 1}, Size{1024, 768, 1}, Size{1280, 720, 3}}) {
         SCOPED_TRACE(size.w);
         StartRun(size.w, size.h);
+        Language::Type = size.language;
         Game().PowerMTake = {1, 0, 0};
         Game().metal = 55;
         ASSERT_TRUE(OpenChoice());
         ASSERT_TRUE(driver().Tap(Choice("info/Grid/3")));
-        const std::string tag = std::to_string(size.w) + "x" + std::to_string(size.h);
+        const std::string tag =
+            std::to_string(size.w) + "x" + std::to_string(size.h) + (size.language == 3 ? "-en" : "");
         ASSERT_TRUE(driver().Screenshot("/tmp/build-choice-" + tag + ".png"));
         EXPECT_TRUE(ShotPixels::Load("/tmp/build-choice-" + tag + ".png").Filled());
         ASSERT_TRUE(driver().Tap(Choice("info/Grid/2")));

@@ -21,13 +21,15 @@ void ShelterDayFixture::StartDay(int leader, const std::function<void()>& setup,
     run.day = 2;
     if (setup) setup();
     ASSERT_TRUE(run.Save());
-    LogicMainScene* main = LogicMainScene::MainScene();
-    ASSERT_NE(main, nullptr);
-    PopWordUI::Instance().Open();
-    main->StartGame(1);
-    ASSERT_TRUE(GameRun::Instance().Live());
+    // Continued from the title as a player does: its panel closes behind the fade.
+    const std::string title = std::string(kPanels) + "LoginUI/";
+    ASSERT_TRUE(driver().Tap(title + "Grid/gono"));
+    ASSERT_TRUE(driver().RunUntilShown(title + "info/Grid/1", 40));
+    ASSERT_TRUE(driver().Tap(title + "info/Grid/1"));
+    ASSERT_TRUE(driver().WaitFor("the run", [] { return GameRun::Instance().Live(); }, 120));
     ASSERT_TRUE(driver().RunUntilShown(std::string(kPanels) + "MainUI/AnchorT/Label", 120));
     ASSERT_TRUE(driver().RunUntilShown(std::string(kButtons) + "Action10", 120));
+    ASSERT_TRUE(WaitGone("ChangeDayEffectUI"));
     driver().Step(4);
 }
 
