@@ -12,7 +12,6 @@
 #include "tables/Language.h"
 #include "ui/MainUI.h"
 #include "ui/PanelChild.h"
-#include "ui/PanelManager.h"
 #include "ui/PopWordUI.h"
 #include "ui/UIBehaviourBase.h"
 #include "ui/WholeNumber.h"
@@ -132,11 +131,11 @@ void BuildChoiceUI::ShowCosts() {
     const auto& row = builduse[static_cast<size_t>(buildid - 1)];
     for (int n = 1; n <= 4; ++n) panel.SetText(NeedPath(n), std::to_string(row[static_cast<size_t>(n - 1)]));
     const GameData& run = GameData::Instance();
-    const bool short_[] = {run.happy < row[kMoraleCost], run.metal < row[kMetalCost],
-                           run.GetPowerMax() - run.GetPowerUse() < row[kPower]};
+    // Morale, metal and free power against the row; only a shortfall refuses.
+    const int have[] = {run.happy, run.metal, run.GetPowerMax() - run.GetPowerUse()};
     bhaveziyuan = true;
     for (int n = 2; n <= 4; ++n) {
-        const bool shortHere = short_[n - 2];
+        const bool shortHere = have[n - 2] < row[static_cast<size_t>(n - 1)];
         if (shortHere) bhaveziyuan = false;
         engine::GameObject* go = panel.Find(NeedPath(n));
         if (auto* label = go != nullptr ? go->GetComponent<engine::UILabel>() : nullptr)
