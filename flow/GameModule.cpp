@@ -34,7 +34,12 @@
 #include "scene/SceneModule.h"
 #include "scene/ShelterSceneViews.h"
 #include "screens/BattleUI.h"
+#include "screens/BuildChoiceUI.h"
+#include "screens/BuildHouseUI.h"
+#include "screens/ChoiceHeroUI.h"
 #include "screens/HeroInfoUI.h"
+#include "screens/HouseFuncUI.h"
+#include "screens/SafeHouseDefenceUI.h"
 #include "screens/SelectEquipUI.h"
 #include "ui/ChoiceLeaderUI.h"
 #include "ui/ELabel.h"
@@ -62,6 +67,7 @@
 #include "world/EnemyDataController.h"
 #include "world/MapManager.h"
 #include "world/Master.h"
+#include "world/RoomPowerTable.h"
 #include "world/ShelterViews.h"
 #include "world/SkillCDLabelMono.h"
 #include "world/WorldScreens.h"
@@ -136,6 +142,12 @@ void RegisterScreens() {
     UILogicManager::Register(UILogicManager::GetUIName(EUILogicType::BattleUI), &BattleUI::Instance());
     UILogicManager::Register(UILogicManager::GetUIName(EUILogicType::SelectEquipUI), &SelectEquipUI::Instance());
     UILogicManager::Register(UILogicManager::GetUIName(EUILogicType::HeroInfoUI), &HeroInfoUI::Instance());
+    UILogicManager::Register(UILogicManager::GetUIName(EUILogicType::BuildChoiceUI), &BuildChoiceUI::Instance());
+    UILogicManager::Register(UILogicManager::GetUIName(EUILogicType::BuildHouseUI), &BuildHouseUI::Instance());
+    UILogicManager::Register(UILogicManager::GetUIName(EUILogicType::HouseFuncUI), &HouseFuncUI::Instance());
+    UILogicManager::Register(UILogicManager::GetUIName(EUILogicType::ChoiceHeroUI), &ChoiceHeroUI::Instance());
+    UILogicManager::Register(UILogicManager::GetUIName(EUILogicType::SafeHouseDefenceUI),
+                             &SafeHouseDefenceUI::Instance());
 }
 
 void InstallSeams() {
@@ -150,6 +162,8 @@ void InstallSeams() {
     };
     VelmarInterface::Hooks().ChoiceLeaderUIAdBack = [] { return ChoiceLeaderUI::Instance().AdBack(); };
     Seam<BattlePlayback>::Set(&BattleUI::Instance());
+    // The power of built rooms comes from the room-building screen's cost table.
+    Seam<RoomPowerTable>::Set(&BuildChoiceUI::Instance());
     Seam<ShelterScene>::Set(&ShelterSceneManagers::Instance());
     Seam<ShelterViews>::Set(&ShelterSceneViews::Instance());
     Seam<HouseScreens>::Set(&HouseScreensUI::Instance());

@@ -4,6 +4,9 @@
 #include "core/Seam.h"
 #include "engine/core/Log.h"
 #include "flow/LogicMainScene.h"
+#include "screens/BuildChoiceUI.h"
+#include "screens/HouseFuncUI.h"
+#include "screens/SafeHouseDefenceUI.h"
 #include "ui/MessageBoxUI.h"
 #include "ui/PanelManager.h"
 #include "world/WorldScreens.h"
@@ -14,6 +17,18 @@ HouseScreensUI& HouseScreensUI::Instance() {
 
 engine::Transform* HouseScreensUI::GetActionParent() {
     return PanelManager::GetActionParent();
+}
+
+void HouseScreensUI::BuildChoiceUIOpen(int id) {
+    BuildChoiceUI::Instance().Open(id);
+}
+
+void HouseScreensUI::HouseFuncUIOpen(int id) {
+    HouseFuncUI::Instance().Open(id);
+}
+
+void HouseScreensUI::SafeHouseDefenceUIOpen() {
+    SafeHouseDefenceUI::Instance().Open();
 }
 
 void HouseScreensUI::MessageBoxUIOpenMassageConfim(const std::string& text, std::function<void(bool)> back) {

@@ -9,6 +9,9 @@ public:
     static HouseScreensUI& Instance();
 
     engine::Transform* GetActionParent() override;
+    void BuildChoiceUIOpen(int id) override;
+    void HouseFuncUIOpen(int id) override;
+    void SafeHouseDefenceUIOpen() override;
     void MessageBoxUIOpenMassageConfim(const std::string& text, std::function<void(bool)> back) override;
     void PopWordUIPop(const std::string& info, PopColor color) override;
     void SetCarAniCamera() override;

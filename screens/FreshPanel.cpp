@@ -1,27 +1,27 @@
 #include "screens/FreshPanel.h"
 
+#include <string>
+
 #include "engine/core/Log.h"
 #include "ui/PanelManager.h"
 #include "ui/UIBehaviourBase.h"
 #include "ui/UILogicBase.h"
-#include "ui/UILogicManager.h"
 
-void FreshPanel::Open(UILogicBase& logic, EUILogicType type) {
-    PanelManager* manager = PanelManager::Instance();
-    if (manager == nullptr) {
-        engine::Log::Error("FreshPanel.Open: no panel manager for " + UILogicManager::GetUIName(type));
-        return;
-    }
-    if (logic.gameObject && !logic.gameObject->pendingDestroy()) {
-        if (UIBehaviourBase* old = logic.mono.get()) {
-            old->SetClosing(true);
-            old->UpdateAction = nullptr;
-        }
-        manager->ForceCLosePanel(UILogicManager::GetUIName(type));
-    }
-    manager->CreatePanel(type);
+void FreshPanel::DropOld(UILogicBase& logic) {
+    if (!logic.mono || logic.UIName.empty()) return;
+    if (PanelManager* manager = PanelManager::Instance()) manager->DropPanel(logic.UIName);
 }
 
-bool FreshPanel::IsCurrent(const UILogicBase& logic) {
-    return !logic.gameObject || logic.gameObject->pendingDestroy();
+bool FreshPanel::Going(const UILogicBase& logic) {
+    UIBehaviourBase* behaviour = logic.mono.get();
+    return behaviour == nullptr || behaviour->gameObject()->pendingDestroy();
+}
+
+void FreshPanel::Create(UILogicBase& logic, EUILogicType type, const char* caller) {
+    DropOld(logic);
+    if (PanelManager* manager = PanelManager::Instance()) {
+        manager->CreatePanel(type);
+    } else {
+        engine::Log::Error(std::string(caller) + ": no panel manager");
+    }
 }

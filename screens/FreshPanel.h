@@ -4,14 +4,16 @@
 
 class UILogicBase;
 
-// A screen opened while its panel still stands (shown, hidden or closing) gets a new panel: the old
-// one takes no more input, goes at the end of the frame, and its going leaves the logic bound to
-// its successor.
+// Opening a screen whose panel is still up or closing builds a new panel: the old one is dropped
+// at once (no input, gone at the end of the frame), and its late destruction leaves the logic's
+// handles to the new panel alone.
 class FreshPanel {
 public:
-    // Drops the panel the logic is bound to, if any, and asks for a new one.
-    static void Open(UILogicBase& logic, EUILogicType type);
-    // Whether a Destroy reaching the logic is for the panel it is bound to (false when an Open has
-    // already bound it to a newer panel).
-    static bool IsCurrent(const UILogicBase& logic);
+    // Before the screen's CreatePanel: drops the panel the logic holds, if any.
+    static void DropOld(UILogicBase& logic);
+    // DropOld, then the screen's panel built anew; `caller` names the Open in logs.
+    static void Create(UILogicBase& logic, EUILogicType type, const char* caller);
+    // For the logic's Destroy: true when its handles name the panel that is going (or none), so
+    // they may be cleared; false when they already name a newer panel.
+    static bool Going(const UILogicBase& logic);
 };

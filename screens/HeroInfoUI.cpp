@@ -51,7 +51,7 @@ int& SlotItem(HeroData& hero, int slot) {
 
 void HeroInfoUI::Open(int id) {
     heroid = id;
-    FreshPanel::Open(*this, EUILogicType::HeroInfoUI);
+    FreshPanel::Create(*this, EUILogicType::HeroInfoUI, "HeroInfoUI.Open");
 }
 
 void HeroInfoUI::OpenWith(const std::vector<std::any>& args) {
@@ -108,7 +108,7 @@ void HeroInfoUI::Awake(UIBehaviourBase* uibase) {
 }
 
 void HeroInfoUI::Destroy() {
-    if (!FreshPanel::IsCurrent(*this)) return;  // a replaced sheet went
+    if (!FreshPanel::Going(*this)) return;  // a replaced sheet went
     UILogicBase::Destroy();
 }
 

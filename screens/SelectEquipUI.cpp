@@ -36,7 +36,7 @@ void SelectEquipUI::Open(int type, ActionIntBack back) {
     actionBack = std::move(back);
     Type = type;
     selectid = 0;
-    FreshPanel::Open(*this, EUILogicType::SelectEquipUI);
+    FreshPanel::Create(*this, EUILogicType::SelectEquipUI, "SelectEquipUI.Open");
 }
 
 void SelectEquipUI::OpenWith(const std::vector<std::any>& args) {
@@ -91,7 +91,7 @@ void SelectEquipUI::Awake(UIBehaviourBase* uibase) {
 }
 
 void SelectEquipUI::Destroy() {
-    if (!FreshPanel::IsCurrent(*this)) return;  // a replaced picker went
+    if (!FreshPanel::Going(*this)) return;  // a replaced picker went
     UILogicBase::Destroy();
     maskTrans.reset();
 }

@@ -198,21 +198,24 @@ int MainUI::BusyCount() {
 }
 
 int MainUI::DailyGain(int houseType, int att, int leader) {
-    const GameData& run = GameData::Instance();
     int gain = 0;
-    for (const auto& room : run.HouseDataList) {
-        if (!room || room->HouseType != houseType) continue;
-        int sum = 0;
-        for (int id : room->HeroIDList) {
-            // The dead stay listed until the next day: they add nothing.
-            for (const auto& hero : run.HeroDataList) {
-                if (hero && hero->ID == id) sum += hero->GetAttValue(att);
-            }
-        }
-        if (run.LaderIndex == leader) sum *= 2;
-        gain += sum / 10;
+    for (const auto& room : GameData::Instance().HouseDataList) {
+        if (room && room->HouseType == houseType) gain += RoomGain(*room, att, leader);
     }
     return gain;
+}
+
+int MainUI::RoomGain(const HouseData& room, int att, int leader) {
+    const GameData& run = GameData::Instance();
+    int sum = 0;
+    for (int id : room.HeroIDList) {
+        // The dead stay listed until the next day: they add nothing.
+        for (const auto& hero : run.HeroDataList) {
+            if (hero && hero->ID == id) sum += hero->GetAttValue(att);
+        }
+    }
+    if (run.LaderIndex == leader) sum *= 2;
+    return sum / 10;
 }
 
 void MainUI::UpdataTop() {

@@ -6,6 +6,8 @@
 #include "engine/ui/UILabel.h"
 #include "ui/UILogicBase.h"
 
+class HouseData;
+
 // The day's heads-up display: stores, people and day at the top, danger, tide notice, help and
 // End Day at the bottom left, map, defence room and the two menu entries at the bottom right.
 // It has no Open: the run creates its panel and the rest of the game calls the three refreshes.
@@ -64,6 +66,8 @@ public:
     // The daily gain of the survivors in rooms of a type: per room the sum of their attribute
     // `att`, doubled for the leader `leader`, divided by 10.
     static int DailyGain(int houseType, int att, int leader);
+    // The same for one room, whatever its type.
+    static int RoomGain(const HouseData& room, int att, int leader);
     // The danger text's colour: green below 20, red from 90, orange between.
     static engine::Color DangerColor(int pct);
     // Survivors on expeditions still out, plus those working or with action points left.

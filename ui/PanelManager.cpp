@@ -298,13 +298,21 @@ engine::Routine PanelManager::DelayDestroy(std::string name, float seconds) {
 
 void PanelManager::ForceCLosePanel(const std::string& name) {
     RemoveOpenEntry(name);
+    engine::Transform* child = ChildOfParent(name);
+    if (child == nullptr) return;
     // A close tween on its way would later take a new panel of that name.
-    auto closing = closing_.find(name);
-    if (closing != closing_.end()) {
-        if (closing->second.isRunning()) StopCoroutine(closing->second);
-        closing_.erase(closing);
+    CancelClose(child->gameObject());
+    engine::Destroy(child->gameObject());
+}
+
+void PanelManager::DropPanel(const std::string& name) {
+    if (engine::Transform* child = ChildOfParent(name)) {
+        if (auto* behaviour = child->gameObject()->GetComponent<UIBehaviourBase>()) {
+            behaviour->SetClosing(true);
+            behaviour->UpdateAction = nullptr;
+        }
     }
-    if (engine::Transform* child = ChildOfParent(name)) engine::Destroy(child->gameObject());
+    ForceCLosePanel(name);
 }
 
 void PanelManager::HidePanel(const std::string& name) {

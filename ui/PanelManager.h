@@ -44,6 +44,9 @@ public:
     void ClosePanel(EUILogicType uitype);
     void ClosePanel(const std::string& name);
     void ForceCLosePanel(const std::string& name);
+    // Removes the panel at once, closing or not: it takes no input and a later CreatePanel builds
+    // a new one (its pending close is cancelled, so it cannot take the new panel with it).
+    void DropPanel(const std::string& name);
     void HidePanel(const std::string& name);
     void ShowPanel(const std::string& name);
     void CloseAllPanel();

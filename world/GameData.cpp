@@ -6,6 +6,7 @@
 #include "world/GameEventManager.h"
 #include "world/HeroDataMaker.h"
 #include "world/MapDataManager.h"
+#include "world/RoomPowerTable.h"
 #include "world/RunMath.h"
 #include "world/SaveReader.h"
 #include "world/SaveWriter.h"
@@ -56,7 +57,7 @@ int GameData::GetPowerMax() const {
 int GameData::GetPowerUse() const {
     int use = TrapManager::Instance().GetTrapPower();
     for (const auto& h : HouseDataList) {
-        if (h->HouseType >= 1 && h->HouseType <= 6) use += kRoomPower[static_cast<size_t>(h->HouseType)];
+        if (h->HouseType >= 1 && h->HouseType <= 6) use += Seam<RoomPowerTable>::Get().PowerUse(h->HouseType);
     }
     return use;
 }

@@ -16,8 +16,6 @@ class GameData : public Singleton<GameData> {
 public:
     static constexpr int HospitalSceneID = 73;
     static constexpr std::array<int, 3> PowerSceneID = {55, 40, 92};
-    // Power use of each room type 1 to 6, as the room-building screen's table gives it.
-    static constexpr std::array<int, 7> kRoomPower = {0, 10, 20, 10, 0, 0, 10};
     // Bounds of what a run reaches; a save outside them is damaged.
     static constexpr int kMaxHouseFloor = 4;
     static constexpr int kMaxDay = 1000000;

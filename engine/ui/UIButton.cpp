@@ -38,6 +38,12 @@ void UIButton::SetEnabledState(bool on) {
     Tint(on ? Color::white() : disabledColor);
 }
 
+void UIButton::SetDefaultColor(Color c) {
+    normal_ = c;
+    normalKnown_ = true;
+    if (UIWidget* t = target()) t->color = c;
+}
+
 void UIButton::OnUIHover(bool over) {
     if (isEnabled) Tint(over ? hover : Color::white());
 }

@@ -23,6 +23,9 @@ public:
     std::function<void()> onClick;
 
     void SetEnabledState(bool on);
+    // The colour the target shows when neither hovered nor pressed; setting it shows it at once.
+    Color defaultColor() const { return normal_; }
+    void SetDefaultColor(Color c);
     UIWidget* target() const;
 
     void Awake() override;

@@ -14,7 +14,7 @@
 #include "screens/HeroInfoUI.h"
 #include "screens/SelectEquipUI.h"
 #include "tables/Language.h"
-#include "tests/e2e/ShelterDayFixture.h"
+#include "tests/e2e/ShelterActorFixture.h"
 #include "tests/e2e/ShotPixels.h"
 #include "ui/HeroBodyRenderUI.h"
 #include "ui/MainUI.h"
@@ -46,7 +46,7 @@ int PanelsNamed(const std::string& name) {
 }  // namespace
 
 // The survivor sheet over a day-one shelter, opened by a tap on a survivor.
-class HeroInfoUITest : public ShelterDayFixture {
+class HeroInfoUITest : public ShelterActorFixture {
 protected:
     // Taps the first survivor and runs the sheet's open tween; its record.
     std::shared_ptr<HeroData> OpenSheet() {

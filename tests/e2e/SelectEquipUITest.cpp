@@ -13,7 +13,7 @@
 #include "scene/Hero.h"
 #include "screens/SelectEquipUI.h"
 #include "tables/Language.h"
-#include "tests/e2e/ShelterDayFixture.h"
+#include "tests/e2e/ShelterActorFixture.h"
 #include "ui/ScreenOpener.h"
 #include "ui/UIBehaviourBase.h"
 #include "world/EquipItem.h"
@@ -46,10 +46,10 @@ int PickerPanels() {
 }  // namespace
 
 // The equipment picker on a day-one run, opened by its callers and tapped through the driver.
-class SelectEquipUITest : public ShelterDayFixture {
+class SelectEquipUITest : public ShelterActorFixture {
 protected:
     void SetUp() override {
-        ShelterDayFixture::SetUp();
+        ShelterActorFixture::SetUp();
         // The store holds no unworn helmet but the pieces each test adds.
         auto& items = Game().EquipItemList;
         items.erase(std::remove_if(items.begin(), items.end(),

@@ -2,85 +2,76 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
-#include "engine/core/Transform.h"
-#include "engine/ui/UITexture.h"
+#include "engine/ui/UILabel.h"
 #include "flow/GameRun.h"
 #include "flow/LogicMainScene.h"
-#include "scene/GameCamera.h"
-#include "scene/Hero.h"
-#include "scene/HeroManager.h"
 #include "tables/Language.h"
-#include "ui/LoginUI.h"
 #include "ui/PopWordUI.h"
 #include "world/GameData.h"
 
-void ShelterDayFixture::SetUp() {
-    GameFixture::SetUp();
-    engine::Random::Seed(4242u);
-    ASSERT_TRUE(LaunchAsShipped(screenWidth_, screenHeight_));
-    ASSERT_TRUE(driver().RunUntil([] { return LogicMainScene::MainScene() != nullptr; }, 400));
-    main_ = LogicMainScene::MainScene();
-    ASSERT_TRUE(driver().RunUntilShown("UIRoot_uipkg/Camera/UIParent/LoginUI/Grid/new", 400));
+void ShelterDayFixture::StartDay(int leader, const std::function<void()>& setup, int screenWidth,
+                                 int screenHeight) {
+    engine::Random::Seed(2718u);
     Language::Type = 1;
-    ChooseNewGame(1, 1);
-    PopWordUI::Instance().Open();
-    LoginUI::Instance().CloseUI();
-    main_->StartGame(1);
-    ASSERT_TRUE(GameRun::Instance().Live());
-    // Day one opens with the intro over the shelter.
-    const std::string intro = "UIRoot_uipkg/Camera/UIParent/StartGameUI/next";
-    ASSERT_TRUE(driver().RunUntilShown(intro, 80));
-    driver().Step(48);
-    ASSERT_TRUE(driver().Tap(intro));
-    ASSERT_TRUE(driver().WaitFor(
-        "the intro closes", [&] { return engine::GameObject::Find(intro) == nullptr; }, 60));
-    ASSERT_TRUE(driver().RunUntilShown(std::string(kHud) + "AnchorT/Label", 40));
-    HeroManager& roster = HeroManager::Instance();
-    ASSERT_TRUE(driver().WaitFor(
-        "every survivor's actor",
-        [&] {
-            for (const auto& h : roster.HeroList)
-                if (h->RootTrans() == nullptr) return false;
-            return !roster.HeroList.empty();
-        },
-        80));
-    driver().Step(2);
-    roster.BUpdate = false;
+    ASSERT_TRUE(LaunchAsShipped(screenWidth, screenHeight));
+    ASSERT_TRUE(driver().RunUntilShown(std::string(kPanels) + "LoginUI/Grid/new", 400));
+    ChooseNewGame(1, leader);
+    GameData& run = GameData::Instance();
+    run.InitANewGameData();
+    run.day = 2;
+    if (setup) setup();
+    ASSERT_TRUE(run.Save());
+    // Continued from the title as a player does: its panel closes behind the fade.
+    const std::string title = std::string(kPanels) + "LoginUI/";
+    ASSERT_TRUE(driver().Tap(title + "Grid/gono"));
+    ASSERT_TRUE(driver().RunUntilShown(title + "info/Grid/1", 40));
+    ASSERT_TRUE(driver().Tap(title + "info/Grid/1"));
+    ASSERT_TRUE(driver().WaitFor("the run", [] { return GameRun::Instance().Live(); }, 120));
+    ASSERT_TRUE(driver().RunUntilShown(std::string(kPanels) + "MainUI/AnchorT/Label", 120));
+    ASSERT_TRUE(driver().RunUntilShown(std::string(kButtons) + "Action10", 120));
+    ASSERT_TRUE(WaitGone("ChangeDayEffectUI"));
+    driver().Step(4);
 }
 
-Hero& ShelterDayFixture::FirstActor() {
-    engine::GameObject* model = driver().FindAny(kSurvivorModel);
-    HeroManager& roster = HeroManager::Instance();
-    for (const auto& h : roster.HeroList) {
-        if (model != nullptr && h->ModelTrans() == model->transform()) {
-            h->SetPosition({-180, 0, 0});
-            return *h;
-        }
+::testing::AssertionResult ShelterDayFixture::TapRoom(int roomId, const std::string& path) {
+    const std::string button = std::string(kButtons) + "Action" + std::to_string(roomId);
+    auto shown = driver().RunUntilShown(button, 200);
+    if (!shown) return shown;
+    // The rooms right of the defence room may be off screen: the player drags the view along.
+    auto tapped = driver().Tap(button);
+    for (int drag = 0; !tapped && drag < 3; ++drag) {
+        driver().DragAt({700, 160}, {400, 160}, 12);
+        driver().RunFor(0.5);
+        tapped = driver().Tap(button);
     }
-    ADD_FAILURE() << "no actor owns " << kSurvivorModel;
-    return *roster.HeroList.front();
+    if (!tapped) return tapped;
+    auto open = driver().RunUntilShown(std::string(kPanels) + path, 40);
+    if (!open) return open;
+    driver().RunFor(0.5);  // the open tween
+    return ::testing::AssertionSuccess();
 }
 
-::testing::AssertionResult ShelterDayFixture::TapSurvivor() {
-    FirstActor();
-    engine::Camera* camera = GameCamera::Instance ? GameCamera::Instance->GetCamera() : nullptr;
-    if (camera == nullptr) return ::testing::AssertionFailure() << "no game camera";
-    return driver().TapObject(kSurvivorModel, camera);
+bool ShelterDayFixture::Toasted(int32_t textId) const {
+    return ToastCount(textId) > 0;
 }
 
-std::string ShelterDayFixture::TextureOf(const std::string& path) {
-    engine::GameObject* go = driver().FindAny(path);
-    auto* tex = go != nullptr ? go->GetComponent<engine::UITexture>() : nullptr;
-    return tex != nullptr ? tex->texture : std::string();
+int ShelterDayFixture::ToastCount(int32_t textId) const {
+    engine::GameObject* toasts = engine::GameObject::Find("UIRoot_uipkg/Camera/UITips/PopWordUI");
+    if (toasts == nullptr) return 0;
+    int n = 0;
+    for (engine::Transform* child : toasts->transform()->children()) {
+        auto* label = child->GetComponent<engine::UILabel>();
+        if (child->gameObject()->activeSelf() && label && label->text == Language::GetLanguage(textId)) ++n;
+    }
+    return n;
 }
 
-void ShelterDayFixture::AddPiece(int id) {
-    ASSERT_TRUE(GameData::Instance().AddEquipItem(id));
+::testing::AssertionResult ShelterDayFixture::WaitGone(const std::string& panel) {
+    const std::string path = std::string(kPanels) + panel;
+    return driver().WaitFor(
+        panel + " closes", [path] { return engine::GameObject::Find(path) == nullptr; }, 80);
 }
 
 bool ShelterDayFixture::Expected(const std::string& message) const {
-    if (message.rfind("dangelvalue=", 0) == 0) return true;
-    for (const auto& part : allowed_)
-        if (message.find(part) != std::string::npos) return true;
-    return false;
+    return message.rfind("dangelvalue=", 0) == 0;
 }

@@ -1,45 +1,29 @@
 #pragma once
 
-#include <memory>
+#include <cstdint>
+#include <functional>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "tests/e2e/GameFixture.h"
 
-class Hero;
-class HeroData;
-class LogicMainScene;
-
-// The shipped game with a new run in slot 1 at its HUD, every survivor's actor built and the
-// walkers stopped, for the screens that open over the shelter.
+// The game as it ships, past the title, on day 2 of a run in slot 1 that `setup` prepared (rooms,
+// stores, survivors): the HUD is up and the shelter's room buttons can be tapped.
 class ShelterDayFixture : public GameFixture {
 protected:
-    void SetUp() override;
+    static constexpr const char* kPanels = "UIRoot_uipkg/Camera/UIParent/";
+    static constexpr const char* kButtons = "UIRoot_uipkg/Camera/action/";
 
-    // The actor of the first survivor under "MapRoot_uipkg/heros" (the one TapSurvivor reaches),
-    // moved into the camera's view.
-    Hero& FirstActor();
-    // A tap on the first actor's model through the game camera.
-    ::testing::AssertionResult TapSurvivor();
-    // The texture a UITexture at the path shows ("" when none or no texture widget).
-    std::string TextureOf(const std::string& path);
-    // A piece of item `id` added to the run's store; it is the newest piece.
-    void AddPiece(int id);
+    // A new run with the leader, changed by setup and saved, then started from the title's slot.
+    void StartDay(int leader, const std::function<void()>& setup,
+                  int screenWidth = engine::TestDriver::kScreenWidth,
+                  int screenHeight = engine::TestDriver::kScreenHeight);
+    // Taps a room's action button and waits for the panel's widget at `path` (below kPanels).
+    ::testing::AssertionResult TapRoom(int roomId, const std::string& path);
+    // Whether a toast with the text is up, and how many are.
+    bool Toasted(int32_t textId) const;
+    int ToastCount(int32_t textId) const;
+    // Runs until the panel named is gone.
+    ::testing::AssertionResult WaitGone(const std::string& panel);
 
-    // Error lines holding `part` are expected by the test.
-    void Allow(std::string part) { allowed_.push_back(std::move(part)); }
     bool Expected(const std::string& message) const override;
-
-    // The screen the game is launched on (set before SetUp).
-    int screenWidth_ = engine::TestDriver::kScreenWidth;
-    int screenHeight_ = engine::TestDriver::kScreenHeight;
-
-    static constexpr const char* kSurvivorModel = "MapRoot_uipkg/heros/herobase/Hero_modelpkg";
-    static constexpr const char* kHud = "UIRoot_uipkg/Camera/UIParent/MainUI/";
-
-    LogicMainScene* main_ = nullptr;
-
-private:
-    std::vector<std::string> allowed_;
 };

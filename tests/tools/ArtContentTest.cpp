@@ -130,6 +130,13 @@ TEST(ArtContent, EveryItemHasItsIconAndEveryQualityItsFrame) {
     for (const char* q : {"q1", "q2", "q3", "q4", "q5", "q6"}) EXPECT_TRUE(common.count(q)) << q;
 }
 
+// Sprites that screens name from code rather than from their layouts.
+TEST(ArtContent, TheRoomPicturesAndWeaponBadgesTheScreensSetAreBuilt) {
+    const auto common = Sprites(kCommonAtlas);
+    for (const char* name : {"1826", "1830", "1832", "1834", "p1", "p2", "p3"})
+        EXPECT_TRUE(common.count(name)) << name;
+}
+
 TEST(ArtContent, NoBuiltPictureOrSpriteIsBlankOrOneColour) {
     int pictures = 0;
     for (const auto& entry : fs::recursive_directory_iterator(kBuilt)) {

@@ -19,6 +19,7 @@
 #include "flow/GameModule.h"
 #include "ui/PopWordUI.h"
 #include "ui/ScreenCatalog.h"
+#include "ui/UILogicManager.h"
 #include "world/EnemyDataController.h"
 #include "world/Master.h"
 
@@ -34,11 +35,16 @@ engine::GameObject* Layout(const std::string& name) {
 TEST(Content, LayoutsHoldEveryPathTheScreensLookUp) {
     engine::TestDriver driver;
     GameModule::Register();
-    int built = 0;
     for (const ScreenRow& row : ScreenCatalog::Rows()) {
-        if (row.logic == nullptr) continue;  // not built yet: no layout to hold it to
-        ++built;
         SCOPED_TRACE(row.panel);
+        // Every screen the module registers names the paths it looks up; the gameplay screens
+        // register their logic themselves, so their rows have no logic object.
+        const bool registered = UILogicManager::Has(UILogicManager::GetUIName(row.type));
+        EXPECT_TRUE(row.logic == nullptr || registered);
+        if (!registered) {
+            EXPECT_TRUE(row.widgets.empty()) << "paths of a screen nobody registers";
+            continue;
+        }
         engine::GameObject* layout = Layout(row.panel);
         ASSERT_NE(layout, nullptr);
         EXPECT_EQ(layout->name(), row.panel);
@@ -56,7 +62,6 @@ TEST(Content, LayoutsHoldEveryPathTheScreensLookUp) {
             }
         }
     }
-    EXPECT_EQ(built, 16);
     engine::GameObject* word = Layout("PopWordUI")->transform()->Find(PopWordUI::kWordItem)->gameObject();
     EXPECT_NE(word->GetComponent<engine::TweenPosition>(), nullptr);
     EXPECT_NE(word->GetComponent<engine::TweenScale>(), nullptr);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/Seam.h"
 #include "tests/world/WorldFixture.h"
 #include "world/GameData.h"
 #include "world/GameEventManager.h"
@@ -112,9 +113,22 @@ TEST_F(TrapTest, TrapsAddToPowerUse) {
     run.GetHouseData(21)->HouseType = 6;  // hospital
     run.GetHouseData(22)->HouseType = 2;  // recreation room
     EXPECT_EQ(run.GetPowerMax(), 100);
-    EXPECT_EQ(run.GetPowerUse(), 50);
+    // Each room counts its type's row of the installed table.
+    const int rooms = TestRoomPower::kPower[4] + TestRoomPower::kPower[1] + TestRoomPower::kPower[3] +
+                      TestRoomPower::kPower[6] + TestRoomPower::kPower[2];
+    EXPECT_EQ(run.GetPowerUse(), rooms);
     traps().AddTrap(4);
-    EXPECT_EQ(run.GetPowerUse(), 80);
+    EXPECT_EQ(run.GetPowerUse(), rooms + 30);
+}
+
+TEST_F(TrapTest, PowerUseWithoutATableLogsAndCountsTheTrapsOnly) {
+    auto& run = GameData::Instance();
+    run.InitHouse();
+    run.GetHouseData(11)->HouseType = 2;
+    traps().AddTrap(3);
+    Seam<RoomPowerTable>::Set(nullptr);
+    EXPECT_EQ(run.GetPowerUse(), 20);
+    EXPECT_TRUE(log_->Contains(engine::LogLevel::Error, "RoomPowerTable.PowerUse 2: no table installed"));
 }
 
 }  // namespace

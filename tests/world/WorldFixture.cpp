@@ -180,6 +180,7 @@ void WorldTest::SetUp() {
     random_ = std::make_unique<engine::ScriptedRandom>();
     Seam<WorldScreens>::Set(&views_);
     Seam<ShelterViews>::Set(&views_);
+    Seam<RoomPowerTable>::Set(&power_);
     nodes_ = std::make_unique<MapManager>();
     ASSERT_TRUE(nodes_->LoadNodes(kNodes));
 
@@ -206,6 +207,7 @@ void WorldTest::SetUp() {
 void WorldTest::TearDown() {
     Seam<WorldScreens>::Set(nullptr);
     Seam<ShelterViews>::Set(nullptr);
+    Seam<RoomPowerTable>::Set(nullptr);
     GameData::Instance().Clear();
     MapDataManager::Instance().ClearData();
     nodes_.reset();

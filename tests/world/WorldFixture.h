@@ -10,6 +10,7 @@
 #include "engine/core/LogCapture.h"
 #include "engine/core/ScriptedRandom.h"
 #include "tests/world/RecordingWorldViews.h"
+#include "tests/world/TestRoomPower.h"
 #include "world/MapManager.h"
 
 // In-memory tables, texts and map nodes for the world rules, a scripted random source,
@@ -35,6 +36,7 @@ protected:
     std::unique_ptr<engine::ScriptedRandom> random_;
     std::unique_ptr<engine::LogCapture> log_;
     RecordingWorldViews views_;
+    TestRoomPower power_;
     std::unique_ptr<MapManager> nodes_;
     std::filesystem::path dataDir_;
 };

@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/testing/TestDriver.h"
+#include "tests/e2e/ShelterDayFixture.h"
+#include "tests/e2e/ShotPixels.h"
+#include "world/GameData.h"
+#include "world/HeroData.h"
+#include "world/HouseData.h"
+#include "world/WorldTypes.h"
+
+namespace {
+
+GameData& Game() {
+    return GameData::Instance();
+}
+
+struct Size {
+    int width;
+    int height;
+};
+constexpr std::array<Size, 2> kSizes = {
+    {{engine::TestDriver::kScreenWidth, engine::TestDriver::kScreenHeight}, {1024, 768}}};
+
+// Room 11 of the type, with the first `workers` survivors posted in it (wounded for a hospital).
+std::function<void()> Room(int type, int workers) {
+    return [type, workers] {
+        auto room = Game().GetHouseData(11);
+        room->HouseType = type;
+        if (type == EHouseType_make) return;
+        for (int i = 0; i < workers; ++i) {
+            auto hero = Game().HeroDataList.at(i);
+            hero->SetState(HState_Oduty, 11);
+            if (type == EHouseType_Hospital) hero->HP = hero->MaxHp / 3;
+            room->HeroIDList.push_back(hero->ID);
+        }
+        // Someone wounded left to pick.
+        Game().HeroDataList.back()->HP = Game().HeroDataList.back()->MaxHp / 2;
+    };
+}
+
+}  // namespace
+
+// The room screens as a player sees them, drawn by the offscreen window at two screen sizes.
+class RoomScreensPictureTest : public ShelterDayFixture {};
+
+TEST_F(RoomScreensPictureTest, EachRoomScreenIsDrawnAtBothSizes) {
+    struct Shot {
+        const char* what;
+        std::function<void()> setup;
+        int room;
+        const char* shown;
+        // An empty slot to open the picker from, or -1.
+        int pickFrom;
+    };
+    const std::vector<Shot> shots = {
+        {"workshop", Room(EHouseType_make, 0), 11, "HouseFuncUI/close", -1},
+        {"kitchen", Room(EHouseType_kitchen, 2), 11, "HouseFuncUI/close", -1},
+        {"hospital", Room(EHouseType_Hospital, 2), 11, "HouseFuncUI/close", -1},
+        {"picker", Room(EHouseType_recreation, 1), 11, "HouseFuncUI/close", 1},
+        {"defence",
+         [] {
+             auto defence = Game().GetDefenceHouseData();
+             for (int i = 0; i < 2; ++i) {
+                 auto hero = Game().HeroDataList.at(i);
+                 hero->SetState(HState_Defence, defence->ID);
+                 defence->HeroIDList.push_back(hero->ID);
+             }
+         },
+         10, "SafeHouseDefenceUI/info/close", -1},
+    };
+    for (const Size size : kSizes) {
+        for (const Shot& shot : shots) {
+            SCOPED_TRACE(std::string(shot.what) + " at " + std::to_string(size.width));
+            StartDay(1, shot.setup, size.width, size.height);
+            ASSERT_TRUE(TapRoom(shot.room, shot.shown));
+            if (shot.pickFrom >= 0) {
+                ASSERT_TRUE(driver().Tap(std::string(kPanels) + "HouseFuncUI/info/heros/" +
+                                         std::to_string(shot.pickFrom)));
+                ASSERT_TRUE(driver().RunUntilShown(std::string(kPanels) + "ChoiceHeroUI/close", 40));
+            }
+            driver().RunFor(0.6);
+            const std::string path = "/tmp/rooms-" + std::string(shot.what) + "-" +
+                                     std::to_string(size.width) + "x" + std::to_string(size.height) + ".png";
+            ASSERT_TRUE(driver().Screenshot(path));
+            ShotPixels pixels = ShotPixels::Load(path);
+            ASSERT_EQ(pixels.width(), size.width);
+            EXPECT_TRUE(pixels.Filled()) << path;
+        }
+    }
+}

@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/UILabel.h"
+#include "scene/HeroManager.h"
+#include "tables/Language.h"
+#include "tests/e2e/ShelterDayFixture.h"
+#include "ui/MainUI.h"
+#include "world/GameData.h"
+#include "world/HeroData.h"
+#include "world/HouseData.h"
+#include "world/WorldTypes.h"
+
+namespace {
+
+const std::string kGuard = "UIRoot_uipkg/Camera/UIParent/SafeHouseDefenceUI/";
+const std::string kIdle = kGuard + "info/ScrollViewr/Grid";
+const std::string kPosted = kGuard + "info/ScrollViewl/Grid";
+
+GameData& Game() {
+    return GameData::Instance();
+}
+
+}  // namespace
+
+class SafeHouseDefenceUITest : public ShelterDayFixture {
+protected:
+    std::vector<int> Listed(const std::string& grid) {
+        std::vector<int> ids;
+        engine::GameObject* g = driver().FindAny(grid);
+        if (g == nullptr) return ids;
+        for (engine::Transform* child : g->transform()->children())
+            if (child->gameObject()->activeSelf() && !child->gameObject()->pendingDestroy())
+                ids.push_back(std::stoi(child->gameObject()->name()));
+        return ids;
+    }
+    engine::Color DangerColor() {
+        engine::GameObject* go = driver().FindAny(kGuard + "info/right/dangerlabel");
+        auto* l = go ? go->GetComponent<engine::UILabel>() : nullptr;
+        return l ? l->color : engine::Color(0, 0, 0, 0);
+    }
+    std::vector<int> Defenders() { return Game().GetDefenceHouseData()->HeroIDList; }
+};
+
+TEST_F(SafeHouseDefenceUITest, PostingAndRemovingGuardsMovesThemAndChangesTheDanger) {
+    StartDay(1, [] {
+        // A strong one, to bring the danger down to nothing.
+        auto strong = Game().HeroDataList.back();
+        strong->Att[0] = 5000;
+        strong->EquipID2 = 0;
+        for (auto& item : Game().EquipItemList)
+            if (item->HeroID == strong->ID) item->HeroID = 0;
+    });
+    ASSERT_TRUE(TapRoom(10, "SafeHouseDefenceUI/info/close"));
+    std::vector<int> idle;
+    for (const auto& h : Game().GetNullTaskHeroList()) idle.push_back(h->ID);
+    EXPECT_EQ(Listed(kIdle), idle);
+    EXPECT_TRUE(Listed(kPosted).empty());
+    EXPECT_TRUE(
+        driver().ExpectText(kGuard + "info/label1", Language::GetLanguage(Language::fshouwei) + "(0)"));
+    EXPECT_TRUE(driver().ExpectText(kGuard + "info/right/dangerlabel",
+                                    Language::GetLanguage(Language::weixianzhi) + "100%"));
+    EXPECT_EQ(DangerColor(), MainUI::DangerColor(100));
+    EXPECT_TRUE(
+        driver().ExpectText(kGuard + "info/right/xianjing", Language::GetLanguage(Language::xianjing) + "0"));
+
+    // Two taps on one Guard button post him once.
+    const int first = idle.front();
+    const std::string post = kIdle + "/" + std::to_string(first) + "/Button";
+    ASSERT_TRUE(driver().Tap(post));
+    (void)driver().Tap(post);
+    driver().Step();
+    EXPECT_EQ(Defenders(), std::vector<int>{first});
+    EXPECT_EQ(Listed(kPosted), std::vector<int>{first});
+    auto hero = Game().GetHeroDataByID(first);
+    EXPECT_EQ(hero->State, HState_Defence);
+    EXPECT_EQ(hero->HouseID, 10);
+    EXPECT_TRUE(
+        driver().ExpectText(kGuard + "info/label1", Language::GetLanguage(Language::fshouwei) + "(1)"));
+    EXPECT_TRUE(driver().IsShown(kPosted + "/" + std::to_string(first) + "/mask"))
+        << "the new defender is pressed";
+    const int oneGuard = Game().GetSafeHouseDangerPct();
+    EXPECT_LT(oneGuard, 100);
+    EXPECT_EQ(DangerColor(), MainUI::DangerColor(oneGuard));
+
+    // The strong one brings it to 0, green.
+    const int strong = Game().HeroDataList.back()->ID;
+    ASSERT_TRUE(driver().Tap(kIdle + "/" + std::to_string(strong) + "/Button"));
+    driver().Step();
+    EXPECT_TRUE(driver().ExpectText(kGuard + "info/right/dangerlabel",
+                                    Language::GetLanguage(Language::weixianzhi) + "0%"));
+    EXPECT_EQ(DangerColor(), engine::Color(0, 1, 0.1764706f, 1));
+    driver().Screenshot("/tmp/rooms-defence-1280.png");
+
+    // Taken off: idle at once, at the end of the idle list, pressed.
+    ASSERT_TRUE(driver().Tap(kPosted + "/" + std::to_string(first) + "/Button"));
+    driver().Step();
+    EXPECT_EQ(Defenders(), std::vector<int>{strong});
+    EXPECT_EQ(hero->State, HState_null);
+    EXPECT_EQ(hero->HouseID, 0);
+    ASSERT_FALSE(Listed(kIdle).empty());
+    EXPECT_EQ(Listed(kIdle).back(), first);
+    EXPECT_TRUE(driver().IsShown(kIdle + "/" + std::to_string(first) + "/mask"));
+
+    EXPECT_FALSE(HeroManager::Instance().BUpdate);
+    ASSERT_TRUE(driver().Tap(kGuard + "info/close"));
+    ASSERT_TRUE(WaitGone("SafeHouseDefenceUI"));
+    EXPECT_TRUE(HeroManager::Instance().BUpdate);
+    EXPECT_TRUE(driver().ExpectText(std::string(kPanels) + "MainUI/AnchorT/right/defense/Label", "1"))
+        << "the HUD counts the defenders once the room closes";
+    EXPECT_EQ(Defenders(), std::vector<int>{strong}) << "every change was final at once";
+}
+
+TEST_F(SafeHouseDefenceUITest, EnglishPutsOneBlankBeforeTheFigure) {
+    StartDay(1, nullptr);
+    Language::Type = 3;
+    ASSERT_TRUE(TapRoom(10, "SafeHouseDefenceUI/info/close"));
+    EXPECT_TRUE(driver().ExpectText(kGuard + "info/right/dangerlabel",
+                                    Language::GetLanguage(Language::weixianzhi) + " 100%"));
+    Language::Type = 1;
+}
+
+// A survivor whose actor is missing is still listed and shown from his record, without a portrait.
+class SafeHouseDefenceWithoutActorTest : public SafeHouseDefenceUITest {
+protected:
+    bool Expected(const std::string& message) const override {
+        return SafeHouseDefenceUITest::Expected(message) ||
+               message.find("SafeHouseDefenceUI.pressItem: survivor") != std::string::npos;
+    }
+};
+
+TEST_F(SafeHouseDefenceWithoutActorTest, DetailsComeFromTheRunAndThePortraitIsOff) {
+    StartDay(1, nullptr);
+    const int first = Game().GetNullTaskHeroList().front()->ID;
+    HeroManager::Instance().RemoveHero(first);
+    ASSERT_TRUE(TapRoom(10, "SafeHouseDefenceUI/info/close"));
+    auto hero = Game().GetHeroDataByID(first);
+    EXPECT_TRUE(driver().IsShown(kGuard + "info/heroinfo"));
+    EXPECT_TRUE(driver().ExpectText(kGuard + "info/heroinfo/att/1", std::to_string(hero->GetAttValue(0))));
+    EXPECT_FALSE(driver().IsShown("HeroBodyRenderUI/Camera")) << "no portrait";
+    // He can still be posted.
+    ASSERT_TRUE(driver().Tap(kIdle + "/" + std::to_string(first) + "/Button"));
+    EXPECT_EQ(Defenders(), std::vector<int>{first});
+}
