@@ -24,6 +24,7 @@
 #include "engine/ui/TweenPosition.h"
 #include "engine/ui/TweenRotation.h"
 #include "engine/ui/TweenScale.h"
+#include "engine/ui/UIAnchor.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIEventListener.h"
@@ -82,6 +83,7 @@ void ViewModule::Init() {
     UIScrollView::RegisterComponent();
     UIGrid::RegisterComponent();
     UIFollowTarget::RegisterComponent();
+    UIAnchor::RegisterComponent();
     TweenPosition::RegisterComponent();
     TweenScale::RegisterComponent();
     TweenAlpha::RegisterComponent();
