@@ -64,6 +64,7 @@
 #include "ui/UIShakeMono.h"
 #include "flow/GameplayScreens.h"
 #include "ui/WorldScreensUI.h"
+#include "ui/ZelUIBlurHelper.h"
 #include "world/EnemyDataController.h"
 #include "world/MapManager.h"
 #include "world/Master.h"
@@ -98,6 +99,7 @@ void RegisterComponents() {
     UIBulletScreenMono::RegisterComponent();
     UIShakeMono::RegisterComponent();
     UIScaleSizeForPad::RegisterComponent();
+    ZelUIBlurHelper::RegisterComponent();
     UILabelLoadingEffect::RegisterComponent();
     UILabelTimeCount::RegisterComponent();
     UILabelTimeUpDownCount::RegisterComponent();

@@ -31,18 +31,14 @@ CameraProjection Camera::projection() const {
     p.position = transform()->position();
     p.orthographicSize = orthographicSize;
     p.screenSize = pixelSize();
+    p.aspect = aspectOverride_;
     return p;
 }
 
 void Camera::Render() {
     if (!targetTexture_) return;
-    DrawList& list = targetTexture_->contents();
-    list.commands.clear();
-    list.width = targetTexture_->width();
-    list.height = targetTexture_->height();
-    list.clear = backgroundColor;
-    SceneRenderer::RenderCamera(*this, list, list.width, list.height);
-    targetTexture_->MarkRendered();
+    const bool clears = clearFlags == ClearFlags::SolidColor || clearFlags == ClearFlags::Skybox;
+    SceneRenderer::RenderToTexture(*this, *targetTexture_, !clears);
 }
 
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const {

@@ -29,11 +29,13 @@ public:
 
     // Pixel size of what it draws into (its render texture, else the screen).
     Vector2 pixelSize() const;
-    // Width over height of its target, unless set.
+    // Width over height of its target, unless set; a set aspect is the width of what it shows over
+    // the height, whatever the target's shape.
     float aspect() const;
     void SetAspect(float a) { aspectOverride_ = a > 0 ? a : 0.0f; }
     void ResetAspect() { aspectOverride_ = 0.0f; }
-    // Draws into its render texture now (nothing without one).
+    // Draws into its render texture now (nothing without one): afresh when it clears with a colour,
+    // else over what the texture holds.
     void Render();
     CameraProjection projection() const;
     bool DrawsLayer(int layer) const { return layer >= 0 && layer < 32 && (cullingMask & (1 << layer)) != 0; }

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/core/Math.h"
 #include "engine/render/DrawRect.h"
 
 namespace engine {
+
+class RenderTexture;
 
 // A picture shown only in part: the wedge swept about an origin of its rectangle, from a start
 // edge, through `amount` of a quarter, half or full turn. Angles are measured in the rectangle's own
@@ -24,9 +27,10 @@ struct RadialFill {
     bool operator==(const RadialFill&) const = default;
 };
 
-// One thing drawn: a filled rectangle, a picture, a run of text or a line.
+// One thing drawn: a filled rectangle, a picture, a run of text, a line, or a render texture whose
+// picture went through effects (drawn as one picture).
 struct DrawCommand {
-    enum class Kind { Fill, Image, Text, Line };
+    enum class Kind { Fill, Image, Text, Line, Picture };
     Kind kind = Kind::Fill;
     std::string object;  // path of the scene object that drew it
     std::string sprite;  // atlas sprite or texture name, for tests and logs
@@ -52,6 +56,8 @@ struct DrawCommand {
     DrawRect clip;  // scissor rectangle when clipped
     // Line: rect.x,y to rect.x+w,y+h with `width` pixels.
     float width = 1.0f;
+    // Picture: the texture, its draw list and effects.
+    std::shared_ptr<const RenderTexture> picture;
 
     bool operator==(const DrawCommand&) const = default;
 };

@@ -14,6 +14,8 @@ namespace {
 
 using Drawables = SceneOrderedList<Drawable>;
 
+const GameObject* g_leftOut = nullptr;
+
 }  // namespace
 
 void SceneRenderer::RenderCamera(const Camera& camera, DrawList& list, int width, int height) {
@@ -24,9 +26,33 @@ void SceneRenderer::RenderCamera(const Camera& camera, DrawList& list, int width
         if (!camera.DrawsLayer(go.layer()) || (entry.behaviour && !entry.behaviour->enabled()) ||
             !Drawables::Reached(go))
             continue;
+        if (g_leftOut != nullptr && go.transform()->IsChildOf(g_leftOut->transform())) continue;
         entry.item->CollectDraw(ctx);
     }
     ctx.Finish();
+}
+
+void SceneRenderer::LeaveOut(const GameObject* subtree) {
+    g_leftOut = subtree;
+}
+
+void SceneRenderer::RenderToTexture(const Camera& camera, RenderTexture& rt, bool keep) {
+    DrawList& inner = rt.contents();
+    if (!keep) inner.commands.clear();
+    inner.width = rt.width();
+    inner.height = rt.height();
+    inner.clear = camera.backgroundColor;
+    if (camera.clearFlags == Camera::ClearFlags::SolidColor ||
+        camera.clearFlags == Camera::ClearFlags::Skybox) {
+        DrawCommand fill;
+        fill.kind = DrawCommand::Kind::Fill;
+        fill.object = DrawContext::PathOf(*camera.gameObject());
+        fill.rect = DrawRect{0, 0, static_cast<float>(rt.width()), static_cast<float>(rt.height())};
+        fill.color = camera.backgroundColor;
+        inner.commands.push_back(fill);
+    }
+    RenderCamera(camera, inner, rt.width(), rt.height());
+    rt.MarkRendered();
 }
 
 void SceneRenderer::Render(DrawList& screen, int width, int height) {
@@ -35,24 +61,7 @@ void SceneRenderer::Render(DrawList& screen, int width, int height) {
     screen.height = height;
     std::vector<Camera*> cameras = Camera::allCameras();
     for (Camera* cam : cameras) {
-        const auto& rt = cam->targetTexture();
-        if (!rt) continue;
-        DrawList& inner = rt->contents();
-        inner.commands.clear();
-        inner.width = rt->width();
-        inner.height = rt->height();
-        inner.clear = cam->backgroundColor;
-        if (cam->clearFlags == Camera::ClearFlags::SolidColor ||
-            cam->clearFlags == Camera::ClearFlags::Skybox) {
-            DrawCommand fill;
-            fill.kind = DrawCommand::Kind::Fill;
-            fill.object = DrawContext::PathOf(*cam->gameObject());
-            fill.rect = DrawRect{0, 0, static_cast<float>(rt->width()), static_cast<float>(rt->height())};
-            fill.color = cam->backgroundColor;
-            inner.commands.push_back(fill);
-        }
-        RenderCamera(*cam, inner, rt->width(), rt->height());
-        rt->MarkRendered();
+        if (const auto& rt = cam->targetTexture()) RenderToTexture(*cam, *rt, false);
     }
     bool first = true;
     for (Camera* cam : cameras) {

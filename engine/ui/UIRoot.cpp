@@ -1,5 +1,7 @@
 #include "engine/ui/UIRoot.h"
 
+#include <algorithm>
+
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -9,7 +11,10 @@
 namespace engine {
 
 float UIRoot::pixelSizeAdjustment() const {
-    return static_cast<float>(referenceHeight) / static_cast<float>(Screen::height());
+    float k = static_cast<float>(referenceHeight) / static_cast<float>(Screen::height());
+    if (fitWidth && referenceWidth > 0)
+        k = std::max(k, static_cast<float>(referenceWidth) / static_cast<float>(Screen::width()));
+    return k;
 }
 
 Vector2 UIRoot::screenSize() const {
@@ -19,7 +24,7 @@ Vector2 UIRoot::screenSize() const {
 
 void UIRoot::ApplyScale() {
     if (referenceHeight <= 0) return;
-    float s = 2.0f / static_cast<float>(referenceHeight);
+    float s = 2.0f / screenSize().y;
     transform()->SetLocalScale(Vector3(s, s, s));
 }
 
@@ -42,7 +47,8 @@ void UIRoot::RegisterComponent() {
     ComponentRegistry::Instance()
         .Register<UIRoot>("UIRoot")
         .Field("referenceWidth", &UIRoot::referenceWidth)
-        .Field("referenceHeight", &UIRoot::referenceHeight);
+        .Field("referenceHeight", &UIRoot::referenceHeight)
+        .Field("fitWidth", &UIRoot::fitWidth);
 }
 
 }  // namespace engine

@@ -6,11 +6,14 @@
 namespace engine {
 
 // Top of a widget tree. Scales its object so that referenceHeight UI units fill the screen's
-// height for a camera of orthographic size 1 (landscape, fixed height).
+// height for a camera of orthographic size 1 (landscape, fixed height). With fitWidth, a screen
+// narrower than the reference (4:3) gets referenceWidth units across instead, and more than
+// referenceHeight units from top to bottom, so a layout placed for the reference stays whole.
 class UIRoot : public Behaviour {
 public:
     int referenceWidth = 1280;
     int referenceHeight = 720;
+    bool fitWidth = false;
 
     // UI units per screen pixel.
     float pixelSizeAdjustment() const;

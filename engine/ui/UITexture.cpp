@@ -49,6 +49,25 @@ void UITexture::Draw(DrawContext& ctx, const DrawContext::Key& key, const DrawRe
     tint.a = alpha;
     DrawContext::Placement at = ctx.Place(*transform(), localRect());
     DrawRect rect = at.rect;
+    // One command covering the widget.
+    auto whole = [&](DrawCommand::Kind kind) {
+        DrawCommand c;
+        c.kind = kind;
+        c.rect = rect;
+        c.angle = at.angle;
+        c.pivot = at.pivot;
+        c.color = tint;
+        c.alpha = alpha;
+        c.depth = depth;
+        return c;
+    };
+    if (renderTexture_ && !renderTexture_->passes().empty()) {
+        // Effects work on the whole picture: it goes out as one.
+        DrawCommand c = whole(DrawCommand::Kind::Picture);
+        c.picture = renderTexture_;
+        ctx.Emit(*gameObject(), std::move(c), key, clip);
+        return;
+    }
     if (renderTexture_) {
         // The render texture's own draw list, scaled into this widget and cut to it. Turned, each
         // command turns with the widget, and the cut is the turned widget's screen box.
@@ -93,20 +112,13 @@ void UITexture::Draw(DrawContext& ctx, const DrawContext::Key& key, const DrawRe
     }
     std::shared_ptr<Texture2D> tex = mainTexture();
     if (!tex) return;
-    DrawCommand c;
-    c.kind = DrawCommand::Kind::Image;
+    DrawCommand c = whole(DrawCommand::Kind::Image);
     c.sprite = tex->name();
     c.image = tex->path();
     float w = static_cast<float>(tex->width());
     float h = static_cast<float>(tex->height());
     c.source =
         DrawRect{uvRect.x * w, (1.0f - uvRect.y - uvRect.height) * h, uvRect.width * w, uvRect.height * h};
-    c.rect = rect;
-    c.angle = at.angle;
-    c.pivot = at.pivot;
-    c.color = tint;
-    c.alpha = alpha;
-    c.depth = depth;
     c.flipX = transform()->lossyScale().x < 0;
     c.flipY = transform()->lossyScale().y < 0;
     ctx.Emit(*gameObject(), std::move(c), key, clip);

@@ -16,6 +16,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/NoiseEffect.h"
 #include "engine/render/RadialBlurEffect.h"
+#include "engine/render/Shader.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteCatalog.h"
 #include "engine/render/SpriteRenderer.h"
@@ -24,6 +25,7 @@
 #include "engine/ui/TweenPosition.h"
 #include "engine/ui/TweenRotation.h"
 #include "engine/ui/TweenScale.h"
+#include "engine/ui/UIAnchor.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIEventListener.h"
@@ -82,6 +84,7 @@ void ViewModule::Init() {
     UIScrollView::RegisterComponent();
     UIGrid::RegisterComponent();
     UIFollowTarget::RegisterComponent();
+    UIAnchor::RegisterComponent();
     TweenPosition::RegisterComponent();
     TweenScale::RegisterComponent();
     TweenAlpha::RegisterComponent();
@@ -110,6 +113,16 @@ void ViewModule::Init() {
                 // Ordered, so a multi-sprite picture lists its sprites as the file does.
                 return Atlas::FromJson(file.stem().string(), ParseJson<nlohmann::ordered_json>(bytes),
                                        file.parent_path().string());
+            });
+        });
+    Resources::RegisterLoader<Shader>(
+        {".json"}, [](const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes) {
+            return Guarded(file, [&] {
+                const nlohmann::json j = ParseJson(bytes);
+                // Named as looked up: the path below the shader folder, without the extension.
+                std::string name = file.stem().string();
+                if (file.has_parent_path()) name = file.parent_path().filename().string() + "/" + name;
+                return Shader::FromJson(name, j);
             });
         });
     Resources::RegisterLoader<SpriteCatalog>(

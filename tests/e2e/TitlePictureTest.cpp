@@ -7,7 +7,6 @@
 #include "tables/Language.h"
 #include "tests/e2e/GameFixture.h"
 #include "tests/e2e/ShotPixels.h"
-#include "ui/LoginUI.h"
 
 namespace {
 
@@ -44,27 +43,14 @@ TEST_F(TitlePictureTest, TheTitleInEachLanguageIsDrawnAndDiffers) {
             SCOPED_TRACE("language " + std::to_string(language) + " at " + std::to_string(size.width));
             Language::Type = 1;
             ASSERT_TRUE(LaunchAsShipped(size.width, size.height));
-            if (size.width == engine::TestDriver::kScreenWidth) {
-                ASSERT_TRUE(driver().RunUntilShown(kTitle + "Grid/new", 400));
-                ASSERT_TRUE(driver().Tap(kTitle + "AnchorTR/setting"));
-                ASSERT_TRUE(driver().RunUntilShown(kSettings + "setting/3", 20));
-                driver().RunFor(0.5);
-                for (int press = 1; press < language; ++press)
-                    ASSERT_TRUE(driver().Tap(kSettings + "setting/3"));
-                ASSERT_TRUE(driver().Tap(kSettings + "setting/close"));
-                ASSERT_TRUE(driver().WaitFor(
-                    "the settings close", [&] { return driver().Find(kSettings + "bg") == nullptr; }, 40));
-            } else {
-                // At 4:3 the settings button lies off the screen's right edge: the title is opened
-                // again in the language.
-                ASSERT_TRUE(driver().RunUntilShown(kTitle + "Grid/new", 400));
-                Language::Type = language;
-                LoginUI::Instance().CloseUI();
-                ASSERT_TRUE(driver().WaitFor(
-                    "the title closes", [this] { return driver().Find(kTitle + "Grid") == nullptr; }, 5));
-                LoginUI::Instance().Open();
-                ASSERT_TRUE(driver().RunUntilShown(kTitle + "Grid/new", 20));
-            }
+            ASSERT_TRUE(driver().RunUntilShown(kTitle + "Grid/new", 400));
+            ASSERT_TRUE(driver().Tap(kTitle + "AnchorTR/setting"));
+            ASSERT_TRUE(driver().RunUntilShown(kSettings + "setting/3", 20));
+            driver().RunFor(0.5);
+            for (int press = 1; press < language; ++press) ASSERT_TRUE(driver().Tap(kSettings + "setting/3"));
+            ASSERT_TRUE(driver().Tap(kSettings + "setting/close"));
+            ASSERT_TRUE(driver().WaitFor(
+                "the settings close", [&] { return driver().Find(kSettings + "bg") == nullptr; }, 40));
             driver().RunFor(1.0);
             ASSERT_EQ(Language::Type, language);
             const std::string path = ShotPath("title-" + std::to_string(language), size);

@@ -48,7 +48,8 @@ protected:
         return false;
     }
 
-    // Parts of error lines this test expects from screens that are not built yet.
+    // Parts of error lines a test provokes on purpose or expects from the night and event screens,
+    // which are not built yet.
     std::vector<std::string> alsoExpected;
 
     bool OpenTitle(const std::function<void()>& beforeTitle = nullptr) {
@@ -115,7 +116,6 @@ TEST_F(TitleTest, ContinueWithoutSavesListsEmptySlotsThatDoNothing) {
 
 // A filled slot continues: its lines, the fade over the title, then the title closes and the slot starts.
 TEST_F(TitleTest, AFilledSlotShowsItsLinesAndStartsUnderTheFade) {
-    alsoExpected = {"OpenStartGameUI", "MainUI"};  // the intro and the HUD are not built yet
     engine::Settings::SetString("name2", "Mara");
     engine::Settings::SetInt("lader2", 1);
     ASSERT_TRUE(OpenTitle());
@@ -152,8 +152,6 @@ TEST_F(TitleTest, AFilledSlotShowsItsLinesAndStartsUnderTheFade) {
 // New game: slot 1, a name with a control character and too many letters, leader 1; the slot file is
 // made only once the leader is confirmed, and the run starts on day 1.
 TEST_F(TitleTest, NewGameTakesSlotNameAndLeaderThenStartsTheRun) {
-    alsoExpected = {"ShelterActors.ShowStartHeroEffect",
-                    "MainUI"};  // the scene and the HUD are not built yet
     ASSERT_TRUE(OpenTitle());
     const std::string leaders = "UIRoot_uipkg/Camera/UIParent/ChoiceLeaderUI/";
     ASSERT_TRUE(driver().Tap(kTitle + "Grid/new"));
@@ -210,7 +208,6 @@ TEST_F(TitleTest, NewGameTakesSlotNameAndLeaderThenStartsTheRun) {
 
 // Game over on a live run: the text, a tap fades back to the title with the run cleared.
 TEST_F(TitleTest, GameOverReturnsToTheTitle) {
-    alsoExpected = {"ShelterActors.ShowStartHeroEffect", "MainUI"};
     engine::Settings::SetString("name1", "Ann");
     ASSERT_TRUE(OpenTitle());
     LoginUI::Instance().StartGame(1);
@@ -323,7 +320,6 @@ TEST_F(TitleTest, LeaderStatesShowTheirMaskPortraitCaptionAndTip) {
 // Leader 3 with two videos: confirming asks for a video; the third unlocks it, hides the details and
 // the overlay, and the next confirm starts the game.
 TEST_F(TitleTest, TheThirdVideoUnlocksLeaderThree) {
-    alsoExpected = {"VelmarInterface.ShowAd 1: not built", "OpenStartGameUI", "MainUI"};
     ASSERT_TRUE(OpenLeaders([] { engine::Settings::SetInt("lader_3_ad", 2); }));
     ASSERT_TRUE(driver().Tap(kLeaders + "info/4/box"));
     ASSERT_TRUE(driver().Tap(kLeaders + "choice/ok"));
@@ -378,7 +374,7 @@ TEST_F(TitleTest, RealNameCodesSetTheFlagToastOrQuit) {
 
 // A start that throws is logged; the flag stays 1 and the next title runs the check again.
 TEST_F(TitleTest, AThrowingCheckIsLoggedAndRunsAgainNextTime) {
-    alsoExpected = {"TapShiming: no service"};
+    alsoExpected = {"TapShiming: no service"};  // the throw this test makes
     ASSERT_TRUE(OpenTitle([] { RealNameCheck::Instance().ThrowOnNextStart("no service"); }));
     driver().Step(3);
     EXPECT_EQ(engine::Settings::GetInt(LoginUI::kTapShiming), 1);
@@ -496,8 +492,8 @@ TEST_F(TitleTest, TheDebugCommandOnlyParsesAndLooksUp) {
 // The ending on a live run: taps count from 4 s, then 3 s after the last counted one; eight counted
 // taps page through and the eighth returns to the title with the run cleared.
 TEST_F(TitleTest, TheEndingPagesByTimedTapsAndReturnsToTheTitle) {
-    // The HUD, night and event screens the last step closes are not built yet.
-    alsoExpected = {"MainUI", "NightUI", "EventUI", "ShelterActors.ShowStartHeroEffect"};
+    // The night and event screens the last step closes are not built yet.
+    alsoExpected = {"UILogicManager GetUILogic notfindNightUI", "UILogicManager GetUILogic notfindEventUI"};
     engine::Settings::SetString("name1", "Ann");
     ASSERT_TRUE(OpenTitle());
     LoginUI::Instance().StartGame(1);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,10 +11,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/io/Resources.h"
+#include "engine/render/DrawContext.h"
 #include "engine/testing/TestDriver.h"
 #include "engine/ui/TweenAlpha.h"
 #include "engine/ui/TweenPosition.h"
 #include "engine/ui/TweenScale.h"
+#include "engine/ui/UIAnchor.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIWidget.h"
 #include "flow/GameModule.h"
@@ -66,6 +69,31 @@ TEST(Content, LayoutsHoldEveryPathTheScreensLookUp) {
     EXPECT_NE(word->GetComponent<engine::TweenPosition>(), nullptr);
     EXPECT_NE(word->GetComponent<engine::TweenScale>(), nullptr);
     EXPECT_NE(word->GetComponent<engine::TweenAlpha>(), nullptr);
+}
+
+// Groups named for a side of the screen ("AnchorTR", "AnchorB"...) are pinned to it by an anchor.
+TEST(Content, AnchorGroupsCarryAnAnchor) {
+    engine::TestDriver driver;
+    GameModule::Register();
+    int anchors = 0;
+    std::function<void(const engine::Transform&)> walk = [&](const engine::Transform& t) {
+        const std::string& name = t.gameObject()->name();
+        if (name.rfind("Anchor", 0) == 0) {
+            ++anchors;
+            EXPECT_NE(t.GetComponent<engine::UIAnchor>(), nullptr)
+                << engine::DrawContext::PathOf(*t.gameObject());
+        }
+        for (const engine::Transform* child : t.children()) walk(*child);
+    };
+    const std::string folder = "BuildResData/ResUI/UIPKG";
+    const std::vector<std::string> layouts = engine::Resources::ListFolder(folder, {".json"});
+    EXPECT_GE(layouts.size(), 16u);
+    for (const std::string& name : layouts) {
+        engine::GameObject* layout = engine::Resources::LoadPrefab(folder + "/" + name);
+        ASSERT_NE(layout, nullptr) << name;
+        walk(*layout->transform());
+    }
+    EXPECT_GE(anchors, 9);
 }
 
 TEST(Content, ScenesHoldTheObjectsTheFrameFinds) {

@@ -23,6 +23,12 @@ const DrawList& HeadlessBackend::Redraw() {
     return list_;
 }
 
+void HeadlessBackend::Resize(int width, int height) {
+    if (width > 0) width_ = width;
+    if (height > 0) height_ = height;
+    Screen::SetSize(width_, height_);
+}
+
 const AudioRecorder& HeadlessBackend::sounds() const {
     return AudioDevice::Current().Recorder();
 }

@@ -25,6 +25,8 @@ public:
     // Builds the draw list now (between frames, after changing the scene by hand).
     const DrawList& Redraw();
     int frames() const { return frames_; }
+    // The pretended window changes size (from the next frame on, as a resized window would).
+    void Resize(int width, int height);
     const AudioRecorder& sounds() const;
     const std::vector<std::string>& openedUrls() const;
 

@@ -10,7 +10,10 @@
 
 #include "engine/backend/sdl/FontLocator.h"
 #include "engine/core/Log.h"
+#include "engine/render/BoxBlur.h"
 #include "engine/render/RadialFillShape.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Shader.h"
 
 namespace engine {
 
@@ -64,9 +67,13 @@ SdlRenderer::~SdlRenderer() {
     for (auto& [size, font] : fonts_) {
         if (font) TTF_CloseFont(font);
     }
+    for (auto& [key, entry] : pictures_) {
+        if (entry.texture) SDL_DestroyTexture(entry.texture);
+    }
 }
 
 void SdlRenderer::Render(const DrawList& list) {
+    if (nesting_ == 0) DropGonePictures();
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, ToByte(list.clear.r), ToByte(list.clear.g), ToByte(list.clear.b),
                            ToByte(list.clear.a));
@@ -92,6 +99,9 @@ void SdlRenderer::Render(const DrawList& list) {
                 break;
             case DrawCommand::Kind::Line:
                 DrawLine(c);
+                break;
+            case DrawCommand::Kind::Picture:
+                DrawPicture(c);
                 break;
         }
     }
@@ -221,6 +231,72 @@ void SdlRenderer::DrawLine(const DrawCommand& c) {
     for (int i = 0; i < passes; ++i) {
         float o = static_cast<float>(i) - static_cast<float>(passes - 1) * 0.5f;
         SDL_RenderDrawLineF(renderer_, x0 + nx * o, y0 + ny * o, x1 + nx * o, y1 + ny * o);
+    }
+}
+
+void SdlRenderer::DrawPicture(const DrawCommand& c) {
+    SDL_Texture* tex = c.picture ? Picture(c.picture) : nullptr;
+    if (!tex) return;
+    SDL_SetTextureColorMod(tex, ToByte(c.color.r), ToByte(c.color.g), ToByte(c.color.b));
+    SDL_SetTextureAlphaMod(tex, ToByte(c.color.a));
+    SDL_FRect dst = ToFRect(c.rect);
+    SDL_FPoint center = Center(c, dst.x, dst.y);
+    SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, c.angle, &center, SDL_FLIP_NONE);
+}
+
+SDL_Texture* SdlRenderer::Picture(const std::shared_ptr<const RenderTexture>& rt) {
+    PictureEntry& entry = pictures_[rt.get()];
+    if (entry.texture && entry.version == rt->version() && entry.owner.lock() == rt) return entry.texture;
+    if (entry.texture) SDL_DestroyTexture(entry.texture);
+    entry = PictureEntry{rt, rt->version(), nullptr};
+    const int w = rt->width();
+    const int h = rt->height();
+    SDL_Texture* target =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!target) {
+        Log::Warning(std::string("SdlRenderer: cannot make a picture target: ") + SDL_GetError());
+        return nullptr;
+    }
+    // Draw its list into the target, read the pixels back, then run them through its effects.
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    SDL_Rect clip{};
+    const bool clipped = SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE;
+    if (clipped) SDL_RenderGetClipRect(renderer_, &clip);
+    std::vector<Uint8> pixels(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+    SDL_SetRenderTarget(renderer_, target);
+    ++nesting_;
+    Render(rt->contents());
+    --nesting_;
+    const bool read =
+        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), w * 4) == 0;
+    SDL_SetRenderTarget(renderer_, previous);
+    SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
+    SDL_DestroyTexture(target);
+    if (!read) {
+        Log::Warning(std::string("SdlRenderer: cannot read a picture back: ") + SDL_GetError());
+        return nullptr;
+    }
+    for (const auto& pass : rt->passes()) {
+        if (pass && pass->effect() == Shader::Effect::Blur) BoxBlur::Apply(pixels, w, h, pass->radius());
+    }
+    SDL_Texture* out = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (!out) return nullptr;
+    SDL_UpdateTexture(out, nullptr, pixels.data(), w * 4);
+    SDL_SetTextureBlendMode(out, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(
+        out, rt->filterMode == RenderTexture::Filter::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    entry.texture = out;
+    return out;
+}
+
+void SdlRenderer::DropGonePictures() {
+    for (auto it = pictures_.begin(); it != pictures_.end();) {
+        if (it->second.owner.expired()) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = pictures_.erase(it);
+        } else {
+            ++it;
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -12,6 +13,8 @@ struct SDL_Surface;
 typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
+
+class RenderTexture;
 
 // Draws a DrawList with an SDL_Renderer: images through SDL_image, text through SDL_ttf.
 // Textures and fonts are cached per renderer. Needs SDL video, SDL_image and SDL_ttf initialised.
@@ -39,6 +42,10 @@ private:
     void DrawImage(const DrawCommand& c);
     void DrawText(const DrawCommand& c);
     void DrawLine(const DrawCommand& c);
+    void DrawPicture(const DrawCommand& c);
+    // The render texture's pixels with its effects applied, made once per version of it.
+    SDL_Texture* Picture(const std::shared_ptr<const RenderTexture>& rt);
+    void DropGonePictures();
     // Turned rectangles and radial fills as triangles; `tex` may be null (plain colour).
     void DrawGeometry(const DrawCommand& c, SDL_Texture* tex);
     TTF_Font* Font(int size);
@@ -50,7 +57,15 @@ private:
         int h = 0;
     };
 
+    struct PictureEntry {
+        std::weak_ptr<const RenderTexture> owner;
+        int version = -1;
+        SDL_Texture* texture = nullptr;
+    };
+
     SDL_Renderer* renderer_;
+    std::map<const RenderTexture*, PictureEntry> pictures_;
+    int nesting_ = 0;
     std::string fontPath_;
     std::map<std::string, SDL_Texture*> images_;
     std::map<int, TTF_Font*> fonts_;

@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 
 #include "engine/backend/sdl/FontLocator.h"
 #include "engine/backend/sdl/SdlRenderer.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Shader.h"
 #include "engine/testing/TempFolder.h"
 
 namespace engine {
@@ -196,6 +199,56 @@ TEST_F(SdlRendererTest, HalfRadialFillDrawsOnlyTheSweptHalf) {
 TEST(FontLocatorTest, FindsTheCjkFamily) {
     EXPECT_TRUE(FontLocator::HasFamily(FontLocator::kDefaultFamily));
     EXPECT_FALSE(FontLocator::HasFamily("No Such Family 1234"));
+}
+
+// A render texture that went through blurs is drawn from its own pixels, blurred: across a black
+// and white edge it fades through many greys; without its effects it changes at once; a later blit
+// is seen at the next frame.
+TEST_F(SdlRendererTest, PicturesAreDrawnThroughTheirEffects) {
+    sdl_ = std::make_unique<SdlRenderer>(renderer_);
+    auto picture = std::make_shared<RenderTexture>(32, 18);
+    DrawList& inner = picture->contents();
+    inner.width = 32;
+    inner.height = 18;
+    inner.clear = {0, 0, 0, 1};
+    DrawCommand white;
+    white.kind = DrawCommand::Kind::Fill;
+    white.rect = {16, 0, 16, 18};
+    white.color = {1, 1, 1, 1};
+    inner.commands.push_back(white);
+    DrawList list;
+    list.width = 160;
+    list.height = 90;
+    list.clear = {1, 0, 0, 1};
+    DrawCommand shown;
+    shown.kind = DrawCommand::Kind::Picture;
+    shown.picture = picture;
+    shown.rect = {0, 0, 160, 90};
+    shown.color = {1, 1, 1, 1};
+    list.commands.push_back(shown);
+    auto greys = [&] {
+        sdl_->Render(list);
+        SDL_Surface* s = sdl_->ReadPixels();
+        EXPECT_NE(s, nullptr);
+        if (s == nullptr) return std::set<int>{};
+        std::set<int> seen;
+        for (int x = 0; x < 160; ++x) seen.insert(Pixel(s, x, 45).g);
+        EXPECT_EQ(Pixel(s, 2, 45).r, Pixel(s, 2, 45).g);  // the picture covers the red
+        SDL_FreeSurface(s);
+        return seen;
+    };
+    const std::set<int> sharp = greys();
+    EXPECT_TRUE(sharp.count(0) && sharp.count(255));
+    EXPECT_LE(sharp.size(), 20u);  // the bilinear step between two texels only
+    auto blur = std::make_shared<Shader>("blur", Shader::Effect::Blur, 1);
+    auto other = std::make_shared<RenderTexture>(32, 18);
+    for (int i = 0; i < 3; ++i) {
+        other->BlitFrom(*picture, blur);
+        picture->BlitFrom(*other, blur);
+    }
+    ASSERT_EQ(picture->passes().size(), 6u);
+    const std::set<int> blurred = greys();
+    EXPECT_GE(blurred.size(), 40u);
 }
 
 }  // namespace

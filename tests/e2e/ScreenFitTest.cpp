@@ -1,0 +1,261 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/DrawContext.h"
+#include "engine/render/DrawList.h"
+#include "engine/testing/TapTarget.h"
+#include "engine/ui/UICamera.h"
+#include "engine/ui/UIWidget.h"
+#include "screens/BattleUI.h"
+#include "tests/e2e/GameFixture.h"
+#include "tests/e2e/ShotPixels.h"
+#include "ui/EndMovieUI.h"
+#include "ui/WorldScreensUI.h"
+
+namespace {
+
+const std::string kParent = "UIRoot_uipkg/Camera/UIParent/";
+const std::string kTitle = kParent + "LoginUI";
+const std::string kSettings = kParent + "GameSetUI";
+const std::string kLeaders = kParent + "ChoiceLeaderUI";
+const std::string kIntro = kParent + "StartGameUI";
+const std::string kHud = kParent + "MainUI";
+const std::string kHelp = kParent + "HelpUI";
+const std::string kMenu = kParent + "MenuUI";
+const std::string kBox = kParent + "MessageBoxUI";
+const std::string kGameOver = kParent + "GameOverUI";
+const std::string kEnding = kParent + "EndMovieUI";
+const std::string kBattle = kParent + "BattleUI";
+
+struct Size {
+    int width;
+    int height;
+};
+
+std::string Name(Size s) {
+    return std::to_string(s.width) + "x" + std::to_string(s.height);
+}
+
+// Along one axis a drawn rectangle lies on the screen, or spans all of it (a backdrop).
+bool AxisFits(float from, float length, float screen) {
+    constexpr float kSlack = 1.0f;
+    const float to = from + length;
+    return (from >= -kSlack && to <= screen + kSlack) || (from <= 0.0f && to >= screen);
+}
+
+engine::DrawRect Visible(const engine::DrawCommand& c) {
+    if (!c.clipped) return c.rect;
+    const float x0 = std::max(c.rect.x, c.clip.x), y0 = std::max(c.rect.y, c.clip.y);
+    const float x1 = std::min(c.rect.x + c.rect.w, c.clip.x + c.clip.w);
+    const float y1 = std::min(c.rect.y + c.rect.h, c.clip.y + c.clip.h);
+    return engine::DrawRect{x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+}  // namespace
+
+// Every screen around a run at 16:9 and at 4:3: what a panel draws lies on the screen (backdrops may
+// overfill it), and every widget that takes taps can be reached by a finger.
+class ScreenFitTest : public GameFixture, public ::testing::WithParamInterface<Size> {
+protected:
+    // `past`: paths below the panel that reach past the edge by design (actors walking in, overlays
+    // that hang over the edge).
+    ::testing::AssertionResult Fits(const std::string& panel, const std::vector<std::string>& past = {}) {
+        const engine::DrawList list = driver().Draw();
+        const float w = static_cast<float>(list.width), h = static_cast<float>(list.height);
+        // What each object draws, as one rectangle (a sliced sprite draws in pieces).
+        std::map<std::string, engine::DrawRect> bounds;
+        for (const engine::DrawCommand& c : list.commands) {
+            if (c.object.rfind(panel + "/", 0) != 0 || c.color.a <= 0.01f) continue;
+            if (std::any_of(past.begin(), past.end(),
+                            [&](const std::string& m) { return c.object.rfind(panel + "/" + m, 0) == 0; }))
+                continue;
+            const engine::DrawRect r = Visible(c);
+            if (r.w <= 0.0f || r.h <= 0.0f) continue;
+            auto [it, made] = bounds.emplace(c.object, r);
+            if (!made) {
+                engine::DrawRect& b = it->second;
+                const float x1 = std::max(b.x + b.w, r.x + r.w), y1 = std::max(b.y + b.h, r.y + r.h);
+                b.x = std::min(b.x, r.x);
+                b.y = std::min(b.y, r.y);
+                b.w = x1 - b.x;
+                b.h = y1 - b.y;
+            }
+        }
+        std::string off;
+        for (const auto& [object, r] : bounds) {
+            if (!AxisFits(r.x, r.w, w) || !AxisFits(r.y, r.h, h)) {
+                off += "\n  " + object + " (" + std::to_string(static_cast<int>(r.x)) + ", " +
+                       std::to_string(static_cast<int>(r.y)) + ") " + std::to_string(static_cast<int>(r.w)) +
+                       "x" + std::to_string(static_cast<int>(r.h));
+            }
+        }
+        if (bounds.empty()) return ::testing::AssertionFailure() << panel << " draws nothing";
+        if (!off.empty())
+            return ::testing::AssertionFailure()
+                   << panel << " draws past the screen's edge at " << Name(GetParam()) << ":" << off;
+        return ::testing::AssertionSuccess();
+    }
+
+    // Every shown widget of the panel with a hit area lies on the screen, and a tap at its middle
+    // reaches it or a widget of the same panel over it (a dialog over its screen's backdrop).
+    ::testing::AssertionResult TapsReach(const std::string& panel) {
+        engine::GameObject* root = driver().Find(panel);
+        if (root == nullptr) return ::testing::AssertionFailure() << panel << " is not shown";
+        int reached = 0;
+        std::string missed;
+        std::function<void(engine::GameObject*)> walk = [&](engine::GameObject* go) {
+            if (!go->activeInHierarchy()) return;
+            auto* widget = go->GetComponent<engine::UIWidget>();
+            if (widget != nullptr && widget->hitArea && widget->enabled() && widget->finalAlpha() > 0.01f) {
+                const engine::TapTarget target =
+                    engine::TapTarget::Widget(go, engine::DrawContext::PathOf(*go));
+                auto r = target.Reached();
+                engine::GameObject* hit =
+                    target.placed() ? engine::UICamera::Raycast(target.point()) : nullptr;
+                if (r || (hit != nullptr && hit->transform()->IsChildOf(root->transform()))) {
+                    ++reached;
+                } else {
+                    missed += "\n  " + std::string(r.message());
+                }
+            }
+            for (engine::Transform* child : go->transform()->children()) walk(child->gameObject());
+        };
+        walk(root);
+        if (!missed.empty())
+            return ::testing::AssertionFailure() << "at " << Name(GetParam()) << " not reached:" << missed;
+        if (reached == 0) return ::testing::AssertionFailure() << panel << " has nothing to tap";
+        return ::testing::AssertionSuccess();
+    }
+
+    ::testing::AssertionResult Shows(const std::string& panel) {
+        auto fits = Fits(panel);
+        if (!fits) return fits;
+        return TapsReach(panel);
+    }
+
+    // Each of the panel's four tabs in turn shows every widget.
+    void ThroughTabs(const std::string& panel, const std::string& tabs) {
+        for (const char* tab : {"1", "2", "3", "4"}) {
+            SCOPED_TRACE(panel + tabs + tab);
+            ASSERT_TRUE(driver().Tap(panel + tabs + tab));
+            EXPECT_TRUE(Shows(panel));
+        }
+    }
+
+    void Settle(double seconds = 1.0) { driver().RunFor(seconds); }
+
+    bool Launched() {
+        const Size s = GetParam();
+        return LaunchAsShipped(s.width, s.height) && driver().RunUntilShown(kTitle + "/Grid/new", 400);
+    }
+};
+
+// Title, settings, slots, name, leaders, intro, HUD, help, menu, the end-day question and game over,
+// walked the way a player walks them.
+TEST_P(ScreenFitTest, TheTitleAndTheRunShowEveryWidget) {
+    ASSERT_TRUE(Launched());
+    Settle();
+    EXPECT_TRUE(Shows(kTitle));
+    driver().Screenshot("/tmp/fit-title-" + Name(GetParam()) + ".png");
+    ASSERT_TRUE(driver().Tap(kTitle + "/AnchorTR/more"));
+    EXPECT_EQ(driver().OpenedUrls().size(), 1u);
+    ASSERT_TRUE(driver().Tap(kTitle + "/AnchorTR/setting"));
+    ASSERT_TRUE(driver().RunUntilShown(kSettings + "/setting/close", 20));
+    Settle(0.5);
+    EXPECT_TRUE(Shows(kSettings));
+    ASSERT_TRUE(driver().Tap(kSettings + "/setting/close"));
+    ASSERT_TRUE(driver().WaitFor(
+        "the settings close", [this] { return driver().Find(kSettings) == nullptr; }, 40));
+
+    ASSERT_TRUE(driver().Tap(kTitle + "/Grid/gono"));
+    EXPECT_TRUE(Shows(kTitle));
+    ASSERT_TRUE(driver().Tap(kTitle + "/info/Button"));
+    ASSERT_TRUE(driver().Tap(kTitle + "/Grid/new"));
+    ASSERT_TRUE(driver().Tap(kTitle + "/info/Grid/1"));
+    EXPECT_TRUE(Shows(kTitle));
+    ASSERT_TRUE(driver().Type(kTitle + "/newName/Input", "Ann"));
+    ASSERT_TRUE(driver().Tap(kTitle + "/newName/ok"));
+    ASSERT_TRUE(driver().RunUntilShown(kLeaders + "/info/1/box", 20));
+    Settle(0.5);
+    EXPECT_TRUE(Shows(kLeaders));
+    driver().Screenshot("/tmp/fit-leaders-" + Name(GetParam()) + ".png");
+    ASSERT_TRUE(driver().Tap(kLeaders + "/info/6/box"));
+    EXPECT_TRUE(Shows(kLeaders));
+    ASSERT_TRUE(driver().Tap(kLeaders + "/choice/cancle"));
+    ASSERT_TRUE(driver().Tap(kLeaders + "/info/2/box"));
+    ASSERT_TRUE(driver().Tap(kLeaders + "/choice/ok"));
+
+    ASSERT_TRUE(driver().RunUntilShown(kIntro + "/next", 80));
+    Settle(1.5);
+    EXPECT_TRUE(Shows(kIntro));
+    driver().Screenshot("/tmp/fit-intro-" + Name(GetParam()) + ".png");
+    ASSERT_TRUE(driver().Tap(kIntro + "/next"));
+    ASSERT_TRUE(driver().RunUntilShown(kHud + "/AnchorT/Label", 80));
+    ASSERT_TRUE(driver().WaitFor(
+        "the intro closes", [this] { return driver().Find(kIntro) == nullptr; }, 80));
+    Settle();
+    EXPECT_TRUE(Shows(kHud));
+    const std::string hudShot = "/tmp/fit-hud-" + Name(GetParam()) + ".png";
+    ASSERT_TRUE(driver().Screenshot(hudShot));
+    EXPECT_TRUE(ShotPixels::Load(hudShot).Filled());
+
+    ASSERT_TRUE(driver().Tap(kHud + "/AnchorBL/help"));
+    ASSERT_TRUE(driver().RunUntilShown(kHelp + "/close", 20));
+    Settle(0.5);
+    ThroughTabs(kHelp, "/btn/");
+    ASSERT_TRUE(driver().Tap(kHelp + "/close"));
+    ASSERT_TRUE(driver().WaitFor(
+        "the help closes", [this] { return driver().Find(kHelp) == nullptr; }, 40));
+
+    ASSERT_TRUE(driver().Tap(kHud + "/AnchorB/right/Button3"));
+    ASSERT_TRUE(driver().RunUntilShown(kMenu + "/close", 40));
+    Settle(0.5);
+    ThroughTabs(kMenu, "/Grid/");
+    driver().Screenshot("/tmp/fit-menu-" + Name(GetParam()) + ".png");
+    ASSERT_TRUE(driver().Tap(kMenu + "/close"));
+    ASSERT_TRUE(driver().WaitFor(
+        "the menu closes", [this] { return driver().Find(kMenu) == nullptr; }, 40));
+
+    WorldScreensUI::Instance().GameOverUIOpen();
+    ASSERT_TRUE(driver().RunUntilShown(kGameOver + "/Label", 20));
+    Settle(1.5);
+    EXPECT_TRUE(Shows(kGameOver));
+}
+
+// The ending's four pages and the battle playback.
+TEST_P(ScreenFitTest, TheEndingAndTheBattleShowEveryWidget) {
+    ASSERT_TRUE(Launched());
+    EndMovieUI::Instance().Open();
+    ASSERT_TRUE(driver().RunUntilShown(kEnding + "/bg", 10));
+    Settle(4.0);
+    EXPECT_TRUE(Shows(kEnding));
+    for (int tap = 1; tap <= 7; ++tap) {
+        SCOPED_TRACE("ending tap " + std::to_string(tap));
+        ASSERT_TRUE(driver().Tap(kEnding + "/bg"));
+        Settle(3.0);
+        EXPECT_TRUE(Fits(kEnding));
+    }
+    driver().Screenshot("/tmp/fit-ending-" + Name(GetParam()) + ".png");
+    EndMovieUI::Instance().CloseUI();
+    ASSERT_TRUE(driver().WaitFor(
+        "the ending closes", [this] { return driver().Find(kEnding) == nullptr; }, 40));
+
+    BattleUI::Instance().Open(
+        {}, 1.0f, 2, true, [] {}, 0);
+    ASSERT_TRUE(driver().RunUntilShown(kBattle + "/AnchorB/Next", 400));
+    Settle(0.5);
+    EXPECT_TRUE(Fits(kBattle, {"battle/map/heroParent", "battle/map/enemyParent", "AnchorBL/Texture",
+                               "AnchorBr/Texture"}));
+    EXPECT_TRUE(TapsReach(kBattle));
+    driver().Screenshot("/tmp/fit-battle-" + Name(GetParam()) + ".png");
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ScreenFitTest, ::testing::Values(Size{1280, 720}, Size{1024, 768}),
+                         [](const ::testing::TestParamInfo<Size>& info) { return Name(info.param); });
