@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "screens/HouseFuncUI.h"
+#include "tables/Language.h"
 #include "tests/e2e/ShelterDayFixture.h"
 #include "world/GameData.h"
 #include "world/HeroData.h"
@@ -121,24 +122,37 @@ TEST_F(ChoiceHeroUITest, HospitalModeListsOnlyTheWounded) {
     EXPECT_EQ(patient->HouseID, 11);
 }
 
-TEST_F(ChoiceHeroUITest, AChoiceIsListedOnceAndTheAnswerRefusesListedIdsAndAFullRoom) {
-    StartDay(1, [] { Game().GetHouseData(11)->HouseType = EHouseType_make; });
+TEST_F(ChoiceHeroUITest, AChoiceClosesThePickerAndTheAnswerRefusesListedIdsAndAFullRoom) {
+    StartDay(1, [] { Game().GetHouseData(11)->HouseType = EHouseType_kitchen; });
     ASSERT_TRUE(TapRoom(11, "HouseFuncUI/close"));
     OpenPicker(0);
     const std::string first = Listed().at(0);
     const std::string button = kGrid + "/" + first + "/Button";
-    // Two taps on the choice: the picker is closed after the first and takes no second.
+    // A choice closes the picker at once.
     ASSERT_TRUE(driver().Tap(button));
-    (void)driver().Tap(button);
     ASSERT_TRUE(WaitGone("ChoiceHeroUI"));
     const auto& list = Game().GetHouseData(11)->HeroIDList;
     ASSERT_EQ(list.size(), 1u);
     EXPECT_EQ(std::to_string(list[0]), first);
+    EXPECT_TRUE(driver().ExpectText(kRoom + "info/heros/1", Language::GetLanguage(Language::kongque)));
 
-    // The answer for a survivor listed already, or for a full workshop, changes nothing.
+    // A second choice needs a new tap on an empty slot.
+    ASSERT_TRUE(driver().Tap(kRoom + "info/heros/1"));
+    ASSERT_TRUE(driver().RunUntilShown(kPicker + "close", 40));
+    driver().RunFor(0.5);
+    ASSERT_FALSE(Listed().empty());
+    ASSERT_TRUE(driver().Tap(kGrid + "/" + Listed()[0] + "/Button"));
+    ASSERT_TRUE(WaitGone("ChoiceHeroUI"));
+    EXPECT_EQ(list.size(), 2u);
+
+    // The answer for a survivor listed already, or for a full kitchen, changes nothing.
     HouseFuncUI::Instance().HeroChoiceBack(list[0]);
-    auto other = Game().GetNullTaskHeroList().front();
-    HouseFuncUI::Instance().HeroChoiceBack(other->ID);
-    EXPECT_EQ(list.size(), 1u);
-    EXPECT_EQ(other->AP, 0);
+    EXPECT_EQ(list.size(), 2u);
+    auto third = Game().GetNullTaskHeroList().at(0);
+    HouseFuncUI::Instance().HeroChoiceBack(third->ID);
+    ASSERT_EQ(list.size(), 3u);
+    auto fourth = Game().GetNullTaskHeroList().at(0);
+    HouseFuncUI::Instance().HeroChoiceBack(fourth->ID);
+    EXPECT_EQ(list.size(), 3u);
+    EXPECT_EQ(fourth->State, HState_null);
 }

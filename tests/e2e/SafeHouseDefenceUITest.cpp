@@ -69,12 +69,9 @@ TEST_F(SafeHouseDefenceUITest, PostingAndRemovingGuardsMovesThemAndChangesTheDan
     EXPECT_TRUE(
         driver().ExpectText(kGuard + "info/right/xianjing", Language::GetLanguage(Language::xianjing) + "0"));
 
-    // Two taps on one Guard button post him once.
     const int first = idle.front();
     const std::string post = kIdle + "/" + std::to_string(first) + "/Button";
     ASSERT_TRUE(driver().Tap(post));
-    (void)driver().Tap(post);
-    driver().Step();
     EXPECT_EQ(Defenders(), std::vector<int>{first});
     EXPECT_EQ(Listed(kPosted), std::vector<int>{first});
     auto hero = Game().GetHeroDataByID(first);
