@@ -28,16 +28,7 @@ GameData& Game() {
 
 class ChoiceHeroUITest : public ShelterDayFixture {
 protected:
-    // Entry names of the picker's list, in order.
-    std::vector<std::string> Listed() {
-        std::vector<std::string> names;
-        engine::GameObject* grid = driver().FindAny(kGrid);
-        if (grid == nullptr) return names;
-        for (engine::Transform* child : grid->transform()->children())
-            if (child->gameObject()->activeSelf() && !child->gameObject()->pendingDestroy())
-                names.push_back(child->gameObject()->name());
-        return names;
-    }
+    std::vector<std::string> Listed() { return Entries(kGrid); }
     void OpenPicker(int slot) {
         ASSERT_TRUE(driver().Tap(kRoom + "info/heros/" + std::to_string(slot)));
         ASSERT_TRUE(driver().RunUntilShown(kPicker + "close", 40));

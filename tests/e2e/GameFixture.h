@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,6 +45,9 @@ protected:
                          int screenHeight = engine::TestDriver::kScreenHeight);
     // Launch, then run until the title is asked for with the four tables in and the loading screen gone.
     bool LaunchToTitle();
+
+    // Whether a toast with the text is up.
+    bool Toasted(int32_t textId) const;
 
     // Errors and exceptions that are not expected, from the fixture's log or the given one.
     std::vector<std::string> Errors() const { return Errors(*log_); }

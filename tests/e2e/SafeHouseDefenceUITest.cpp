@@ -32,11 +32,7 @@ class SafeHouseDefenceUITest : public ShelterDayFixture {
 protected:
     std::vector<int> Listed(const std::string& grid) {
         std::vector<int> ids;
-        engine::GameObject* g = driver().FindAny(grid);
-        if (g == nullptr) return ids;
-        for (engine::Transform* child : g->transform()->children())
-            if (child->gameObject()->activeSelf() && !child->gameObject()->pendingDestroy())
-                ids.push_back(std::stoi(child->gameObject()->name()));
+        for (const auto& name : Entries(grid)) ids.push_back(std::stoi(name));
         return ids;
     }
     engine::Color DangerColor() {
