@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "screens/HouseFuncUI.h"
 #include "tables/Language.h"
 #include "tests/e2e/ShelterDayFixture.h"
+#include "ui/HeroBodyRenderUI.h"
 #include "world/GameData.h"
 #include "world/HeroData.h"
 #include "world/HouseData.h"
@@ -80,6 +82,14 @@ TEST_F(ChoiceHeroUITest, NormalModeListsTheIdleArmedFirstAndPressesTheFirst) {
     EXPECT_TRUE(driver().ExpectText(kPicker + "info/heroinfo/level", std::to_string(first->Level)));
     EXPECT_EQ(MaskedEntry(), want[0]) << "the first entry is pressed without a tap";
     EXPECT_TRUE(driver().IsShown("HeroBodyRenderUI/Camera")) << "the portrait films him";
+    (void)driver().Draw();  // the portrait camera films as the scene is drawn
+    // Filmed at portrait size: his parts fill a good share of the picture, not a speck of it.
+    float tallest = 0;
+    const auto& film = HeroBodyRenderUI::Instance().renderTexture();
+    ASSERT_NE(film, nullptr);
+    for (const auto& c : film->contents().commands)
+        if (c.rect.h < film->height()) tallest = std::max(tallest, c.rect.h);
+    EXPECT_GT(tallest, film->height() / 8.0f);
 
     // Pressing another shows his details and moves the highlight.
     ASSERT_TRUE(driver().Press(kGrid + "/" + want[1], 2));
