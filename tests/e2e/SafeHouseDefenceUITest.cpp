@@ -140,3 +140,22 @@ TEST_F(SafeHouseDefenceWithoutActorTest, DetailsComeFromTheRunAndThePortraitIsOf
     ASSERT_TRUE(driver().Tap(kIdle + "/" + std::to_string(first) + "/Button"));
     EXPECT_EQ(Defenders(), std::vector<int>{first});
 }
+
+TEST_F(SafeHouseDefenceUITest, EveryIdleSurvivorCanBePostedThereIsNoLimit) {
+    StartDay(1, [] {
+        while (Game().GetHeroTotleNum() < 12) Game().AddAHero();
+    });
+    ASSERT_TRUE(TapRoom(10, "SafeHouseDefenceUI/info/close"));
+    const size_t idle = Listed(kIdle).size();
+    ASSERT_GE(idle, 12u);
+    // The first idle entry each time: the list closes up behind every posted survivor.
+    for (size_t n = 1; n <= idle; ++n) {
+        ASSERT_TRUE(driver().Tap(kIdle + "/" + std::to_string(Listed(kIdle).front()) + "/Button"));
+        driver().Step();
+        ASSERT_EQ(Defenders().size(), n);
+    }
+    EXPECT_TRUE(Listed(kIdle).empty());
+    EXPECT_EQ(Listed(kPosted), Defenders());
+    EXPECT_TRUE(driver().ExpectText(kGuard + "info/label1", Language::GetLanguage(Language::fshouwei) + "(" +
+                                                                std::to_string(idle) + ")"));
+}
