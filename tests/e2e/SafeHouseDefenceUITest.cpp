@@ -159,3 +159,43 @@ TEST_F(SafeHouseDefenceUITest, EveryIdleSurvivorCanBePostedThereIsNoLimit) {
     EXPECT_TRUE(driver().ExpectText(kGuard + "info/label1", Language::GetLanguage(Language::fshouwei) + "(" +
                                                                 std::to_string(idle) + ")"));
 }
+
+TEST_F(SafeHouseDefenceUITest, TheDangerFigureTakesItsWarningColour) {
+    const engine::Color red(1, 0, 0, 1), orange(1, 0.5764706f, 0, 1), green(0, 1, 0.1764706f, 1);
+    struct Case {
+        const char* what;
+        int guardMelee;  // 0: nobody posted
+        engine::Color colour;
+        int low, high;  // the figure's band
+    };
+    const std::vector<Case> cases = {
+        {"nobody on guard", 0, red, 100, 100},
+        {"one weak guard on day 17", 100, orange, 20, 89},
+        {"one giant", 100000, green, 0, 19},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StartDay(1, [] {
+            Game().day = 17;
+            auto guard = Game().HeroDataList.back();
+            guard->Level = 1;
+            guard->EquipID2 = 0;
+            for (auto& item : Game().EquipItemList)
+                if (item->HeroID == guard->ID) item->HeroID = 0;
+        });
+        auto guard = Game().HeroDataList.back();
+        guard->Att[0] = c.guardMelee;
+        ASSERT_TRUE(TapRoom(10, "SafeHouseDefenceUI/info/close"));
+        if (c.guardMelee > 0) {
+            ASSERT_TRUE(driver().Tap(kIdle + "/" + std::to_string(guard->ID) + "/Button"));
+            driver().Step();
+        }
+        const std::string text = driver().LabelText(kGuard + "info/right/dangerlabel");
+        const std::string caption = Language::GetLanguage(Language::weixianzhi);
+        ASSERT_EQ(text.rfind(caption, 0), 0u) << text;
+        const int pct = std::stoi(text.substr(caption.size()));
+        EXPECT_GE(pct, c.low) << text;
+        EXPECT_LE(pct, c.high) << text;
+        EXPECT_EQ(DangerColor(), c.colour) << text;
+    }
+}
