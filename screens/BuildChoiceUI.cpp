@@ -103,10 +103,6 @@ void BuildChoiceUI::Awake(UIBehaviourBase* uibase) {
     panel.SetText(kNeedLabel, Language::GetLanguage(Language::ziyuanxuqiu));
 }
 
-void BuildChoiceUI::Destroy() {
-    if (FreshPanel::Going(*this)) UILogicBase::Destroy();
-}
-
 void BuildChoiceUI::itemClick(engine::GameObject* obj) {
     const std::optional<int> type = TypeOf(obj);
     if (!type) {

@@ -53,7 +53,6 @@ public:
     // {houseID}
     void OpenWith(const std::vector<std::any>& args) override;
     void Awake(UIBehaviourBase* uibase) override;
-    void Destroy() override;
 
     // Gives the opened room the selected type and charges its morale and metal.
     void BuildHouse();

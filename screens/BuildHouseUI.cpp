@@ -83,10 +83,6 @@ void BuildHouseUI::Awake(UIBehaviourBase* uibase) {
     HeroManager::Instance().BUpdate = false;
 }
 
-void BuildHouseUI::Destroy() {
-    if (FreshPanel::Going(*this)) UILogicBase::Destroy();
-}
-
 void BuildHouseUI::InitNoTaskHeroList() {
     const PanelChild panel(kScreen, transform.get(), "InitNoTaskHeroList");
     engine::GameObject* item = panel.Find(kItem);

@@ -47,7 +47,6 @@ public:
     // {buildid}
     void OpenWith(const std::vector<std::any>& args) override;
     void Awake(UIBehaviourBase* uibase) override;
-    void Destroy() override;
 
     void AddTeam(engine::GameObject* obj);
     void RemoveTeam(engine::GameObject* obj);

@@ -57,10 +57,6 @@ void ChoiceHeroUI::Awake(UIBehaviourBase* uibase) {
     child.SetText(kCaption, Language::GetLanguage(Language::kediaopaixcz));
 }
 
-void ChoiceHeroUI::Destroy() {
-    if (FreshPanel::Going(*this)) UILogicBase::Destroy();
-}
-
 void ChoiceHeroUI::InitNoTaskHeroList() {
     PanelChild child(kScreen, transform.get(), "InitNoTaskHeroList");
     engine::GameObject* item = child.Find(kItem);

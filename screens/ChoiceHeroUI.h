@@ -38,7 +38,6 @@ public:
     // {} normal mode, {true} hospital mode.
     void OpenWith(const std::vector<std::any>& args) override;
     void Awake(UIBehaviourBase* uibase) override;
-    void Destroy() override;
 
     void AddHero(engine::GameObject* obj);
     void pressItem(engine::GameObject* go, bool state);

@@ -12,11 +12,6 @@ void FreshPanel::DropOld(UILogicBase& logic) {
     if (PanelManager* manager = PanelManager::Instance()) manager->DropPanel(logic.UIName);
 }
 
-bool FreshPanel::Going(const UILogicBase& logic) {
-    UIBehaviourBase* behaviour = logic.mono.get();
-    return behaviour == nullptr || behaviour->gameObject()->pendingDestroy();
-}
-
 void FreshPanel::Create(UILogicBase& logic, EUILogicType type, const char* caller) {
     DropOld(logic);
     if (PanelManager* manager = PanelManager::Instance()) {

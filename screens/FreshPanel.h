@@ -5,15 +5,12 @@
 class UILogicBase;
 
 // Opening a screen whose panel is still up or closing builds a new panel: the old one is dropped
-// at once (no input, gone at the end of the frame), and its late destruction leaves the logic's
-// handles to the new panel alone.
+// at once (no input, gone at the end of the frame); its late destruction leaves the logic's
+// handles to the new panel alone (UIBehaviourBase).
 class FreshPanel {
 public:
     // Before the screen's CreatePanel: drops the panel the logic holds, if any.
     static void DropOld(UILogicBase& logic);
     // DropOld, then the screen's panel built anew; `caller` names the Open in logs.
     static void Create(UILogicBase& logic, EUILogicType type, const char* caller);
-    // For the logic's Destroy: true when its handles name the panel that is going (or none), so
-    // they may be cleared; false when they already name a newer panel.
-    static bool Going(const UILogicBase& logic);
 };

@@ -107,11 +107,6 @@ void HeroInfoUI::Awake(UIBehaviourBase* uibase) {
     panel.SetText(SlotPath(2, "/Label"), Language::GetLanguage(Language::zhuangbeiwuqi));
 }
 
-void HeroInfoUI::Destroy() {
-    if (!FreshPanel::Going(*this)) return;  // a replaced sheet went
-    UILogicBase::Destroy();
-}
-
 void HeroInfoUI::ShowPortrait() {
     HeroBodyRenderUI& rig = HeroBodyRenderUI::Instance();
     Hero* a = HeroManager::Instance().GetHeroByID(heroid);

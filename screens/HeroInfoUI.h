@@ -37,7 +37,6 @@ public:
     // {int id}
     void OpenWith(const std::vector<std::any>& args) override;
     void Awake(UIBehaviourBase* uibase) override;
-    void Destroy() override;
 
     void Close(engine::GameObject* obj);
     void AddEquip(engine::GameObject* obj);

@@ -148,10 +148,6 @@ void HouseFuncUI::Awake(UIBehaviourBase* uibase) {
     }
 }
 
-void HouseFuncUI::Destroy() {
-    if (FreshPanel::Going(*this)) UILogicBase::Destroy();
-}
-
 void HouseFuncUI::gongchangInit() {
     PanelChild child(kScreen, transform.get(), "gongchangInit");
     for (int n = 1; n <= 4; ++n) {

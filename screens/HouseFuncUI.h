@@ -54,7 +54,6 @@ public:
     // {room id}
     void OpenWith(const std::vector<std::any>& args) override;
     void Awake(UIBehaviourBase* uibase) override;
-    void Destroy() override;
 
     // The picker's answer.
     void HeroChoiceBack(int id);

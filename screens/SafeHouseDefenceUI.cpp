@@ -58,10 +58,6 @@ void SafeHouseDefenceUI::Awake(UIBehaviourBase* uibase) {
     if (nulltaskgo) pressItem(nulltaskgo.get(), true);
 }
 
-void SafeHouseDefenceUI::Destroy() {
-    if (FreshPanel::Going(*this)) UILogicBase::Destroy();
-}
-
 engine::GameObject* SafeHouseDefenceUI::MakeEntry(const char* grid, const std::shared_ptr<HeroData>& hdata,
                                                   bool guard) {
     PanelChild child(kScreen, transform.get(), guard ? "initDefenceHeroItem" : "initnoTaskHeroItem");

@@ -37,8 +37,8 @@ public:
     void Open();
     void OpenWith(const std::vector<std::any>& args) override;
     void Awake(UIBehaviourBase* uibase) override;
-    // Does nothing but keep the handles of a newer panel.
-    void Destroy() override;
+    // Does nothing: the panel handles read absent once the panel is gone.
+    void Destroy() override {}
 
     void AddDefenceHero(engine::GameObject* obj);
     void removeDefenceHero(engine::GameObject* obj);

@@ -91,7 +91,6 @@ void SelectEquipUI::Awake(UIBehaviourBase* uibase) {
 }
 
 void SelectEquipUI::Destroy() {
-    if (!FreshPanel::Going(*this)) return;  // a replaced picker went
     UILogicBase::Destroy();
     maskTrans.reset();
 }

@@ -306,13 +306,14 @@ void PanelManager::ForceCLosePanel(const std::string& name) {
 }
 
 void PanelManager::DropPanel(const std::string& name) {
-    if (engine::Transform* child = ChildOfParent(name)) {
-        if (auto* behaviour = child->gameObject()->GetComponent<UIBehaviourBase>()) {
-            behaviour->SetClosing(true);
-            behaviour->UpdateAction = nullptr;
-        }
-    }
+    engine::Transform* child = ChildOfParent(name);
     ForceCLosePanel(name);
+    // Gone at the end of the frame; until then it takes no input.
+    if (child == nullptr) return;
+    if (auto* behaviour = child->gameObject()->GetComponent<UIBehaviourBase>()) {
+        behaviour->SetClosing(true);
+        behaviour->UpdateAction = nullptr;
+    }
 }
 
 void PanelManager::HidePanel(const std::string& name) {

@@ -28,7 +28,9 @@ void UIBehaviourBase::OnDestroy() {
     auto names = std::move(resourceList_);
     resourceList_.clear();
     for (const auto& n : names) ResourceManager::Instance().ReleaseResource(n);
-    if (UILogicBase* logic = UILogicManager::GetUILogic(name)) logic->Destroy();
+    // A newer panel of the screen may hold the logic already: this one's late going leaves it alone.
+    UILogicBase* logic = UILogicManager::GetUILogic(name);
+    if (logic != nullptr && (!logic->mono || logic->mono.get() == this)) logic->Destroy();
 }
 
 void UIBehaviourBase::AddClick(engine::GameObject* go, VoidDelegate luafunc) {

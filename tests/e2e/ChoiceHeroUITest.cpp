@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -7,7 +8,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "screens/HouseFuncUI.h"
+#include "tables/Language.h"
 #include "tests/e2e/ShelterDayFixture.h"
+#include "ui/HeroBodyRenderUI.h"
 #include "world/GameData.h"
 #include "world/HeroData.h"
 #include "world/HouseData.h"
@@ -27,16 +30,7 @@ GameData& Game() {
 
 class ChoiceHeroUITest : public ShelterDayFixture {
 protected:
-    // Entry names of the picker's list, in order.
-    std::vector<std::string> Listed() {
-        std::vector<std::string> names;
-        engine::GameObject* grid = driver().FindAny(kGrid);
-        if (grid == nullptr) return names;
-        for (engine::Transform* child : grid->transform()->children())
-            if (child->gameObject()->activeSelf() && !child->gameObject()->pendingDestroy())
-                names.push_back(child->gameObject()->name());
-        return names;
-    }
+    std::vector<std::string> Listed() { return Entries(kGrid); }
     void OpenPicker(int slot) {
         ASSERT_TRUE(driver().Tap(kRoom + "info/heros/" + std::to_string(slot)));
         ASSERT_TRUE(driver().RunUntilShown(kPicker + "close", 40));
@@ -88,6 +82,14 @@ TEST_F(ChoiceHeroUITest, NormalModeListsTheIdleArmedFirstAndPressesTheFirst) {
     EXPECT_TRUE(driver().ExpectText(kPicker + "info/heroinfo/level", std::to_string(first->Level)));
     EXPECT_EQ(MaskedEntry(), want[0]) << "the first entry is pressed without a tap";
     EXPECT_TRUE(driver().IsShown("HeroBodyRenderUI/Camera")) << "the portrait films him";
+    (void)driver().Draw();  // the portrait camera films as the scene is drawn
+    // Filmed at portrait size: his parts fill a good share of the picture, not a speck of it.
+    float tallest = 0;
+    const auto& film = HeroBodyRenderUI::Instance().renderTexture();
+    ASSERT_NE(film, nullptr);
+    for (const auto& c : film->contents().commands)
+        if (c.rect.h < film->height()) tallest = std::max(tallest, c.rect.h);
+    EXPECT_GT(tallest, film->height() / 8.0f);
 
     // Pressing another shows his details and moves the highlight.
     ASSERT_TRUE(driver().Press(kGrid + "/" + want[1], 2));
@@ -121,24 +123,37 @@ TEST_F(ChoiceHeroUITest, HospitalModeListsOnlyTheWounded) {
     EXPECT_EQ(patient->HouseID, 11);
 }
 
-TEST_F(ChoiceHeroUITest, AChoiceIsListedOnceAndTheAnswerRefusesListedIdsAndAFullRoom) {
-    StartDay(1, [] { Game().GetHouseData(11)->HouseType = EHouseType_make; });
+TEST_F(ChoiceHeroUITest, AChoiceClosesThePickerAndTheAnswerRefusesListedIdsAndAFullRoom) {
+    StartDay(1, [] { Game().GetHouseData(11)->HouseType = EHouseType_kitchen; });
     ASSERT_TRUE(TapRoom(11, "HouseFuncUI/close"));
     OpenPicker(0);
     const std::string first = Listed().at(0);
     const std::string button = kGrid + "/" + first + "/Button";
-    // Two taps on the choice: the picker is closed after the first and takes no second.
+    // A choice closes the picker at once.
     ASSERT_TRUE(driver().Tap(button));
-    (void)driver().Tap(button);
     ASSERT_TRUE(WaitGone("ChoiceHeroUI"));
     const auto& list = Game().GetHouseData(11)->HeroIDList;
     ASSERT_EQ(list.size(), 1u);
     EXPECT_EQ(std::to_string(list[0]), first);
+    EXPECT_TRUE(driver().ExpectText(kRoom + "info/heros/1", Language::GetLanguage(Language::kongque)));
 
-    // The answer for a survivor listed already, or for a full workshop, changes nothing.
+    // A second choice needs a new tap on an empty slot.
+    ASSERT_TRUE(driver().Tap(kRoom + "info/heros/1"));
+    ASSERT_TRUE(driver().RunUntilShown(kPicker + "close", 40));
+    driver().RunFor(0.5);
+    ASSERT_FALSE(Listed().empty());
+    ASSERT_TRUE(driver().Tap(kGrid + "/" + Listed()[0] + "/Button"));
+    ASSERT_TRUE(WaitGone("ChoiceHeroUI"));
+    EXPECT_EQ(list.size(), 2u);
+
+    // The answer for a survivor listed already, or for a full kitchen, changes nothing.
     HouseFuncUI::Instance().HeroChoiceBack(list[0]);
-    auto other = Game().GetNullTaskHeroList().front();
-    HouseFuncUI::Instance().HeroChoiceBack(other->ID);
-    EXPECT_EQ(list.size(), 1u);
-    EXPECT_EQ(other->AP, 0);
+    EXPECT_EQ(list.size(), 2u);
+    auto third = Game().GetNullTaskHeroList().at(0);
+    HouseFuncUI::Instance().HeroChoiceBack(third->ID);
+    ASSERT_EQ(list.size(), 3u);
+    auto fourth = Game().GetNullTaskHeroList().at(0);
+    HouseFuncUI::Instance().HeroChoiceBack(fourth->ID);
+    EXPECT_EQ(list.size(), 3u);
+    EXPECT_EQ(fourth->State, HState_null);
 }

@@ -4,13 +4,16 @@
 
 #include "core/FilePath.h"
 #include "core/Seam.h"
+#include "engine/core/GameObject.h"
 #include "engine/io/Settings.h"
+#include "engine/ui/UILabel.h"
 #include "flow/GameModule.h"
 #include "flow/LogicMainScene.h"
 #include "flow/ShelterSceneManagers.h"
 #include "flow/StepScreensUI.h"
 #include "scene/ShelterSceneViews.h"
 #include "tables/DataManager.h"
+#include "tables/Language.h"
 #include "ui/LoadingUI.h"
 #include "world/GameData.h"
 #include "world/WorldScreens.h"
@@ -65,6 +68,21 @@ bool GameFixture::LaunchToTitle(int screenWidth, int screenHeight) {
     EXPECT_TRUE(atTitle) << "the title was not reached (tables decoded: "
                          << DataManager::Instance().LoadCount() << ")";
     return atTitle;
+}
+
+bool GameFixture::Toasted(int32_t textId) const {
+    return ToastCount(textId) > 0;
+}
+
+int GameFixture::ToastCount(int32_t textId) const {
+    engine::GameObject* toasts = driver_ ? driver_->FindAny("UIRoot_uipkg/Camera/UITips/PopWordUI") : nullptr;
+    if (toasts == nullptr) return 0;
+    int n = 0;
+    for (engine::Transform* child : toasts->transform()->children()) {
+        auto* label = child->GetComponent<engine::UILabel>();
+        if (child->gameObject()->activeSelf() && label && label->text == Language::GetLanguage(textId)) ++n;
+    }
+    return n;
 }
 
 std::vector<std::string> GameFixture::Errors(const engine::LogCapture& log) const {

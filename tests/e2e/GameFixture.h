@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,6 +46,10 @@ protected:
     // Launch, then run until the title is asked for with the four tables in and the loading screen gone.
     bool LaunchToTitle(int screenWidth = engine::TestDriver::kScreenWidth,
                        int screenHeight = engine::TestDriver::kScreenHeight);
+
+    // Whether a toast with the text is up.
+    bool Toasted(int32_t textId) const;
+    int ToastCount(int32_t textId) const;
 
     // Errors and exceptions that are not expected, from the fixture's log or the given one.
     std::vector<std::string> Errors() const { return Errors(*log_); }

@@ -145,6 +145,13 @@ TEST_F(HouseFuncUITest, TrapChoiceTestsCostsAndSetsTheWorkers) {
     const engine::Color red(1, 0, 0, 1), white(1, 1, 1, 1);
     EXPECT_EQ(LabelColor("info/gongchang/use/1"), red) << "morale 10 of 15";
     EXPECT_EQ(LabelColor("info/gongchang/use/2"), white);
+    // The selected trap again changes nothing: its costs are not tested again.
+    Game().happy = 100;
+    ASSERT_TRUE(driver().Tap(kRoom + "info/gongchang/1"));
+    EXPECT_EQ(LabelColor("info/gongchang/use/1"), red);
+    ASSERT_TRUE(driver().Tap(kRoom + "info/gongchang/2"));
+    EXPECT_EQ(LabelColor("info/gongchang/use/1"), white);
+    Game().happy = 10;
     ASSERT_TRUE(driver().Tap(kRoom + "info/gongchang/3"));
     EXPECT_EQ(LabelColor("info/gongchang/use/3"), white) << "free power equal to the need passes";
     ASSERT_TRUE(driver().Tap(kRoom + "info/gongchang/4"));
@@ -265,4 +272,29 @@ TEST_F(HouseFuncUITest, AnotherRoomOpenedWhileTheScreenClosesGetsANewPanelThatSt
     PickThroughPicker(0, picked->ID);
     EXPECT_EQ(Game().GetHouseData(12)->HeroIDList, std::vector<int>{picked->ID});
     EXPECT_TRUE(driver().ExpectText(kRoom + "info/heros/0", picked->GetName()));
+}
+
+TEST_F(HouseFuncUITest, ASeventhTrapOfATypeIsRefusedAndNothingIsPaid) {
+    StartDay(1, [] {
+        Game().GetHouseData(11)->HouseType = EHouseType_make;
+        for (int i = 0; i < 6; ++i) TrapManager::Instance().TrapList.emplace_back(1);
+    });
+    ASSERT_EQ(TrapManager::Instance().GetAllTrapNum(), 6) << "the traps were saved and read back";
+    ASSERT_TRUE(TapRoom(11, "HouseFuncUI/close"));
+    auto worker = Game().GetNullTaskHeroList().front();
+    PickThroughPicker(0, worker->ID);
+    const int happy = Game().happy, metal = Game().metal;
+    ASSERT_TRUE(driver().Tap(kRoom + "ok"));
+    EXPECT_TRUE(Toasted(Language::traptip1));
+    EXPECT_EQ(TrapManager::Instance().GetAllTrapNum(), 6);
+    EXPECT_EQ(Game().happy, happy);
+    EXPECT_EQ(Game().metal, metal);
+    EXPECT_EQ(Game().GetHouseData(11)->HeroIDList, std::vector<int>{worker->ID});
+    driver().RunFor(0.5);
+    EXPECT_TRUE(driver().IsShown(kRoom + "close")) << "the screen stays open";
+    // Another type is still made.
+    ASSERT_TRUE(driver().Tap(kRoom + "info/gongchang/2"));
+    ASSERT_TRUE(driver().Tap(kRoom + "ok"));
+    EXPECT_TRUE(Toasted(Language::zhizuochenggong));
+    EXPECT_EQ(TrapManager::Instance().GetAllTrapNum(), 7);
 }

@@ -71,18 +71,6 @@ protected:
         ASSERT_TRUE(driver().RunUntil([this] { return driver().FindAny(Menu("close")) == nullptr; }, 60));
     }
 
-    // Whether a toast with the text is up.
-    bool Toasted(int32_t textId) {
-        engine::GameObject* toasts = driver().FindAny(kToasts);
-        if (toasts == nullptr) return false;
-        for (engine::Transform* child : toasts->transform()->children()) {
-            auto* label = child->GetComponent<engine::UILabel>();
-            if (child->gameObject()->activeSelf() && label && label->text == Language::GetLanguage(textId))
-                return true;
-        }
-        return false;
-    }
-
     int EntryCount() {
         engine::GameObject* grid = driver().FindAny(Menu("info/heroGrid"));
         return grid ? static_cast<int>(grid->transform()->children().size()) : -1;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/testing/TestDriver.h"
+#include "tables/Language.h"
 #include "tests/e2e/ShelterDayFixture.h"
 #include "tests/e2e/ShotPixels.h"
 #include "world/GameData.h"
@@ -91,5 +92,31 @@ TEST_F(RoomScreensPictureTest, EachRoomScreenIsDrawnAtBothSizes) {
             ASSERT_EQ(pixels.width(), size.width);
             EXPECT_TRUE(pixels.Filled()) << path;
         }
+    }
+}
+
+// The longest captions are English: the room screens drawn in English, text inside its frames.
+TEST_F(RoomScreensPictureTest, TheRoomScreensInEnglish) {
+    struct Shot {
+        const char* what;
+        int type;
+        int room;
+        const char* shown;
+    };
+    const std::vector<Shot> shots = {
+        {"workshop", EHouseType_make, 11, "HouseFuncUI/close"},
+        {"recreation", EHouseType_recreation, 11, "HouseFuncUI/close"},
+        {"defence", EHouseType_kitchen, 10, "SafeHouseDefenceUI/info/close"},
+    };
+    for (const Shot& shot : shots) {
+        SCOPED_TRACE(shot.what);
+        StartDay(1, Room(shot.type, 1));
+        Language::Type = 3;
+        ASSERT_TRUE(TapRoom(shot.room, shot.shown));
+        driver().RunFor(0.6);
+        const std::string path = "/tmp/rooms-" + std::string(shot.what) + "-en-1280x720.png";
+        ASSERT_TRUE(driver().Screenshot(path));
+        EXPECT_TRUE(ShotPixels::Load(path).Filled()) << path;
+        Language::Type = 1;
     }
 }

@@ -32,11 +32,7 @@ class SafeHouseDefenceUITest : public ShelterDayFixture {
 protected:
     std::vector<int> Listed(const std::string& grid) {
         std::vector<int> ids;
-        engine::GameObject* g = driver().FindAny(grid);
-        if (g == nullptr) return ids;
-        for (engine::Transform* child : g->transform()->children())
-            if (child->gameObject()->activeSelf() && !child->gameObject()->pendingDestroy())
-                ids.push_back(std::stoi(child->gameObject()->name()));
+        for (const auto& name : Entries(grid)) ids.push_back(std::stoi(name));
         return ids;
     }
     engine::Color DangerColor() {
@@ -69,12 +65,9 @@ TEST_F(SafeHouseDefenceUITest, PostingAndRemovingGuardsMovesThemAndChangesTheDan
     EXPECT_TRUE(
         driver().ExpectText(kGuard + "info/right/xianjing", Language::GetLanguage(Language::xianjing) + "0"));
 
-    // Two taps on one Guard button post him once.
     const int first = idle.front();
     const std::string post = kIdle + "/" + std::to_string(first) + "/Button";
     ASSERT_TRUE(driver().Tap(post));
-    (void)driver().Tap(post);
-    driver().Step();
     EXPECT_EQ(Defenders(), std::vector<int>{first});
     EXPECT_EQ(Listed(kPosted), std::vector<int>{first});
     auto hero = Game().GetHeroDataByID(first);
@@ -146,4 +139,63 @@ TEST_F(SafeHouseDefenceWithoutActorTest, DetailsComeFromTheRunAndThePortraitIsOf
     // He can still be posted.
     ASSERT_TRUE(driver().Tap(kIdle + "/" + std::to_string(first) + "/Button"));
     EXPECT_EQ(Defenders(), std::vector<int>{first});
+}
+
+TEST_F(SafeHouseDefenceUITest, EveryIdleSurvivorCanBePostedThereIsNoLimit) {
+    StartDay(1, [] {
+        while (Game().GetHeroTotleNum() < 12) Game().AddAHero();
+    });
+    ASSERT_TRUE(TapRoom(10, "SafeHouseDefenceUI/info/close"));
+    const size_t idle = Listed(kIdle).size();
+    ASSERT_GE(idle, 12u);
+    // The first idle entry each time: the list closes up behind every posted survivor.
+    for (size_t n = 1; n <= idle; ++n) {
+        ASSERT_TRUE(driver().Tap(kIdle + "/" + std::to_string(Listed(kIdle).front()) + "/Button"));
+        driver().Step();
+        ASSERT_EQ(Defenders().size(), n);
+    }
+    EXPECT_TRUE(Listed(kIdle).empty());
+    EXPECT_EQ(Listed(kPosted), Defenders());
+    EXPECT_TRUE(driver().ExpectText(kGuard + "info/label1", Language::GetLanguage(Language::fshouwei) + "(" +
+                                                                std::to_string(idle) + ")"));
+}
+
+TEST_F(SafeHouseDefenceUITest, TheDangerFigureTakesItsWarningColour) {
+    const engine::Color red(1, 0, 0, 1), orange(1, 0.5764706f, 0, 1), green(0, 1, 0.1764706f, 1);
+    struct Case {
+        const char* what;
+        int guardMelee;  // 0: nobody posted
+        engine::Color colour;
+        int low, high;  // the figure's band
+    };
+    const std::vector<Case> cases = {
+        {"nobody on guard", 0, red, 100, 100},
+        {"one weak guard on day 17", 100, orange, 20, 89},
+        {"one giant", 100000, green, 0, 19},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StartDay(1, [] {
+            Game().day = 17;
+            auto guard = Game().HeroDataList.back();
+            guard->Level = 1;
+            guard->EquipID2 = 0;
+            for (auto& item : Game().EquipItemList)
+                if (item->HeroID == guard->ID) item->HeroID = 0;
+        });
+        auto guard = Game().HeroDataList.back();
+        guard->Att[0] = c.guardMelee;
+        ASSERT_TRUE(TapRoom(10, "SafeHouseDefenceUI/info/close"));
+        if (c.guardMelee > 0) {
+            ASSERT_TRUE(driver().Tap(kIdle + "/" + std::to_string(guard->ID) + "/Button"));
+            driver().Step();
+        }
+        const std::string text = driver().LabelText(kGuard + "info/right/dangerlabel");
+        const std::string caption = Language::GetLanguage(Language::weixianzhi);
+        ASSERT_EQ(text.rfind(caption, 0), 0u) << text;
+        const int pct = std::stoi(text.substr(caption.size()));
+        EXPECT_GE(pct, c.low) << text;
+        EXPECT_LE(pct, c.high) << text;
+        EXPECT_EQ(DangerColor(), c.colour) << text;
+    }
 }

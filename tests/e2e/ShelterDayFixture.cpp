@@ -51,19 +51,14 @@ void ShelterDayFixture::StartDay(int leader, const std::function<void()>& setup,
     return ::testing::AssertionSuccess();
 }
 
-bool ShelterDayFixture::Toasted(int32_t textId) const {
-    return ToastCount(textId) > 0;
-}
-
-int ShelterDayFixture::ToastCount(int32_t textId) const {
-    engine::GameObject* toasts = engine::GameObject::Find("UIRoot_uipkg/Camera/UITips/PopWordUI");
-    if (toasts == nullptr) return 0;
-    int n = 0;
-    for (engine::Transform* child : toasts->transform()->children()) {
-        auto* label = child->GetComponent<engine::UILabel>();
-        if (child->gameObject()->activeSelf() && label && label->text == Language::GetLanguage(textId)) ++n;
-    }
-    return n;
+std::vector<std::string> ShelterDayFixture::Entries(const std::string& grid) {
+    std::vector<std::string> names;
+    engine::GameObject* g = driver().FindAny(grid);
+    if (g == nullptr) return names;
+    for (engine::Transform* child : g->transform()->children())
+        if (child->gameObject()->activeSelf() && !child->gameObject()->pendingDestroy())
+            names.push_back(child->gameObject()->name());
+    return names;
 }
 
 ::testing::AssertionResult ShelterDayFixture::WaitGone(const std::string& panel) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "tests/e2e/GameFixture.h"
 
@@ -19,9 +20,8 @@ protected:
                   int screenHeight = engine::TestDriver::kScreenHeight);
     // Taps a room's action button and waits for the panel's widget at `path` (below kPanels).
     ::testing::AssertionResult TapRoom(int roomId, const std::string& path);
-    // Whether a toast with the text is up, and how many are.
-    bool Toasted(int32_t textId) const;
-    int ToastCount(int32_t textId) const;
+    // The names of the entries a grid lists now (shown, not on their way out), in order.
+    std::vector<std::string> Entries(const std::string& grid);
     // Runs until the panel named is gone.
     ::testing::AssertionResult WaitGone(const std::string& panel);
 

@@ -251,6 +251,37 @@ TEST_F(PanelManagerTest, AForcedCloseDuringTheCloseTweenSparesTheNextPanel) {
     EXPECT_EQ(screens["HelpUI"].awakes, 2);
 }
 
+// A panel dropped during its close tween goes at the end of the frame and takes no input; the next
+// CreatePanel builds a new one, which neither the old close's wait nor the old panel's going
+// takes from the screen.
+TEST_F(PanelManagerTest, DroppingAClosingPanelLetsTheNextOpenBuildANewOneThatStays) {
+    pm().CreatePanel("HelpUI");
+    driver.Step(2);
+    driver.RunFor(0.5);
+    engine::GameObject* old = Panel("HelpUI");
+    ASSERT_NE(old, nullptr);
+    pm().ClosePanel("HelpUI");
+    driver.RunFor(0.25);
+    pm().DropPanel("HelpUI");
+    EXPECT_FALSE(pm().IsClosing("HelpUI"));
+    engine::GameObject* oldButton = old->transform()->Find("Button")->gameObject();
+    engine::UIEventListener::Get(oldButton)->onClick(oldButton);
+    EXPECT_EQ(screens["HelpUI"].clicks, 0) << "a dropped panel takes no input";
+    pm().CreatePanel("HelpUI");
+    driver.Step(2);
+    // The new panel was built before the old one went: the old one's going runs no Destroy.
+    EXPECT_EQ(screens["HelpUI"].awakes, 2);
+    EXPECT_EQ(screens["HelpUI"].destroys, 0);
+    engine::GameObject* fresh = Panel("HelpUI");
+    ASSERT_NE(fresh, nullptr);
+    driver.RunFor(1.0);
+    EXPECT_EQ(Panel("HelpUI"), fresh) << "still there after the old close's wait";
+    EXPECT_EQ(screens["HelpUI"].gameObject.get(), fresh);
+    engine::GameObject* button = fresh->transform()->Find("Button")->gameObject();
+    engine::UIEventListener::Get(button)->onClick(button);
+    EXPECT_EQ(screens["HelpUI"].clicks, 1);
+}
+
 TEST_F(PanelManagerTest, WaitingOverlayIsHiddenAndOtherScreensGoAtTheEndOfTheFrame) {
     auto& wait = WaitLoadingUI::Instance();
     wait.Hide();  // before the panel exists
