@@ -7,4 +7,8 @@
 class GameplayScreens : public WorldScreensUI {
 public:
     static GameplayScreens& Instance();
+
+    void EventUIOpen(int type) override;
+    void EventUIOpenTask(int type, const std::shared_ptr<TaskData>& task) override;
+    void EventUIShopOpen(int shopindex) override;
 };
