@@ -7,4 +7,7 @@
 class GameplayScreens : public WorldScreensUI {
 public:
     static GameplayScreens& Instance();
+
+    void NightUIAddTaskEvent(const std::shared_ptr<TaskData>& task, bool attacked) override;
+    void NightUIAddTaskEventPH(const std::shared_ptr<TaskData>& task) override;
 };
