@@ -6,6 +6,7 @@
 #include "core/Seam.h"
 #include "engine/io/Settings.h"
 #include "flow/GameModule.h"
+#include "flow/GameplayScreens.h"
 #include "flow/LogicMainScene.h"
 #include "flow/ShelterSceneManagers.h"
 #include "flow/StepScreensUI.h"
@@ -48,7 +49,7 @@ bool GameFixture::LaunchAsShipped(int screenWidth, int screenHeight) {
     if (!Launch(screenWidth, screenHeight)) return false;
     Seam<StepScreens>::Set(&StepScreensUI::Instance());
     Seam<ShelterScene>::Set(&ShelterSceneManagers::Instance());
-    Seam<WorldScreens>::Set(&WorldScreensUI::Instance());
+    Seam<WorldScreens>::Set(&GameplayScreens::Instance());
     Seam<ShelterViews>::Set(&ShelterSceneViews::Instance());
     return true;
 }
