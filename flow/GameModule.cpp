@@ -35,6 +35,7 @@
 #include "scene/ShelterSceneViews.h"
 #include "screens/BattleUI.h"
 #include "screens/EventUI.h"
+#include "screens/NightUI.h"
 #include "ui/ChoiceLeaderUI.h"
 #include "ui/ELabel.h"
 #include "ui/HideWaitTime.h"
@@ -134,6 +135,7 @@ void RegisterSteps() {
 void RegisterScreens() {
     UILogicManager::Register(UILogicManager::GetUIName(EUILogicType::BattleUI), &BattleUI::Instance());
     UILogicManager::Register(UILogicManager::GetUIName(EUILogicType::EventUI), &EventUI::Instance());
+    UILogicManager::Register(UILogicManager::GetUIName(EUILogicType::NightUI), &NightUI::Instance());
 }
 
 void InstallSeams() {

@@ -2,6 +2,7 @@
 
 #include "core/ProcessInstance.h"
 #include "screens/EventUI.h"
+#include "screens/NightUI.h"
 
 GameplayScreens& GameplayScreens::Instance() {
     return ProcessInstance<GameplayScreens>::Get([] { return new GameplayScreens(); });
@@ -17,4 +18,12 @@ void GameplayScreens::EventUIOpenTask(int type, const std::shared_ptr<TaskData>&
 
 void GameplayScreens::EventUIShopOpen(int shopindex) {
     EventUI::Instance().ShopOpen(shopindex);
+}
+
+void GameplayScreens::NightUIAddTaskEvent(const std::shared_ptr<TaskData>& task, bool attacked) {
+    NightUI::Instance().AddTaskEvent(task, attacked);
+}
+
+void GameplayScreens::NightUIAddTaskEventPH(const std::shared_ptr<TaskData>& task) {
+    NightUI::Instance().AddTaskEventPH(task);
 }

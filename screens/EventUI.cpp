@@ -16,6 +16,7 @@
 #include "scene/Hero.h"
 #include "scene/HeroManager.h"
 #include "screens/BattleUI.h"
+#include "screens/NightUI.h"
 #include "tables/Language.h"
 #include "ui/ChangeDayEffectUI.h"
 #include "ui/EndMovieUI.h"
@@ -117,13 +118,7 @@ void PinTop(engine::UILabel* label) {
     label->pivot = engine::UIWidget::Pivot::Top;
 }
 
-// The night screen and the help-mode team selection, reached once they are built.
-void NightRun() {
-    engine::Log::Error("EventUI: NightUI.Run is not reachable");
-}
-void NightTaskAttackedBack() {
-    engine::Log::Error("EventUI: NightUI.TaskAttackedBack is not reachable");
-}
+// The help-mode team selection, reached once it is built.
 void SetTeamHelpOpen() {
     engine::Log::Error("EventUI: SetTeamUI.HelpOpen is not reachable");
 }
@@ -352,7 +347,7 @@ void EventUI::Close() {
 }
 
 void EventUI::ResumeNightLater() {
-    TimerManager::Instance().ScheduleOnce(kResumeDelay, [] { NightRun(); });
+    TimerManager::Instance().ScheduleOnce(kResumeDelay, [] { NightUI::Instance().Run(); });
 }
 
 void EventUI::Go(engine::GameObject* /*obj*/) {
@@ -381,7 +376,7 @@ void EventUI::Go(engine::GameObject* /*obj*/) {
 void EventUI::ShelterAttack() {
     const SafeHouseBattle::Outcome out = SafeHouseBattle::Go();
     const BattleOrder& b = out.battle;
-    BattleUI::Instance().Open(b.heroIds, b.difficulty, b.mapid, b.won, [] { NightRun(); }, 0);
+    BattleUI::Instance().Open(b.heroIds, b.difficulty, b.mapid, b.won, [] { NightUI::Instance().Run(); }, 0);
     TrapManager::Instance().BattleCheck();
     Close();
 }
@@ -391,17 +386,13 @@ void EventUI::Cancle(engine::GameObject* /*obj*/) {
     Close();
     if (Type == Event_tianying_Rescue) {
         if (taskData) {
-            taskData->ResultType = ETaskResult_Fail;
-            taskData->BSendRecude = true;
-            taskData->BAttacked = true;
-            taskData->BBattleSuccess = false;
-            taskData->Day = 1;
+            FinalRescue::GiveUp(taskData);
         } else {
             engine::Log::Error("EventUI.Cancle: the final rescue's expedition is missing");
         }
     }
     if (Type == Event_tianying_Rescue || Type == Event_TeamRescue || Type == Event_PH_take) {
-        NightTaskAttackedBack();
+        NightUI::Instance().TaskAttackedBack();
         return;
     }
     ResumeNightLater();
@@ -480,7 +471,7 @@ void EventUI::HelpTeamBack(std::vector<int> helpHeroId) {
                                           for (int id : texts) text += Language::GetLanguage(id);
                                           Toast(text, engine::Color::green());
                                       }
-                                      NightTaskAttackedBack();
+                                      NightUI::Instance().TaskAttackedBack();
                                   },
                                   0);
         return;
@@ -488,7 +479,7 @@ void EventUI::HelpTeamBack(std::vector<int> helpHeroId) {
     const BattleOrder order = FinalRescue::Resolve(task, mapid);
     if (!order.won) {
         BattleUI::Instance().Open(order.heroIds, order.difficulty, order.mapid, false,
-                                  [] { NightTaskAttackedBack(); }, 0);
+                                  [] { NightUI::Instance().TaskAttackedBack(); }, 0);
         return;
     }
     BattleUI::Instance().Open(order.heroIds, order.difficulty, order.mapid, true,

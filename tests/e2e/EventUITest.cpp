@@ -19,10 +19,12 @@
 #include "platform/RewardedAdManager.h"
 #include "screens/BattleUI.h"
 #include "screens/EventUI.h"
+#include "screens/NightUI.h"
 #include "tables/Language.h"
 #include "tests/e2e/GameFixture.h"
 #include "tests/platform/ScriptedAdSdk.h"
 #include "ui/PopWordUI.h"
+#include "ui/UIBehaviourBase.h"
 #include "world/EquipItem.h"
 #include "world/GameData.h"
 #include "world/GameEventManager.h"
@@ -81,10 +83,29 @@ protected:
         main->StartGame(1);
         ASSERT_TRUE(GameRun::Instance().Live());
         ASSERT_TRUE(driver().RunUntilShown(kHud + "AnchorT/Label", 40));
+        NightUI::Instance().Open();
+        ASSERT_TRUE(driver().WaitFor("the night runs", [this] { return NightRuns(); }, 80));
+        HoldNight();
+    }
+
+    // The night's clock and events stand still, at the start of the night, as under a dialog.
+    static void HoldNight() {
+        NightUI::Instance().Stop();
+        NightUI::Instance().time = 60;
+    }
+    static bool NightRuns() {
+        UIBehaviourBase* behaviour = NightUI::Instance().mono.get();
+        return behaviour != nullptr && behaviour->UpdateAction != nullptr;
+    }
+    // Settling the dialog lets the night go on; the test holds it again.
+    ::testing::AssertionResult NightGoesOn() {
+        ::testing::AssertionResult on = driver().WaitFor("the night goes on", [] { return NightRuns(); }, 40);
+        HoldNight();
+        return on;
     }
 
     bool Expected(const std::string& message) const override {
-        return message.rfind("dangelvalue=", 0) == 0 || message.find("is not reachable") != std::string::npos ||
+        return message.rfind("dangelvalue=", 0) == 0 || message == "EventUI: SetTeamUI.HelpOpen is not reachable" ||
                message.find(".Open: screen not built") != std::string::npos ||
                message == "GetHeroDataByID not find herodata id=4242" ||
                message == "EventUI.HelpTeamBack: no help call or rescue is open";
@@ -279,7 +300,7 @@ TEST_F(EventUITest, TraderSellsForSeventyMetalAndPaysOnceForADoubleTap) {
         EXPECT_EQ(Game().metal, c.sold ? c.metal - 70 : c.metal);
         EXPECT_EQ(Game().food, food + (c.sold && c.deal == 1 ? 70 : 0));
         EXPECT_EQ(ItemCount(kTraderItem), items + (c.sold && c.deal == 0 ? 1 : 0));
-        driver().RunFor(0.5);
+        EXPECT_TRUE(NightGoesOn());
     }
 }
 
@@ -311,7 +332,7 @@ TEST_F(EventUITest, VideoRewardPaysOnlyTheTraderDialogThatAskedWhileItIsOpen) {
     EXPECT_EQ(Game().food, food + 70);
     EXPECT_EQ(Game().metal, 10);
     EXPECT_TRUE(Toasted(Language::GetLanguage(439)));
-    driver().RunFor(0.5);
+    EXPECT_TRUE(NightGoesOn());
 
     // Asked, then declined before the video paid: nothing.
     food = Game().food;
@@ -320,6 +341,7 @@ TEST_F(EventUITest, VideoRewardPaysOnlyTheTraderDialogThatAskedWhileItIsOpen) {
     ASSERT_TRUE(driver().Tap(At("info/shopad")));
     ASSERT_TRUE(driver().Tap(At("info/cancle")));
     ASSERT_TRUE(WaitGone());
+    EXPECT_TRUE(NightGoesOn());
     sdk->RewardFromThread();
     driver().Step(2);
     EXPECT_EQ(Game().food, food);
@@ -331,6 +353,7 @@ TEST_F(EventUITest, VideoRewardPaysOnlyTheTraderDialogThatAskedWhileItIsOpen) {
     ASSERT_TRUE(driver().Tap(At("info/shopad")));
     ASSERT_TRUE(driver().Tap(At("info/cancle")));
     ASSERT_TRUE(WaitGone());
+    EXPECT_TRUE(NightGoesOn());
     world().EventUIShopOpen(0);
     ASSERT_TRUE(WaitOpen());
     sdk->RewardFromThread();
@@ -339,6 +362,7 @@ TEST_F(EventUITest, VideoRewardPaysOnlyTheTraderDialogThatAskedWhileItIsOpen) {
     EXPECT_EQ(ItemCount(kTraderItem), items);
     ASSERT_TRUE(driver().Tap(At("info/cancle")));
     ASSERT_TRUE(WaitGone());
+    EXPECT_TRUE(NightGoesOn());
 
     // Asked, then a dialog of another type stands when the reward comes: nothing.
     world().EventUIShopOpen(0);
@@ -378,7 +402,7 @@ TEST_F(EventUITest, HelpCallNeedsTwentyMetalAndFiveFoodAndIsPaidOnceOnReturn) {
         if (!c.asks) {
             ASSERT_TRUE(driver().Tap(At("info/cancle")));
             ASSERT_TRUE(WaitGone());
-            driver().RunFor(0.5);
+            EXPECT_TRUE(NightGoesOn());
         }
     }
     // The team selection's choice, twice: paid once, one battle.
@@ -431,7 +455,7 @@ TEST_F(EventUITest, HelpCallIsWonStrictlyAboveItsThreshold) {
         }
         ASSERT_TRUE(driver().Tap(At("info/Next")));
         ASSERT_TRUE(WaitGone());
-        driver().RunFor(0.5);
+        EXPECT_TRUE(NightGoesOn());
     }
 }
 
@@ -476,7 +500,7 @@ TEST_F(EventUITest, FinalRescueNeedsSevenMembersAndFifteenHundredAttack) {
             EXPECT_FALSE(driver().IsShown(kGameOver)) << "the ending only";
             for (const auto& h : Game().HeroDataList) EXPECT_LT(h->HP, 1) << "the team left with the rescue";
         } else {
-            driver().RunFor(1.0);
+            EXPECT_TRUE(NightGoesOn());
             EXPECT_FALSE(driver().IsShown(kEnding));
             EXPECT_GE(Game().GetHeroDataByID(relief)->HP, 1);
         }
@@ -533,6 +557,6 @@ TEST_F(EventUITest, ShelterAttackIsDecidedBeforeThePlaybackAndFoughtOnce) {
             EXPECT_FLOAT_EQ(BattleUI::Instance().difficulty, 0.5f);
         }
         ASSERT_TRUE(PlayBattle());
-        driver().RunFor(0.5);
+        EXPECT_TRUE(NightGoesOn());
     }
 }

@@ -14,6 +14,7 @@
 #include "engine/ui/UILabel.h"
 #include "flow/GameRun.h"
 #include "flow/LogicMainScene.h"
+#include "screens/NightUI.h"
 #include "tables/DataManager.h"
 #include "tables/Language.h"
 #include "tables/LanguageConfig.h"
@@ -317,13 +318,12 @@ TEST_F(MainUITest, EndDayAsksWithoutAGuardAndStartsTheNightOnce) {
     driver().RunFor(0.7);
     EXPECT_EQ(driver().Sounds().CountOf("night_eff_soundpkg"), 1u);
     EXPECT_EQ(driver().Sounds().CountOf("night_time_soundpkg"), 1u);
-    int maps = 0, nights = 0;
-    for (const auto& line : log.lines()) {
-        maps += line.message == "MapUI.Open: screen not built";
-        nights += line.message == "NightUI.Open: screen not built";
-    }
+    int maps = 0;
+    for (const auto& line : log.lines()) maps += line.message == "MapUI.Open: screen not built";
     EXPECT_EQ(maps, 1);
-    EXPECT_EQ(nights, 1);
+    EXPECT_TRUE(driver().IsShown("UIRoot_uipkg/Camera/UIParent/NightUI/TimeLabel"));
+    NightUI::Instance().CloseUI();
+    driver().Step();
 
     // The next day's refresh lets End Day act again and announces a new room kind after 0.6 s.
     Game().day = 2;

@@ -1,0 +1,401 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/Seam.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/ScriptedRandom.h"
+#include "engine/core/Transform.h"
+#include "engine/io/Settings.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "flow/GameRun.h"
+#include "flow/GameplayScreens.h"
+#include "flow/LogicMainScene.h"
+#include "screens/NightUI.h"
+#include "tables/Language.h"
+#include "tests/e2e/GameFixture.h"
+#include "ui/PopWordUI.h"
+#include "world/GameData.h"
+#include "world/GameEventManager.h"
+#include "world/HeroData.h"
+#include "world/HouseData.h"
+#include "world/MapDataManager.h"
+#include "world/MapSceneData.h"
+#include "world/SafeHouseBattle.h"
+#include "world/TaskData.h"
+#include "world/WorldTypes.h"
+
+namespace {
+
+const std::string kNight = "UIRoot_uipkg/Camera/UIParent/NightUI/";
+const std::string kHud = "UIRoot_uipkg/Camera/UIParent/MainUI/";
+const std::string kFade = "UIRoot_uipkg/Camera/UIParent/ChangeDayEffectUI";
+
+std::string At(const std::string& path) { return kNight + path; }
+
+GameData& Game() { return GameData::Instance(); }
+
+std::string L(int id) { return Language::GetLanguage(id); }
+
+// The game's own screens, but the event dialog (not built here) only records what it was asked.
+class EventUIRecorder : public GameplayScreens {
+public:
+    std::vector<std::string> calls;
+    void EventUIOpen(int type) override { calls.push_back("EventUI.Open " + std::to_string(type)); }
+    void EventUIOpenTask(int type, const std::shared_ptr<TaskData>& task) override {
+        calls.push_back("EventUI.Open " + std::to_string(type) + " " + std::to_string(task->SceneID));
+    }
+    void EventUIShopOpen(int shopindex) override { calls.push_back("EventUI.ShopOpen " + std::to_string(shopindex)); }
+};
+
+}  // namespace
+
+// The night screen on a run started as the title starts one, reached from the HUD's End Day and
+// tapped through the driver.
+class NightUITest : public GameFixture {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        engine::Random::Seed(7101u);
+        ASSERT_TRUE(LaunchToTitle());
+        main_ = LogicMainScene::MainScene();
+        ASSERT_NE(main_, nullptr);
+    }
+    void TearDown() override {
+        random_.reset();
+        GameFixture::TearDown();
+    }
+
+    void StartRun(int language = 1) {
+        engine::Settings::SetInt(Language::LanguageTag, language);
+        Language::Type = language;
+        ChooseNewGame(1, 1);
+        PopWordUI::Instance().Open();
+        main_->StartGame(1);
+        ASSERT_TRUE(GameRun::Instance().Live());
+        ASSERT_TRUE(driver().RunUntilShown(kHud + "AnchorT/Label", 40));
+        driver().Step(2);
+        Seam<WorldScreens>::Set(&events_);
+        // Only the values a test queues are scripted; every other draw comes from the seeded source.
+        random_ = std::make_unique<engine::ScriptedRandom>(engine::Random::source());
+    }
+
+    // A defender strong enough that the shelter's danger is 0.
+    void StrongGuard() {
+        auto defence = Game().GetDefenceHouseData();
+        ASSERT_NE(defence, nullptr);
+        auto idle = Game().GetNullTaskHeroList();
+        ASSERT_FALSE(idle.empty());
+        idle.front()->Att[0] = 9000;
+        idle.front()->SetState(HState_Defence, defence->ID);
+        defence->HeroIDList.push_back(idle.front()->ID);
+    }
+
+    // A team of one survivor on its way to the first point of the map that is not the shelter.
+    std::shared_ptr<TaskData> Send(int nth, int type, int day, int attack) {
+        std::shared_ptr<MapSceneData> point;
+        int seen = 0;
+        for (const auto& s : MapDataManager::Instance().MapSceneDataList) {
+            if (s->BSafeHouse || s->ID == 93 || s->ID == GameData::HospitalSceneID) continue;
+            if (seen++ == nth) {
+                point = s;
+                break;
+            }
+        }
+        EXPECT_NE(point, nullptr);
+        if (!point) return nullptr;
+        auto hero = Game().GetHeroDataByID(Game().AddAHero());
+        hero->Att[0] = attack * 2;
+        auto task = std::make_shared<TaskData>(point->ID, type);
+        task->Day = day;
+        task->SetHeroList({hero->ID});
+        Game().AddTask(task);
+        return task;
+    }
+
+    // End Day on the HUD, until the night's clock is built.
+    void EndDay() {
+        ASSERT_TRUE(driver().Tap(kHud + "AnchorBL/nextDay"));
+        ASSERT_TRUE(driver().WaitFor("the night panel", [] { return engine::GameObject::Find(kNight + "TimeLabel"); },
+                                     80));
+    }
+    void RunToNext() { ASSERT_TRUE(driver().RunUntilShown(At("AnchorB/Next"), 200)); }
+    // Steps until pred holds; the frames stepped, or -1 after maxFrames.
+    int FramesUntil(const std::function<bool()>& pred, int maxFrames) {
+        for (int n = 0; n <= maxFrames; ++n) {
+            if (pred()) return n;
+            driver().Step();
+        }
+        return -1;
+    }
+    // Runs the clock out: true once it reads 07:00 and the night's steps have begun.
+    bool ClockEnds() {
+        return driver().RunUntil([] { return NightUI::Instance().CheckState >= 0; }, 200);
+    }
+
+    // The night list's entries in order, shown ones only: name and plain text.
+    std::vector<std::string> Entries() {
+        std::vector<std::string> out;
+        engine::GameObject* grid = engine::GameObject::Find(kNight + "EventGrid");
+        if (grid == nullptr) return out;
+        for (engine::Transform* child : grid->transform()->children()) {
+            if (!child->gameObject()->activeSelf() || child->gameObject()->pendingDestroy()) continue;
+            out.push_back(child->gameObject()->name() + " " +
+                          driver().PlainText(kNight + "EventGrid/" + child->gameObject()->name() + "/Label"));
+        }
+        return out;
+    }
+
+    bool Expected(const std::string& message) const override {
+        return message.rfind("dangelvalue=", 0) == 0 || message.find(".Open: screen not built") != std::string::npos ||
+               message.rfind("NightUI: MapUI.", 0) == 0;
+    }
+
+    LogicMainScene* main_ = nullptr;
+    EventUIRecorder events_;
+    std::unique_ptr<engine::ScriptedRandom> random_;
+};
+
+TEST_F(NightUITest, TheClockStartsASecondAfterTheBuildAndAQuietNightEndsWithNext) {
+    StartRun();
+    StrongGuard();
+    EndDay();
+    random_->Queue(1);  // the attack draw at danger 0 misses
+    random_->ClearRequests();
+    EXPECT_TRUE(driver().ExpectText(At("TimeLabel"), "01:00"));
+    EXPECT_FALSE(driver().IsShown(At("AnchorB/Next")));
+    EXPECT_FALSE(driver().IsShown(At("noEvent")));
+    EXPECT_FALSE(driver().IsShown(At("item")));
+    for (const char* page : {"taskinfo", "taskinfo2", "taskinfo3", "taskfail", "safebattle"})
+        EXPECT_FALSE(driver().IsShown(At(page))) << page;
+    driver().Step(31);
+    EXPECT_TRUE(driver().ExpectText(At("TimeLabel"), "01:00")) << "the clock waits a second";
+    ASSERT_GE(FramesUntil([&] { return driver().LabelText(At("TimeLabel")) != "01:00"; }, 4), 0);
+    // 160 game minutes per second: five a frame.
+    EXPECT_TRUE(driver().ExpectText(At("TimeLabel"), "01:05"));
+    driver().Step();
+    EXPECT_TRUE(driver().ExpectText(At("TimeLabel"), "01:10"));
+    driver().Step(9);
+    EXPECT_TRUE(driver().ExpectText(At("TimeLabel"), "01:55"));
+    driver().Step();
+    EXPECT_TRUE(driver().ExpectText(At("TimeLabel"), "02:00"));
+    // 02:00 to 07:00 is 60 frames; the clock ends on the frame after that.
+    driver().Step(60);
+    EXPECT_TRUE(driver().ExpectText(At("TimeLabel"), "07:00"));
+    EXPECT_EQ(NightUI::Instance().CheckState, -1);
+    EXPECT_EQ(driver().Sounds().CountOf("night_bg_soundpkg"), 0u);
+    driver().Step();
+    EXPECT_EQ(NightUI::Instance().CheckState, 0);
+    EXPECT_EQ(NightUI::Instance().time, 9999);
+    driver().Step();
+    auto music = driver().Sounds().PlaysOf("night_bg_soundpkg");
+    ASSERT_EQ(music.size(), 1u);
+    EXPECT_FLOAT_EQ(music[0].volume, 0.8f);
+    EXPECT_TRUE(music[0].loop);
+    // One step a frame: events, countdown, results, shelter, end.
+    const int steps[] = {1, 2, 3, 4, 5};
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(NightUI::Instance().CheckState, steps[i]) << i;
+        EXPECT_FALSE(driver().IsShown(At("AnchorB/Next")));
+        driver().Step();
+    }
+    EXPECT_EQ(NightUI::Instance().CheckState, 5);
+    EXPECT_TRUE(driver().IsShown(At("AnchorB/Next")));
+    EXPECT_TRUE(driver().ExpectText(At("AnchorB/Next/Label"), L(193)));
+    EXPECT_TRUE(driver().IsShown(At("noEvent")));
+    EXPECT_TRUE(driver().ExpectText(At("noEvent"), L(151)));
+    EXPECT_EQ(Entries(), std::vector<std::string>{});
+    EXPECT_EQ(events_.calls, std::vector<std::string>{});
+    // The night's only draw was the attack's.
+    ASSERT_EQ(random_->requests().size(), 1u);
+    EXPECT_EQ(random_->requests()[0].min, 0);
+    EXPECT_EQ(random_->requests()[0].max, 10);
+}
+
+TEST_F(NightUITest, NextChangesTheDayOnceAfterTheFade) {
+    StartRun();
+    StrongGuard();
+    EndDay();
+    random_->Queue(1);
+    RunToNext();
+    const std::filesystem::path slot = SlotPath();
+    ASSERT_TRUE(driver().Tap(At("AnchorB/Next")));
+    EXPECT_FALSE(driver().IsShown(At("AnchorB/Next")));
+    EXPECT_FALSE(driver().Tap(At("AnchorB/Next"))) << "Next goes once tapped";
+    EXPECT_TRUE(driver().IsShown(kFade));
+    EXPECT_EQ(Game().day, 1) << "the day changes after the fade has begun";
+    EXPECT_TRUE(driver().WaitFor("the change of day", [] { return Game().day == 2; }, 24));
+    driver().Step(2);
+    EXPECT_EQ(engine::GameObject::Find(kNight + "TimeLabel"), nullptr) << "the night panel closed";
+    EXPECT_TRUE(std::filesystem::exists(slot));
+    EXPECT_EQ(engine::Settings::GetInt("day1"), 2);
+    EXPECT_EQ(driver().Sounds().CountOf("bg1_soundpkg"), 1u);
+    EXPECT_TRUE(driver().ExpectText(kHud + "AnchorT/Label", "天数:2"));
+    driver().RunFor(2.0);
+    EXPECT_EQ(Game().day, 2) << "one day per Next";
+    // The HUD takes End Day again.
+    ASSERT_TRUE(driver().Tap(kHud + "AnchorBL/nextDay"));
+    EXPECT_TRUE(driver().WaitFor("the second night", [] { return engine::GameObject::Find(kNight + "TimeLabel"); },
+                                 80));
+}
+
+TEST_F(NightUITest, OpenWhileTheNightIsUpStartsANewNightOnANewPanel) {
+    StartRun();
+    StrongGuard();
+    EndDay();
+    engine::GameObject* first = engine::GameObject::Find(kNight.substr(0, kNight.size() - 1));
+    ASSERT_NE(first, nullptr);
+    driver().Step(16);
+    NightUI::Instance().Open();
+    driver().Step(2);
+    engine::GameObject* second = engine::GameObject::Find(kNight.substr(0, kNight.size() - 1));
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, first);
+    int panels = 0;
+    for (engine::Transform* child : second->transform()->parent()->children())
+        panels += child->gameObject()->name() == "NightUI";
+    EXPECT_EQ(panels, 1);
+    // The dropped panel's late end left the handles of the new one, and its timer starts nothing.
+    ASSERT_TRUE(NightUI::Instance().TimeLabel);
+    EXPECT_EQ(NightUI::Instance().gameObject.get(), second);
+    driver().Step(24);
+    EXPECT_TRUE(driver().ExpectText(At("TimeLabel"), "01:00"));
+    random_->Queue(1);
+    RunToNext();
+    EXPECT_TRUE(driver().Tap(At("AnchorB/Next")));
+    EXPECT_TRUE(driver().WaitFor("the change of day", [] { return Game().day == 2; }, 24));
+}
+
+// Two teams due tonight and one a night later: the countdown, then a result every 0.4 s, in the
+// expeditions' order; the one still out shows nothing. The task name and "team" are joined by a
+// blank only in English.
+class NightResultsTest : public NightUITest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(NightResultsTest, ResultsComeOneEveryFourTenthsOfASecond) {
+    StartRun(GetParam());
+    StrongGuard();
+    auto search = Send(0, ETask_Search, 1, 5000);
+    auto later = Send(1, ETask_See, 2, 5000);
+    auto scout = Send(2, ETask_See, 1, 5000);
+    ASSERT_TRUE(search && later && scout);
+    EndDay();
+    random_->Queue(1);  // no attack
+    ASSERT_TRUE(ClockEnds());
+    driver().Step(2);  // events, then the countdown
+    EXPECT_EQ(NightUI::Instance().CheckState, 2);
+    EXPECT_EQ(search->Day, 0);
+    EXPECT_EQ(later->Day, 1);
+    EXPECT_EQ(scout->Day, 0);
+    EXPECT_EQ(search->ResultType, ETaskResult_Success);
+    EXPECT_EQ(Entries(), std::vector<std::string>{});
+    // 0.4 s is thirteen frames of 1/32 s; the team still out costs one frame.
+    EXPECT_EQ(FramesUntil([&] { return Entries().size() == 1; }, 40), 13);
+    EXPECT_EQ(FramesUntil([&] { return Entries().size() == 2; }, 40), 14);
+    EXPECT_EQ(FramesUntil([&] { return driver().IsShown(At("AnchorB/Next")); }, 40), 15);
+    EXPECT_FALSE(driver().IsShown(At("noEvent")));
+    const std::string sp = GetParam() == 3 ? " " : "";
+    auto line = [&](const std::shared_ptr<TaskData>& t) {
+        return std::to_string(t->SceneID) + " " + t->GetTaskName() + sp + L(7) + ":" +
+               MapDataManager::Instance().GetSceneData(t->SceneID)->GetName() + " <查看>";
+    };
+    EXPECT_EQ(Entries(), (std::vector<std::string>{line(search), line(scout)}));
+    auto* icon = driver().FindAny(At("EventGrid/" + std::to_string(search->SceneID) + "/icon"));
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->GetComponent<engine::UISprite>()->spriteName, "safe");
+    EXPECT_FALSE(driver().IsShown(At("EventGrid/" + std::to_string(search->SceneID) + "/attacked")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, NightResultsTest, ::testing::Values(1, 3));
+
+// Result entries open their report once; the morale roll comes with scouting and search reports.
+TEST_F(NightUITest, ReportPagesShowOnceWithTheirMoraleRolls) {
+    StartRun();
+    Game().PlayerName = "Ann";
+    StrongGuard();
+    auto search = Send(0, ETask_Search, 1, 5000);
+    auto scout = Send(2, ETask_See, 1, 5000);
+    auto call = Send(3, ETask_Call, 1, 5000);
+    ASSERT_TRUE(search && scout && call);
+    EndDay();
+    random_->Queue(1);
+    RunToNext();
+    const std::string searchEntry = "EventGrid/" + std::to_string(search->SceneID) + "/bg";
+    const int happy = Game().happy;
+
+    // Search: the lead line, what was found, the first closing tip, and a morale bonus (roll 1 of
+    // 0..9, then 11 of 8..14).
+    random_->ClearRequests();
+    random_->Queue({0, 1, 11});
+    ASSERT_TRUE(driver().Tap(At(searchEntry)));
+    EXPECT_TRUE(driver().IsShown(At("taskinfo2")));
+    EXPECT_FALSE(driver().IsShown(At(searchEntry))) << "the entry is hidden once tapped";
+    const std::string point = MapDataManager::Instance().GetSceneData(search->SceneID)->GetName();
+    EXPECT_EQ(driver().LabelText(At("taskinfo2/tip1")),
+              "[000000]" + L(11) + " [84360D]" + point + "[000000] " + L(19));
+    EXPECT_TRUE(driver().ExpectText(At("taskinfo2/titleLabel"), L(8)));
+    EXPECT_TRUE(driver().ExpectText(At("taskinfo2/resultLabel"), search->GetTaskName() + L(9)));
+    EXPECT_TRUE(driver().ExpectText(At("taskinfo2/nameLabel"), L(10) + "  Ann"));
+    EXPECT_TRUE(driver().ExpectText(At("taskinfo2/teamname"), search->GetTeamHeroName()));
+    EXPECT_EQ(driver().IsShown(At("taskinfo2/info/3")), search->food_num > 0);
+    if (search->food_num > 0) {
+        EXPECT_TRUE(driver().ExpectText(At("taskinfo2/info/3"), "+" + std::to_string(search->food_num)));
+    }
+    EXPECT_EQ(driver().IsShown(At("taskinfo2/info/2")), search->metal_num > 0);
+    driver().Step();
+    int icons = 0;
+    for (engine::Transform* child : driver().FindAny(At("taskinfo2/Grid"))->transform()->children())
+        icons += !child->gameObject()->pendingDestroy();
+    EXPECT_EQ(icons, static_cast<int>(search->EquipIdList.size()));
+    EXPECT_TRUE(driver().ExpectText(At("taskinfo2/ps"), Language::GetLanguage(Language::psTipStr[0])));
+    EXPECT_TRUE(driver().IsShown(At("taskinfo2/happytip")));
+    EXPECT_TRUE(driver().ExpectText(At("taskinfo2/happytip"), L(18)));
+    EXPECT_TRUE(driver().ExpectText(At("taskinfo2/happytip/Label"), "11"));
+    EXPECT_EQ(Game().happy, happy + 11);
+    // The draws in their order: the closing tip, the roll, the bonus.
+    ASSERT_EQ(random_->requests().size(), 3u);
+    EXPECT_EQ(random_->requests()[0].max, 6);
+    EXPECT_EQ(random_->requests()[1].max, 10);
+    EXPECT_EQ(random_->requests()[2].min, 8);
+    EXPECT_EQ(random_->requests()[2].max, 15);
+    EXPECT_FALSE(driver().Tap(At(searchEntry))) << "a report is shown once";
+    ASSERT_TRUE(driver().Tap(At("taskinfo2/okbtn")));
+    EXPECT_TRUE(driver().ExpectText(At("taskinfo2/okbtn/Label"), L(210)));
+    for (const char* page : {"taskinfo", "taskinfo2", "taskinfo3", "taskfail", "safebattle"})
+        EXPECT_FALSE(driver().IsShown(At(page))) << page;
+
+    // Scouting: no bonus on a roll of 2.
+    random_->Queue(2);
+    ASSERT_TRUE(driver().Tap(At("EventGrid/" + std::to_string(scout->SceneID) + "/bg")));
+    EXPECT_TRUE(driver().IsShown(At("taskinfo")));
+    EXPECT_FALSE(driver().IsShown(At("taskinfo2")));
+    EXPECT_FALSE(driver().IsShown(At("taskinfo/happytip")));
+    EXPECT_EQ(Game().happy, happy + 11);
+    const bool people = MapDataManager::Instance().GetSceneData(scout->SceneID)->people_num != 0;
+    EXPECT_EQ(driver().IsShown(At("taskinfo/info/1")), people);
+    EXPECT_TRUE(driver().ExpectText(At("taskinfo/nohero"), L(people ? 14 : 13)));
+    ASSERT_TRUE(driver().Tap(At("taskinfo/okbtn")));
+
+    // Recruiting: the recruits by name, or the failure page with the reason when nobody came.
+    ASSERT_TRUE(driver().Tap(At("EventGrid/" + std::to_string(call->SceneID) + "/bg")));
+    if (call->CallHeroIDList.empty()) {
+        EXPECT_TRUE(driver().IsShown(At("taskfail")));
+        EXPECT_FALSE(driver().IsShown(At("taskfail/herotip")));
+    } else {
+        EXPECT_TRUE(driver().IsShown(At("taskinfo3")));
+        EXPECT_TRUE(driver().ExpectText(At("taskinfo3/resultLabel"), call->GetTaskName() + L(9) + "!!"));
+        driver().Step();
+        std::vector<std::string> names;
+        for (engine::Transform* child : driver().FindAny(At("taskinfo3/Grid"))->transform()->children())
+            if (!child->gameObject()->pendingDestroy())
+                names.push_back(child->Find("Label")->GetComponent<engine::UILabel>()->text);
+        std::vector<std::string> want;
+        for (int id : call->CallHeroIDList) want.push_back(Game().GetHeroDataByID(id)->GetName());
+        EXPECT_EQ(names, want);
+    }
+}
