@@ -23,6 +23,7 @@
 #include "screens/NightUI.h"
 #include "tables/Language.h"
 #include "tests/e2e/GameFixture.h"
+#include "tests/e2e/ShotPixels.h"
 #include "tests/platform/ScriptedAdSdk.h"
 #include "ui/PopWordUI.h"
 #include "ui/UIBehaviourBase.h"
@@ -71,8 +72,13 @@ class EventUITest : public GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
+        StartNight(engine::TestDriver::kScreenWidth, engine::TestDriver::kScreenHeight);
+    }
+
+    // A new run on a screen of the size, its HUD up and its night open and held.
+    void StartNight(int width, int height) {
         engine::Random::Seed(1030u);
-        ASSERT_TRUE(LaunchToTitle());
+        ASSERT_TRUE(LaunchToTitle(width, height));
         Seam<WorldScreens>::Set(&GameplayScreens::Instance());
         LogicMainScene* main = LogicMainScene::MainScene();
         ASSERT_NE(main, nullptr);
@@ -85,7 +91,7 @@ protected:
         ASSERT_TRUE(GameRun::Instance().Live());
         ASSERT_TRUE(driver().RunUntilShown(kHud + "AnchorT/Label", 40));
         NightUI::Instance().Open();
-        ASSERT_TRUE(driver().WaitFor("the night runs", [this] { return NightRuns(); }, 80));
+        ASSERT_TRUE(driver().WaitFor("the night runs", [] { return NightRuns(); }, 80));
         HoldNight();
     }
 
@@ -570,5 +576,41 @@ TEST_F(EventUITest, ShelterAttackIsDecidedBeforeThePlayback) {
         }
         ASSERT_TRUE(PlayBattle());
         EXPECT_TRUE(NightGoesOn());
+    }
+}
+
+TEST_F(EventUITest, TraderHelpCallAndShelterAttackAreDrawnAt16By9And4By3) {
+    struct Size {
+        int width;
+        int height;
+    };
+    for (const Size size : {Size{1280, 720}, Size{1024, 768}}) {
+        const std::string at = std::to_string(size.width) + "x" + std::to_string(size.height);
+        SCOPED_TRACE(at);
+        if (size.width != engine::TestDriver::kScreenWidth) StartNight(size.width, size.height);
+        Game().metal = 85;
+        Game().food = 42;
+        Game().happy = 64;
+        struct Shot {
+            const char* name;
+            std::function<void()> open;
+        };
+        const std::vector<Shot> shots = {
+            {"trader", [this] { world().EventUIShopOpen(0); }},
+            {"help-call", [this] { world().EventUIOpen(Evnet_Help); }},
+            {"shelter-attack", [this] { world().EventUIOpen(Event_SafeHouseBattle); }},
+        };
+        for (const Shot& shot : shots) {
+            shot.open();
+            ASSERT_TRUE(WaitOpen());
+            driver().Step(4);
+            const std::string path = "/tmp/event-" + std::string(shot.name) + "-" + at + ".png";
+            ASSERT_TRUE(driver().Screenshot(path));
+            ShotPixels pixels = ShotPixels::Load(path);
+            EXPECT_EQ(pixels.width(), size.width) << path;
+            EXPECT_TRUE(pixels.Filled()) << path;
+            EventUI::Instance().CloseUI();
+            ASSERT_TRUE(WaitGone());
+        }
     }
 }
