@@ -24,6 +24,7 @@
 #include "ui/PanelManager.h"
 #include "ui/PopWordUI.h"
 #include "ui/UIBehaviourBase.h"
+#include "ui/UILogicManager.h"
 #include "world/FinalRescue.h"
 #include "world/GameData.h"
 #include "world/HelpCall.h"
@@ -116,6 +117,16 @@ void PinTop(engine::UILabel* label) {
     const engine::Vector3 p = label->transform()->localPosition();
     label->transform()->SetLocalPosition({p.x, p.y + label->height / 2.0f, p.z});
     label->pivot = engine::UIWidget::Pivot::Top;
+}
+
+// A screen closed by its own logic when it is built, else by the panel manager.
+void CloseScreen(EUILogicType type) {
+    const std::string name = UILogicManager::GetUIName(type);
+    if (UILogicManager::Has(name)) {
+        if (UILogicBase* logic = UILogicManager::GetUILogic(name)) logic->CloseUI();
+    } else if (PanelManager* manager = PanelManager::Instance()) {
+        manager->ClosePanel(type);
+    }
 }
 
 // The help-mode team selection, reached once it is built.
@@ -489,10 +500,8 @@ void EventUI::HelpTeamBack(std::vector<int> helpHeroId) {
                                   TimerManager::Instance().Schedule(
                                       kEndingDelay, TimerTickCallback([](Timer* timer) {
                                       TimerManager::Instance().Dispose(timer->onTimerTick);
-                                      if (PanelManager* manager = PanelManager::Instance()) {
-                                          manager->ClosePanel(EUILogicType::MapUI);
-                                          manager->ClosePanel(EUILogicType::NightUI);
-                                      }
+                                      CloseScreen(EUILogicType::MapUI);
+                                      NightUI::Instance().CloseUI();
                                       AudioTools::PlayMusic("bg_login_soundpkg", 1, true);
                                       // A run the change of day loses still ends with the ending.
                                       FinalRescue::PlaybackEnded();

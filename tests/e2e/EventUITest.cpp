@@ -259,6 +259,24 @@ TEST_F(EventUITest, EachTypeShowsItsPictureTextAndButtons) {
     }
 }
 
+TEST_F(EventUITest, OpeningWhileADialogStandsBuildsItAnew) {
+    world().EventUIOpen(Event_tianyinghaoguangbo);
+    ASSERT_TRUE(driver().RunUntil([this] { return Up(); }, 20));
+    // A second event in the same frame: the standing dialog goes, the new one is built.
+    world().EventUIOpen(Event_Power_info);
+    driver().Step(3);
+    int dialogs = 0;
+    for (engine::Transform* child : driver().FindAny("UIRoot_uipkg/Camera/UIParent")->transform()->children())
+        if (child->gameObject()->name() == "EventUI" && !child->gameObject()->pendingDestroy()) ++dialogs;
+    EXPECT_EQ(dialogs, 1);
+    EXPECT_EQ(driver().PlainText(At("info/bigInfo")), Language::GetLanguage(71));
+    ASSERT_NE(EventUI::Instance().mono.get(), nullptr) << "the old panel's end kept the new one's handles";
+    EXPECT_TRUE(EventUI::Instance().IsOpen());
+    ASSERT_TRUE(driver().Tap(At("info/Next")));
+    ASSERT_TRUE(WaitGone());
+    EXPECT_TRUE(NightGoesOn());
+}
+
 TEST_F(EventUITest, CaptionsComeFromTheTableOnlyInTraditionalChineseAndEnglish) {
     const std::string layoutGo = "行动";
     const std::string layoutMetal = "废金属";
