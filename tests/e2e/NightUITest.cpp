@@ -9,6 +9,7 @@
 
 #include "core/Seam.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/LogCapture.h"
 #include "engine/core/Random.h"
 #include "engine/core/ScriptedRandom.h"
 #include "engine/core/Transform.h"
@@ -156,8 +157,10 @@ protected:
 
     bool Expected(const std::string& message) const override {
         return message.rfind("dangelvalue=", 0) == 0 || message.find(".Open: screen not built") != std::string::npos ||
-               message.rfind("NightUI: MapUI.", 0) == 0;
+               message.rfind("NightUI: MapUI.", 0) == 0 || (!allowed_.empty() && message == allowed_);
     }
+    // One more error line a test provokes on purpose.
+    std::string allowed_;
 
     int screenWidth_ = engine::TestDriver::kScreenWidth;
     int screenHeight_ = engine::TestDriver::kScreenHeight;
@@ -462,6 +465,30 @@ TEST_F(NightUITest, RescueCallsHoldTheNightUntilTheListIsEmpty) {
             names.push_back(child->Find("Label")->GetComponent<engine::UILabel>()->text);
     EXPECT_EQ(names, std::vector<std::string>{Game().GetHeroDataByID(first->HeroIDList[0])->GetName()});
     EXPECT_FALSE(driver().IsShown(At("taskfail/item"))) << "the template stays hidden";
+}
+
+// A call whose expedition is gone by the time it is tapped is reported, and the night goes on.
+TEST_F(NightUITest, ACallForAMissingExpeditionIsLoggedAndSkipped) {
+    StartRun();
+    StrongGuard();
+    auto lost = Send(0, ETask_See, 1, 0);
+    ASSERT_TRUE(lost);
+    EndDay();
+    random_->Queue(0);  // the ambush roll fails
+    ASSERT_TRUE(ClockEnds());
+    driver().Step();
+    const std::string id = std::to_string(lost->SceneID);
+    ASSERT_EQ(Entries().size(), 1u);
+    Game().TaskDataList.clear();
+    allowed_ = "NightUI.TaskAttackedClick: no expedition for entry " + id;
+    engine::LogCapture log;
+    random_->Queue(1);  // no attack
+    ASSERT_TRUE(driver().Tap(At("EventGrid/" + id + "/bg")));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, allowed_));
+    EXPECT_EQ(events_.calls, std::vector<std::string>{});
+    EXPECT_TRUE(driver().IsShown(At("EventGrid")));
+    RunToNext();
+    EXPECT_EQ(Entries(), std::vector<std::string>{});
 }
 
 // The shelter attack stops the night on the event dialog; once it is fought the night lists the
