@@ -34,6 +34,7 @@
 #include "scene/SceneModule.h"
 #include "scene/ShelterSceneViews.h"
 #include "screens/BattleUI.h"
+#include "screens/MapUI.h"
 #include "ui/ChoiceLeaderUI.h"
 #include "ui/ELabel.h"
 #include "ui/HideWaitTime.h"
@@ -132,6 +133,7 @@ void RegisterSteps() {
 
 void RegisterScreens() {
     UILogicManager::Register(UILogicManager::GetUIName(EUILogicType::BattleUI), &BattleUI::Instance());
+    UILogicManager::Register(UILogicManager::GetUIName(EUILogicType::MapUI), &MapUI::Instance());
 }
 
 void InstallSeams() {
