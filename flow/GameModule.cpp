@@ -34,6 +34,7 @@
 #include "scene/SceneModule.h"
 #include "scene/ShelterSceneViews.h"
 #include "screens/BattleUI.h"
+#include "screens/MapUI.h"
 #include "screens/NightUI.h"
 #include "ui/ChoiceLeaderUI.h"
 #include "ui/ELabel.h"
@@ -134,6 +135,7 @@ void RegisterSteps() {
 void RegisterScreens() {
     UILogicManager::Register(UILogicManager::GetUIName(EUILogicType::BattleUI), &BattleUI::Instance());
     UILogicManager::Register(UILogicManager::GetUIName(EUILogicType::NightUI), &NightUI::Instance());
+    UILogicManager::Register(UILogicManager::GetUIName(EUILogicType::MapUI), &MapUI::Instance());
 }
 
 void InstallSeams() {
