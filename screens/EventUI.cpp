@@ -16,6 +16,7 @@
 #include "scene/Hero.h"
 #include "scene/HeroManager.h"
 #include "screens/BattleUI.h"
+#include "screens/MapUI.h"
 #include "screens/NightUI.h"
 #include "tables/Language.h"
 #include "ui/ChangeDayEffectUI.h"
@@ -24,7 +25,6 @@
 #include "ui/PanelManager.h"
 #include "ui/PopWordUI.h"
 #include "ui/UIBehaviourBase.h"
-#include "ui/UILogicManager.h"
 #include "world/FinalRescue.h"
 #include "world/GameData.h"
 #include "world/HelpCall.h"
@@ -117,16 +117,6 @@ void PinTop(engine::UILabel* label) {
     const engine::Vector3 p = label->transform()->localPosition();
     label->transform()->SetLocalPosition({p.x, p.y + label->height / 2.0f, p.z});
     label->pivot = engine::UIWidget::Pivot::Top;
-}
-
-// A screen closed by its own logic when it is built, else by the panel manager.
-void CloseScreen(EUILogicType type) {
-    const std::string name = UILogicManager::GetUIName(type);
-    if (UILogicManager::Has(name)) {
-        if (UILogicBase* logic = UILogicManager::GetUILogic(name)) logic->CloseUI();
-    } else if (PanelManager* manager = PanelManager::Instance()) {
-        manager->ClosePanel(type);
-    }
 }
 
 // The help-mode team selection, reached once it is built.
@@ -500,7 +490,7 @@ void EventUI::HelpTeamBack(std::vector<int> helpHeroId) {
                                   TimerManager::Instance().Schedule(
                                       kEndingDelay, TimerTickCallback([](Timer* timer) {
                                       TimerManager::Instance().Dispose(timer->onTimerTick);
-                                      CloseScreen(EUILogicType::MapUI);
+                                      MapUI::Instance().CloseUI();
                                       NightUI::Instance().CloseUI();
                                       AudioTools::PlayMusic("bg_login_soundpkg", 1, true);
                                       // A run the change of day loses still ends with the ending.

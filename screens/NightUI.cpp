@@ -16,6 +16,7 @@
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
 #include "scene/HouseManager.h"
+#include "screens/MapUI.h"
 #include "tables/Language.h"
 #include "ui/ChangeDayEffectUI.h"
 #include "ui/MainUI.h"
@@ -663,23 +664,16 @@ void NightUI::Show(const std::string& path, bool shown) const {
     if (engine::GameObject* go = Child(path)) go->SetActive(shown);
 }
 
-void NightUI::MapShowTaskResult(int sceneId, int resultType) {
-    engine::Log::Error("NightUI: MapUI.ShowTaskResult(" + std::to_string(sceneId) + ", " +
-                       std::to_string(resultType) + ") is not reached");
-}
+void NightUI::MapShowTaskResult(int sceneId, int resultType) { MapUI::Instance().ShowTaskResult(sceneId, resultType); }
 
 void NightUI::MapShowTaskAttacked(const std::shared_ptr<TaskData>& tdata, bool attacked) {
-    engine::Log::Error("NightUI: MapUI.ShowTaskAttacked(" + std::to_string(tdata ? tdata->SceneID : 0) + ", " +
-                       (attacked ? "true" : "false") + ") is not reached");
+    if (tdata) MapUI::Instance().ShowTaskAttacked(*tdata, attacked);
 }
 
-void NightUI::MapRefresh() { engine::Log::Error("NightUI: MapUI.RefreshMap is not reached"); }
+void NightUI::MapRefresh() { MapUI::Instance().RefreshMap(); }
 
 void NightUI::MapShowTaskMapCenter(const std::shared_ptr<TaskData>& tdata) {
-    engine::Log::Error("NightUI: MapUI.ShowTaskMapCenter(" + std::to_string(tdata ? tdata->SceneID : 0) +
-                       ") is not reached");
+    if (tdata) MapUI::Instance().ShowTaskMapCenter(*tdata);
 }
 
-void NightUI::MapClose() {
-    if (PanelManager* manager = PanelManager::Instance()) manager->ClosePanel(EUILogicType::MapUI);
-}
+void NightUI::MapClose() { MapUI::Instance().CloseUI(); }

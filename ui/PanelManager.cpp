@@ -298,6 +298,11 @@ engine::Routine PanelManager::DelayDestroy(std::string name, float seconds) {
 
 void PanelManager::ForceCLosePanel(const std::string& name) {
     RemoveOpenEntry(name);
+    // A close under way would otherwise remove the next panel of that name.
+    if (auto it = closing_.find(name); it != closing_.end()) {
+        if (it->second.isRunning()) StopCoroutine(it->second);
+        closing_.erase(it);
+    }
     if (engine::Transform* child = ChildOfParent(name)) engine::Destroy(child->gameObject());
 }
 

@@ -14,6 +14,9 @@
 #include "tables/DataManager.h"
 #include "ui/LoadingUI.h"
 #include "world/GameData.h"
+#include "world/HeroData.h"
+#include "world/HouseData.h"
+#include "world/WorldTypes.h"
 #include "world/WorldScreens.h"
 
 void GameFixture::SetUp() {
@@ -98,4 +101,13 @@ void GameFixture::ChooseNewGame(int slot, int leader) {
 
 std::string GameFixture::SlotPath() {
     return FilePath::GetDataFilePath(GameData::Instance().FileName);
+}
+
+void GameFixture::PostGuard() {
+    auto defence = GameData::Instance().GetDefenceHouseData();
+    ASSERT_NE(defence, nullptr);
+    auto idle = GameData::Instance().GetNullTaskHeroList();
+    ASSERT_FALSE(idle.empty());
+    idle.front()->SetState(HState_Defence, defence->ID);
+    defence->HeroIDList.push_back(idle.front()->ID);
 }

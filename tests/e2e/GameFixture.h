@@ -58,6 +58,8 @@ protected:
     // the name are stored for the slot's line.
     static void ChooseNewGame(int slot, int leader);
     static std::string SlotPath();
+    // The first idle survivor posted to the defence room.
+    static void PostGuard();
 
     engine::TestDriver& driver() { return *driver_; }
     RecordingViews& views() { return *views_; }

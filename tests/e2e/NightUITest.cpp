@@ -4,10 +4,12 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/Seam.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/LogCapture.h"
 #include "engine/core/Random.h"
 #include "engine/core/ScriptedRandom.h"
 #include "engine/core/Transform.h"
@@ -20,6 +22,7 @@
 #include "screens/NightUI.h"
 #include "tables/Language.h"
 #include "tests/e2e/GameFixture.h"
+#include "tests/e2e/ShotPixels.h"
 #include "ui/PopWordUI.h"
 #include "world/GameData.h"
 #include "world/GameEventManager.h"
@@ -63,7 +66,7 @@ protected:
     void SetUp() override {
         GameFixture::SetUp();
         engine::Random::Seed(7101u);
-        ASSERT_TRUE(LaunchToTitle());
+        ASSERT_TRUE(LaunchToTitle(screenWidth_, screenHeight_));
         main_ = LogicMainScene::MainScene();
         ASSERT_NE(main_, nullptr);
     }
@@ -154,9 +157,13 @@ protected:
 
     bool Expected(const std::string& message) const override {
         return message.rfind("dangelvalue=", 0) == 0 || message.find(".Open: screen not built") != std::string::npos ||
-               message.rfind("NightUI: MapUI.", 0) == 0;
+               (!allowed_.empty() && message == allowed_);
     }
+    // One more error line a test provokes on purpose.
+    std::string allowed_;
 
+    int screenWidth_ = engine::TestDriver::kScreenWidth;
+    int screenHeight_ = engine::TestDriver::kScreenHeight;
     LogicMainScene* main_ = nullptr;
     EventUIRecorder events_;
     std::unique_ptr<engine::ScriptedRandom> random_;
@@ -399,3 +406,174 @@ TEST_F(NightUITest, ReportPagesShowOnceWithTheirMoraleRolls) {
         EXPECT_EQ(names, want);
     }
 }
+
+// Two teams ambushed: their calls wait in the list and the night waits for both; a declined call
+// brings the list back, and only the last one lets the night go on, 0.3 s later.
+TEST_F(NightUITest, RescueCallsHoldTheNightUntilTheListIsEmpty) {
+    StartRun();
+    StrongGuard();
+    auto first = Send(0, ETask_See, 1, 0);
+    auto second = Send(2, ETask_See, 1, 0);
+    ASSERT_TRUE(first && second);
+    EndDay();
+    random_->Queue({0, 0});  // both ambush rolls fail
+    ASSERT_TRUE(ClockEnds());
+    driver().Step();
+    const std::string a = std::to_string(first->SceneID);
+    const std::string b = std::to_string(second->SceneID);
+    const std::string call = first->GetTaskName() + L(7) + L(53) + " <点击救援>";
+    EXPECT_EQ(Entries(), (std::vector<std::string>{a + " " + call, b + " " + call}));
+    EXPECT_TRUE(driver().IsShown(At("EventGrid/" + a + "/attacked")));
+    EXPECT_TRUE(driver().ExpectText(At("EventGrid/" + a + "/icon/Label"), "1"));
+    EXPECT_EQ(driver().FindAny(At("EventGrid/" + a + "/icon"))->GetComponent<engine::UISprite>()->spriteName, "task");
+    driver().RunFor(1.0);
+    EXPECT_EQ(NightUI::Instance().CheckState, 0) << "the night waits for the calls";
+
+    ASSERT_TRUE(driver().Tap(At("EventGrid/" + a + "/bg")));
+    EXPECT_EQ(events_.calls, std::vector<std::string>{"EventUI.Open 5 " + a});
+    EXPECT_FALSE(driver().IsShown(At("EventGrid")));
+    NightUI::Instance().TaskAttackedBack();  // the rescue declined
+    EXPECT_TRUE(driver().IsShown(At("EventGrid")));
+    driver().RunFor(1.0);
+    EXPECT_EQ(NightUI::Instance().CheckState, 0) << "one call is still open";
+    EXPECT_EQ(Entries(), std::vector<std::string>{b + " " + call});
+
+    ASSERT_TRUE(driver().Tap(At("EventGrid/" + b + "/bg")));
+    EXPECT_EQ(events_.calls.back(), "EventUI.Open 5 " + b);
+    random_->Queue({1, 0, 0});  // no attack; both teams fail again in the countdown
+    NightUI::Instance().TaskAttackedBack();
+    driver().Step(8);
+    EXPECT_EQ(NightUI::Instance().CheckState, 0);
+    EXPECT_TRUE(driver().WaitFor("the night goes on", [] { return NightUI::Instance().CheckState > 0; }, 4));
+    RunToNext();
+    EXPECT_EQ(first->ResultType, ETaskResult_Fail);
+    ASSERT_EQ(Entries().size(), 2u);
+    EXPECT_EQ(driver().FindAny(At("EventGrid/" + a + "/icon"))->GetComponent<engine::UISprite>()->spriteName,
+              "taskfail");
+
+    // The failure report lists the team.
+    ASSERT_TRUE(driver().Tap(At("EventGrid/" + a + "/bg")));
+    EXPECT_TRUE(driver().IsShown(At("taskfail")));
+    const std::string point = MapDataManager::Instance().GetSceneData(first->SceneID)->GetName();
+    EXPECT_TRUE(driver().ExpectText(At("taskfail/titleLabel"), point + " " + L(8)));
+    EXPECT_TRUE(driver().ExpectText(At("taskfail/resultLabel"), first->GetTaskName() + L(55)));
+    EXPECT_TRUE(driver().IsShown(At("taskfail/herotip")));
+    driver().Step();
+    std::vector<std::string> names;
+    for (engine::Transform* child : driver().FindAny(At("taskfail/Grid"))->transform()->children())
+        if (!child->gameObject()->pendingDestroy())
+            names.push_back(child->Find("Label")->GetComponent<engine::UILabel>()->text);
+    EXPECT_EQ(names, std::vector<std::string>{Game().GetHeroDataByID(first->HeroIDList[0])->GetName()});
+    EXPECT_FALSE(driver().IsShown(At("taskfail/item"))) << "the template stays hidden";
+}
+
+// A call whose expedition is gone by the time it is tapped is reported, and the night goes on.
+TEST_F(NightUITest, ACallForAMissingExpeditionIsLoggedAndSkipped) {
+    StartRun();
+    StrongGuard();
+    auto lost = Send(0, ETask_See, 1, 0);
+    ASSERT_TRUE(lost);
+    EndDay();
+    random_->Queue(0);  // the ambush roll fails
+    ASSERT_TRUE(ClockEnds());
+    driver().Step();
+    const std::string id = std::to_string(lost->SceneID);
+    ASSERT_EQ(Entries().size(), 1u);
+    Game().TaskDataList.clear();
+    allowed_ = "NightUI.TaskAttackedClick: no expedition for entry " + id;
+    engine::LogCapture log;
+    random_->Queue(1);  // no attack
+    ASSERT_TRUE(driver().Tap(At("EventGrid/" + id + "/bg")));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, allowed_));
+    EXPECT_EQ(events_.calls, std::vector<std::string>{});
+    EXPECT_TRUE(driver().IsShown(At("EventGrid")));
+    RunToNext();
+    EXPECT_EQ(Entries(), std::vector<std::string>{});
+}
+
+// The shelter attack stops the night on the event dialog; once it is fought the night lists the
+// shelter's report.
+TEST_F(NightUITest, TheShelterAttackAddsItsReport) {
+    StartRun();
+    StrongGuard();
+    Game().day = 6;  // a tide night: the shelter is attacked
+    EndDay();
+    ASSERT_TRUE(ClockEnds());
+    driver().Step();
+    EXPECT_EQ(events_.calls, std::vector<std::string>{"EventUI.Open 6"});
+    driver().RunFor(1.0);
+    EXPECT_EQ(NightUI::Instance().CheckState, 0);
+    // What the event dialog and the battle's return do.
+    SafeHouseBattle::Go();
+    NightUI::Instance().Run();
+    RunToNext();
+    EXPECT_EQ(Entries(), std::vector<std::string>{"safe " + L(163) + " <查看>"});
+    EXPECT_EQ(driver().FindAny(At("EventGrid/safe/icon"))->GetComponent<engine::UISprite>()->spriteName, "safe");
+    EXPECT_FALSE(driver().IsShown(At("noEvent")));
+
+    random_->Queue(77);
+    ASSERT_TRUE(driver().Tap(At("EventGrid/safe/bg")));
+    EXPECT_TRUE(driver().IsShown(At("safebattle")));
+    EXPECT_FALSE(driver().IsShown(At("EventGrid/safe")));
+    EXPECT_TRUE(driver().ExpectText(At("safebattle/1"), L(1001)));
+    EXPECT_TRUE(driver().ExpectText(At("safebattle/1/Label"), "0"));
+    EXPECT_TRUE(driver().ExpectText(At("safebattle/2/Label"), "0"));
+    EXPECT_TRUE(driver().ExpectText(At("safebattle/3/Label"), "77"));
+    EXPECT_TRUE(driver().ExpectText(At("safebattle/resultLabel"), L(185)));
+    EXPECT_TRUE(driver().ExpectText(At("safebattle/tip1"), L(187)));
+    const engine::Color c = driver().FindAny(At("safebattle/resultLabel"))->GetComponent<engine::UILabel>()->color;
+    EXPECT_NEAR(c.r * 255, 54, 0.01);
+    EXPECT_NEAR(c.g * 255, 102, 0.01);
+    EXPECT_NEAR(c.b * 255, 14, 0.01);
+    ASSERT_TRUE(driver().Tap(At("safebattle/okbtn")));
+    EXPECT_FALSE(driver().IsShown(At("safebattle")));
+}
+
+// The night drawn at 16:9 and 4:3: the list of results and the shelter's report, then a report page.
+class NightUIShotTest : public NightUITest, public ::testing::WithParamInterface<std::pair<int, int>> {
+protected:
+    NightUIShotTest() {
+        screenWidth_ = GetParam().first;
+        screenHeight_ = GetParam().second;
+    }
+};
+
+TEST_P(NightUIShotTest, TheNightListAndAReportAreDrawn) {
+    StartRun(3);
+    Game().PlayerName = "Ann";
+    StrongGuard();
+    Game().day = 6;
+    auto search = Send(0, ETask_Search, 1, 5000);
+    Send(2, ETask_See, 1, 5000);
+    Send(3, ETask_Call, 1, 5000);
+    ASSERT_TRUE(search);
+    EndDay();
+    ASSERT_TRUE(ClockEnds());
+    driver().Step();
+    SafeHouseBattle::Go();
+    NightUI::Instance().Run();
+    RunToNext();
+    driver().Step(4);
+    const std::string size = std::to_string(screenWidth_) + "x" + std::to_string(screenHeight_);
+    const std::string list = "/tmp/night-list-" + size + ".png";
+    ASSERT_TRUE(driver().Screenshot(list));
+    ShotPixels listShot = ShotPixels::Load(list);
+    ASSERT_EQ(listShot.width(), screenWidth_);
+    EXPECT_TRUE(listShot.Filled()) << list;
+
+    random_->Queue({5, 0, 12});  // the last closing tip and a morale bonus of 12
+    ASSERT_TRUE(driver().Tap(At("EventGrid/" + std::to_string(search->SceneID) + "/bg")));
+    driver().Step(4);
+    const std::string page = "/tmp/night-report-" + size + ".png";
+    ASSERT_TRUE(driver().Screenshot(page));
+    ShotPixels pageShot = ShotPixels::Load(page);
+    EXPECT_TRUE(pageShot.Filled()) << page;
+    EXPECT_GT(pageShot.Differing(listShot), static_cast<size_t>(screenWidth_ * screenHeight_ / 10));
+    ASSERT_TRUE(driver().Tap(At("taskinfo2/okbtn")));
+    ASSERT_TRUE(driver().Tap(At("EventGrid/safe/bg")));
+    driver().Step(4);
+    ASSERT_TRUE(driver().Screenshot("/tmp/night-shelter-" + size + ".png"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, NightUIShotTest,
+                         ::testing::Values(std::make_pair(1280, 720), std::make_pair(1024, 768)));
