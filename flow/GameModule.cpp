@@ -34,6 +34,8 @@
 #include "scene/SceneModule.h"
 #include "scene/ShelterSceneViews.h"
 #include "screens/BattleUI.h"
+#include "screens/ChoiceTaskUI.h"
+#include "screens/SetTeamUI.h"
 #include "ui/ChoiceLeaderUI.h"
 #include "ui/ELabel.h"
 #include "ui/HideWaitTime.h"
@@ -132,6 +134,8 @@ void RegisterSteps() {
 
 void RegisterScreens() {
     UILogicManager::Register(UILogicManager::GetUIName(EUILogicType::BattleUI), &BattleUI::Instance());
+    UILogicManager::Register(UILogicManager::GetUIName(EUILogicType::ChoiceTaskUI), &ChoiceTaskUI::Instance());
+    UILogicManager::Register(UILogicManager::GetUIName(EUILogicType::SetTeamUI), &SetTeamUI::Instance());
 }
 
 void InstallSeams() {

@@ -4,13 +4,17 @@
 
 #include "core/FilePath.h"
 #include "core/Seam.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/io/Settings.h"
+#include "engine/ui/UILabel.h"
 #include "flow/GameModule.h"
 #include "flow/LogicMainScene.h"
 #include "flow/ShelterSceneManagers.h"
 #include "flow/StepScreensUI.h"
 #include "scene/ShelterSceneViews.h"
 #include "tables/DataManager.h"
+#include "tables/Language.h"
 #include "ui/LoadingUI.h"
 #include "world/GameData.h"
 #include "world/WorldScreens.h"
@@ -97,4 +101,15 @@ void GameFixture::ChooseNewGame(int slot, int leader) {
 
 std::string GameFixture::SlotPath() {
     return FilePath::GetDataFilePath(GameData::Instance().FileName);
+}
+
+bool GameFixture::Toasted(int textId) {
+    engine::GameObject* toasts = driver().FindAny("UIRoot_uipkg/Camera/UITips/PopWordUI");
+    if (toasts == nullptr) return false;
+    for (engine::Transform* child : toasts->transform()->children()) {
+        auto* label = child->GetComponent<engine::UILabel>();
+        if (child->gameObject()->activeSelf() && label && label->text == Language::GetLanguage(textId))
+            return true;
+    }
+    return false;
 }

@@ -58,6 +58,9 @@ protected:
     static void ChooseNewGame(int slot, int leader);
     static std::string SlotPath();
 
+    // Whether a toast with the text of the id is up.
+    bool Toasted(int textId);
+
     engine::TestDriver& driver() { return *driver_; }
     RecordingViews& views() { return *views_; }
     WorldStandIns& world() { return *world_; }
