@@ -34,9 +34,11 @@
 #include "scene/SceneModule.h"
 #include "scene/ShelterSceneViews.h"
 #include "screens/BattleUI.h"
+#include "screens/ChoiceTaskUI.h"
 #include "screens/EventUI.h"
 #include "screens/MapUI.h"
 #include "screens/NightUI.h"
+#include "screens/SetTeamUI.h"
 #include "ui/ChoiceLeaderUI.h"
 #include "ui/ELabel.h"
 #include "ui/HideWaitTime.h"
@@ -138,6 +140,8 @@ void RegisterScreens() {
     UILogicManager::Register(UILogicManager::GetUIName(EUILogicType::EventUI), &EventUI::Instance());
     UILogicManager::Register(UILogicManager::GetUIName(EUILogicType::NightUI), &NightUI::Instance());
     UILogicManager::Register(UILogicManager::GetUIName(EUILogicType::MapUI), &MapUI::Instance());
+    UILogicManager::Register(UILogicManager::GetUIName(EUILogicType::ChoiceTaskUI), &ChoiceTaskUI::Instance());
+    UILogicManager::Register(UILogicManager::GetUIName(EUILogicType::SetTeamUI), &SetTeamUI::Instance());
 }
 
 void InstallSeams() {

@@ -18,6 +18,7 @@
 #include "screens/BattleUI.h"
 #include "screens/MapUI.h"
 #include "screens/NightUI.h"
+#include "screens/SetTeamUI.h"
 #include "tables/Language.h"
 #include "ui/ChangeDayEffectUI.h"
 #include "ui/EndMovieUI.h"
@@ -119,11 +120,6 @@ void PinTop(engine::UILabel* label) {
     label->pivot = engine::UIWidget::Pivot::Top;
 }
 
-// The help-mode team selection, reached once it is built.
-void SetTeamHelpOpen() {
-    engine::Log::Error("EventUI: SetTeamUI.HelpOpen is not reachable");
-}
-
 }  // namespace
 
 void EventUI::Open(int type) {
@@ -162,13 +158,9 @@ void EventUI::OpenWith(const std::vector<std::any>& args) {
 }
 
 void EventUI::Build() {
-    // A dialog still up (or on its way out) is dropped: the new one is built afresh.
-    if (engine::GameObject* old = gameObject.get(); old != nullptr && !old->pendingDestroy()) {
-        if (UIBehaviourBase* behaviour = mono.get()) behaviour->SetClosing(true);
-        engine::Destroy(old);
-    }
+    // A dialog still up is dropped: the new one is built afresh.
     if (PanelManager* manager = PanelManager::Instance()) {
-        manager->CreatePanel(EUILogicType::EventUI);
+        manager->CreatePanelAnew(EUILogicType::EventUI);
     } else {
         engine::Log::Error("EventUI.Open: no panel manager");
     }
@@ -336,12 +328,6 @@ std::string EventUI::RobberText() const {
     return "\n\n\nMission:" + point + "\n\n" + Language::GetRobberTip();
 }
 
-void EventUI::Destroy() {
-    // A dropped panel going late leaves the handles to the new one alone.
-    if (gameObject && !gameObject->pendingDestroy()) return;
-    UILogicBase::Destroy();
-}
-
 void EventUI::Close() {
     if (UIBehaviourBase* behaviour = mono.get()) behaviour->SetClosing(true);
     CloseUI();
@@ -358,7 +344,7 @@ void EventUI::Go(engine::GameObject* /*obj*/) {
             Toast(Language::GetLanguage(kTextNoResources), engine::Color::red());
             return;
         }
-        SetTeamHelpOpen();
+        SetTeamUI::Instance().HelpOpen();
         return;
     }
     if (Type == Event_businessman) {

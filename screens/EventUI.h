@@ -59,7 +59,6 @@ public:
     // {type} or {type, std::shared_ptr<TaskData>}.
     void OpenWith(const std::vector<std::any>& args) override;
     void Awake(UIBehaviourBase* uibase) override;
-    void Destroy() override;
     void Go(engine::GameObject* obj);
     void Cancle(engine::GameObject* obj);
     void AdBack();

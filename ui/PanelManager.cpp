@@ -118,6 +118,21 @@ void PanelManager::CreatePanel(EUILogicType uitype) {
     CreatePanel(row->panel, nullptr, nullptr, 0);
 }
 
+void PanelManager::CreatePanelAnew(EUILogicType uitype) {
+    const std::string name = UILogicManager::GetUIName(uitype);
+    if (engine::Transform* existing = ChildOfParent(name)) {
+        auto it = closing_.find(name);
+        if (it != closing_.end()) {
+            if (it->second.isRunning()) StopCoroutine(it->second);
+            closing_.erase(it);
+        }
+        engine::GameObject* old = existing->gameObject();
+        if (auto* behaviour = old->GetComponent<UIBehaviourBase>()) behaviour->SetClosing(true);
+        engine::Destroy(old);
+    }
+    CreatePanel(uitype);
+}
+
 void PanelManager::CreatePanel(const std::string& name, std::function<void()> func) {
     CreatePanel(name, std::move(func), nullptr, 0);
 }
@@ -270,6 +285,8 @@ void PanelManager::ClosePanel(const std::string& name) {
         panel->SetActive(false);
         return;
     }
+    // Gone at the end of the frame; no input reaches it before.
+    if (auto* behaviour = panel->GetComponent<UIBehaviourBase>()) behaviour->SetClosing(true);
     engine::Destroy(panel);
 }
 

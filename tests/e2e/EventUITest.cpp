@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -15,17 +16,19 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UITexture.h"
 #include "flow/GameRun.h"
-#include "flow/GameplayScreens.h"
-#include "flow/LogicMainScene.h"
 #include "platform/RewardedAdManager.h"
 #include "screens/BattleUI.h"
 #include "screens/EventUI.h"
 #include "screens/NightUI.h"
+#include "screens/SetTeamUI.h"
+#include "scene/Hero.h"
+#include "scene/HeroManager.h"
 #include "tables/Language.h"
-#include "tests/e2e/GameFixture.h"
+#include "tests/e2e/ExpeditionFixture.h"
 #include "tests/e2e/ShotPixels.h"
 #include "tests/platform/ScriptedAdSdk.h"
 #include "ui/PopWordUI.h"
+#include "ui/ScreenOpener.h"
 #include "ui/UIBehaviourBase.h"
 #include "world/EquipItem.h"
 #include "world/GameData.h"
@@ -68,30 +71,20 @@ int ItemCount(int id) {
 }  // namespace
 
 // The event dialog on a started run, opened as the world opens it and tapped through the driver.
-class EventUITest : public GameFixture {
+class EventUITest : public ExpeditionFixture {
 protected:
     void SetUp() override {
-        GameFixture::SetUp();
-        StartNight(engine::TestDriver::kScreenWidth, engine::TestDriver::kScreenHeight);
+        ExpeditionFixture::SetUp();
+        StartNight();
     }
 
-    // A new run on a screen of the size, its HUD up and its night open and held.
-    void StartNight(int width, int height) {
-        engine::Random::Seed(1030u);
-        ASSERT_TRUE(LaunchToTitle(width, height));
-        Seam<WorldScreens>::Set(&GameplayScreens::Instance());
-        LogicMainScene* main = LogicMainScene::MainScene();
-        ASSERT_NE(main, nullptr);
-        Language::Type = 1;
-        Game().LoadIndex = 1;
-        Game().FileName = "GameData1.byte";
-        Game().LaderIndex = 1;
-        PopWordUI::Instance().Open();
-        main->StartGame(1);
-        ASSERT_TRUE(GameRun::Instance().Live());
-        ASSERT_TRUE(driver().RunUntilShown(kHud + "AnchorT/Label", 40));
-        NightUI::Instance().Open();
-        ASSERT_TRUE(driver().WaitFor("the night runs", [] { return NightRuns(); }, 80));
+    // A new run started from the title, its HUD up and its night open and held.
+    void StartNight() {
+        StartRun(1);
+        // A guard posted, so that End Day asks nothing.
+        GameFixture::PostGuard();
+        ASSERT_TRUE(driver().Tap(kHud + "AnchorBL/nextDay"));
+        ASSERT_TRUE(driver().WaitFor("the night runs", [] { return NightRuns(); }, 120));
         HoldNight();
     }
 
@@ -112,10 +105,7 @@ protected:
     }
 
     bool Expected(const std::string& message) const override {
-        return message.rfind("dangelvalue=", 0) == 0 || message == "EventUI: SetTeamUI.HelpOpen is not reachable" ||
-               message.rfind("NightUI: MapUI.", 0) == 0 ||
-               message.find(".Open: screen not built") != std::string::npos ||
-               message == "GetHeroDataByID not find herodata id=4242" ||
+        return ExpeditionFixture::Expected(message) || message == "GetHeroDataByID not find herodata id=4242" ||
                message == "EventUI.HelpTeamBack: no help call or rescue is open";
     }
 
@@ -162,6 +152,32 @@ protected:
         t->HeroIDList = team;
         Game().TaskDataList.push_back(t);
         return t;
+    }
+
+    // Nobody guards the shelter.
+    static void ClearGuards() {
+        auto defence = Game().GetDefenceHouseData();
+        if (!defence) return;
+        for (int id : defence->HeroIDList)
+            if (auto h = Game().GetHeroDataByID(id)) h->SetState(HState_null, 0);
+        defence->HeroIDList.clear();
+    }
+
+    // A guard of the defence room with an actor, from whom relief are chosen.
+    int Guard(int attack) {
+        auto hero = AddSurvivor(attack);
+        if (!hero) return 0;
+        PostGuard(hero);
+        return hero->ID;
+    }
+
+    // The help-mode team selection stands over the dialog; the relief are sent from it.
+    void SendRelief(const std::vector<int>& ids) {
+        ASSERT_TRUE(TeamShown());
+        EXPECT_TRUE(SetTeamUI::Instance().bHelpType);
+        for (int id : ids)
+            ASSERT_TRUE(driver().Tap(std::string(kTeam) + "info/ScrollViewr/Grid/" + std::to_string(id) + "/Button"));
+        ASSERT_TRUE(driver().Tap(std::string(kTeam) + "info/team/ButtonGo"));
     }
 
     // The playback runs to its end and its return action.
@@ -415,7 +431,9 @@ TEST_F(EventUITest, VideoRewardPaysOnlyTheTraderDialogThatAskedWhileItIsOpen) {
 }
 
 TEST_F(EventUITest, HelpCallNeedsTwentyMetalAndFiveFoodAndIsPaidOnceOnReturn) {
-    Survivor(600, 500);
+    ClearGuards();
+    const int relief = Guard(500);
+    Guard(1);  // one guard stays home
     struct Case {
         int metal;
         int food;
@@ -427,12 +445,11 @@ TEST_F(EventUITest, HelpCallNeedsTwentyMetalAndFiveFoodAndIsPaidOnceOnReturn) {
         Game().food = c.food;
         world().EventUIOpen(Evnet_Help);
         ASSERT_TRUE(WaitOpen());
-        engine::LogCapture log;
         const int toasts = Toasts(Language::GetLanguage(30));
         ASSERT_TRUE(driver().Tap(At("info/go")));
         EXPECT_EQ(Toasts(Language::GetLanguage(30)) > toasts, !c.asks);
-        EXPECT_EQ(log.Contains(engine::LogLevel::Error, "SetTeamUI.HelpOpen"), c.asks);
-        EXPECT_TRUE(Up());
+        EXPECT_EQ(TeamShown(), c.asks);
+        EXPECT_TRUE(Up()) << "the dialog stays under the team selection";
         EXPECT_EQ(Game().metal, c.metal);
         EXPECT_EQ(Game().food, c.food);
         if (!c.asks) {
@@ -441,12 +458,21 @@ TEST_F(EventUITest, HelpCallNeedsTwentyMetalAndFiveFoodAndIsPaidOnceOnReturn) {
             EXPECT_TRUE(NightGoesOn());
         }
     }
-    // The team selection's choice, twice: paid once, one battle.
-    EventUI::Instance().HelpTeamBack({600});
-    EventUI::Instance().HelpTeamBack({600});
+    SendRelief({relief});
+    ASSERT_TRUE(WaitGone());
     EXPECT_EQ(Game().metal, 0);
     EXPECT_EQ(Game().food, 0);
-    ASSERT_TRUE(WaitGone());
+    Hero* actor = HeroManager::Instance().GetHeroByID(relief);
+    ASSERT_NE(actor, nullptr);
+    EXPECT_FALSE(actor->BShow) << "the relief left the shelter";
+    // A late second answer of the team selection pays nothing.
+    EventUI::Instance().HelpTeamBack({relief});
+    EXPECT_EQ(Game().metal, 0);
+    EXPECT_EQ(Game().food, 0);
+    ASSERT_TRUE(PlayBattle());
+    ASSERT_TRUE(driver().RunUntil([this] { return Up(); }, 40));
+    EXPECT_TRUE(actor->BShow) << "the relief who came back are shown again";
+    EXPECT_TRUE(actor->RootTrans()->gameObject()->activeSelf());
 }
 
 TEST_F(EventUITest, HelpCallIsWonStrictlyAboveItsThreshold) {
@@ -458,23 +484,26 @@ TEST_F(EventUITest, HelpCallIsWonStrictlyAboveItsThreshold) {
     };
     const std::vector<Case> cases = {{1, 99, false, 0},  {1, 100, false, 1}, {1, 101, true, 1},
                                      {2, 450, true, 2},  {3, 400, false, 1}, {3, 401, true, 1}};
-    int id = 700;
     for (const Case& c : cases) {
         SCOPED_TRACE("people " + std::to_string(c.people) + " attack " + std::to_string(c.attack));
         Game().metal = 100;
         Game().food = 100;
-        const int relief = ++id;
-        Survivor(relief, c.attack);
+        ClearGuards();
+        const int relief = Guard(c.attack);
+        Guard(1);
         const int roster = Game().GetHeroTotleNum();
-        {
-            engine::ScriptedRandom random(engine::Random::source());
-            random.Queue(c.people);
+        // The callers' number is rolled as the dialog is built: opened until it is the case's.
+        for (int tries = 0; tries < 40 && (tries == 0 || EventUI::Instance().HerpPeopleNum != c.people); ++tries) {
+            if (tries > 0) {
+                EventUI::Instance().CloseUI();
+                ASSERT_TRUE(WaitGone());
+            }
             world().EventUIOpen(Evnet_Help);
             ASSERT_TRUE(WaitOpen());
         }
         ASSERT_EQ(EventUI::Instance().HerpPeopleNum, c.people);
         ASSERT_TRUE(driver().Tap(At("info/go")));
-        EventUI::Instance().HelpTeamBack({relief});
+        SendRelief({relief});
         EXPECT_EQ(BattleUI::Instance().bWin, c.won);
         EXPECT_FLOAT_EQ(BattleUI::Instance().difficulty, c.difficulty);
         ASSERT_TRUE(PlayBattle());
@@ -503,28 +532,38 @@ TEST_F(EventUITest, FinalRescueNeedsSevenMembersAndFifteenHundredAttack) {
     };
     const std::vector<Case> cases = {{6, 3000, false}, {7, 1499, false}, {7, 1500, true}};
     int next = 800;
+    // The last map is open, with the landing zone; the night is begun again over it.
+    MapDataManager::Instance().OpenMap(32);
+    ScreenOpener::Open(EUILogicType::MapUI, {2});
+    NightUI::Instance().Open();
+    ASSERT_TRUE(driver().WaitFor("the night runs", [] { return NightRuns(); }, 80));
+    HoldNight();
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.members) + " members, attack " + std::to_string(c.attack));
         Game().metal = 100;
         Game().food = 100;
-        const int first = next + 1;
         std::vector<int> team;
         for (int i = 0; i < c.members - 1; ++i) {
             team.push_back(++next);
             Survivor(next, i == 0 ? c.attack - (c.members - 2) - 1 : 1, HState_Task_Search);
         }
-        const int relief = ++next;
-        Survivor(relief, 1);
+        ClearGuards();
+        const int relief = Guard(1);
+        const int keeper = Guard(1);
         auto task = Expedition(kFinalPoint, team);
         if (c.won) {
             // Nobody stays behind: the change of day after the rescue loses the run.
             for (const auto& h : Game().HeroDataList)
-                if (h->ID < first) h->HP = 0;
+                if (h->ID != relief && h->ID != keeper && std::find(team.begin(), team.end(), h->ID) == team.end())
+                    h->HP = 0;
         }
         world().EventUIOpenTask(Event_tianying_Rescue, task);
         ASSERT_TRUE(WaitOpen());
         ASSERT_TRUE(driver().Tap(At("info/go")));
-        EventUI::Instance().HelpTeamBack({relief});
+        SendRelief({relief});
+        ASSERT_TRUE(WaitGone());
+        // The guard who stayed home falls tonight: nobody is left for the change of day.
+        if (c.won) Game().GetHeroDataByID(keeper)->HP = 0;
         EXPECT_EQ(task->HeroIDList.size(), static_cast<size_t>(c.members));
         EXPECT_EQ(BattleUI::Instance().bWin, c.won);
         EXPECT_EQ(task->ResultType, ETaskResult_Fail);
@@ -605,7 +644,11 @@ TEST_F(EventUITest, TraderHelpCallAndShelterAttackAreDrawnAt16By9And4By3) {
     for (const Size size : {Size{1280, 720}, Size{1024, 768}}) {
         const std::string at = std::to_string(size.width) + "x" + std::to_string(size.height);
         SCOPED_TRACE(at);
-        if (size.width != engine::TestDriver::kScreenWidth) StartNight(size.width, size.height);
+        if (size.width != engine::TestDriver::kScreenWidth) {
+            ASSERT_TRUE(LaunchAsShipped(size.width, size.height));
+            ASSERT_TRUE(driver().RunUntilShown("UIRoot_uipkg/Camera/UIParent/LoginUI/Grid/new", 400));
+            StartNight();
+        }
         Game().metal = 85;
         Game().food = 42;
         Game().happy = 64;

@@ -4,7 +4,10 @@
 
 #include "core/FilePath.h"
 #include "core/Seam.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/io/Settings.h"
+#include "engine/ui/UILabel.h"
 #include "flow/GameModule.h"
 #include "flow/GameplayScreens.h"
 #include "flow/LogicMainScene.h"
@@ -12,6 +15,7 @@
 #include "flow/StepScreensUI.h"
 #include "scene/ShelterSceneViews.h"
 #include "tables/DataManager.h"
+#include "tables/Language.h"
 #include "ui/LoadingUI.h"
 #include "world/GameData.h"
 #include "world/HeroData.h"
@@ -110,4 +114,15 @@ void GameFixture::PostGuard() {
     ASSERT_FALSE(idle.empty());
     idle.front()->SetState(HState_Defence, defence->ID);
     defence->HeroIDList.push_back(idle.front()->ID);
+}
+
+bool GameFixture::Toasted(int textId) {
+    engine::GameObject* toasts = driver().FindAny("UIRoot_uipkg/Camera/UITips/PopWordUI");
+    if (toasts == nullptr) return false;
+    for (engine::Transform* child : toasts->transform()->children()) {
+        auto* label = child->GetComponent<engine::UILabel>();
+        if (child->gameObject()->activeSelf() && label && label->text == Language::GetLanguage(textId))
+            return true;
+    }
+    return false;
 }

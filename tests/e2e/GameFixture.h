@@ -61,6 +61,9 @@ protected:
     // The first idle survivor posted to the defence room.
     static void PostGuard();
 
+    // Whether a toast with the text of the id is up.
+    bool Toasted(int textId);
+
     engine::TestDriver& driver() { return *driver_; }
     RecordingViews& views() { return *views_; }
     WorldStandIns& world() { return *world_; }

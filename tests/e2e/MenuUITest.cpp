@@ -26,7 +26,6 @@ namespace {
 
 constexpr const char* kHud = "UIRoot_uipkg/Camera/UIParent/MainUI/";
 constexpr const char* kMenu = "UIRoot_uipkg/Camera/UIParent/MenuUI/";
-constexpr const char* kToasts = "UIRoot_uipkg/Camera/UITips/PopWordUI";
 
 std::string Menu(const std::string& path) {
     return kMenu + path;
@@ -68,18 +67,6 @@ protected:
     void CloseMenu() {
         ASSERT_TRUE(driver().Tap(Menu("close")));
         ASSERT_TRUE(driver().RunUntil([this] { return driver().FindAny(Menu("close")) == nullptr; }, 60));
-    }
-
-    // Whether a toast with the text is up.
-    bool Toasted(int32_t textId) {
-        engine::GameObject* toasts = driver().FindAny(kToasts);
-        if (toasts == nullptr) return false;
-        for (engine::Transform* child : toasts->transform()->children()) {
-            auto* label = child->GetComponent<engine::UILabel>();
-            if (child->gameObject()->activeSelf() && label && label->text == Language::GetLanguage(textId))
-                return true;
-        }
-        return false;
     }
 
     int EntryCount() {
