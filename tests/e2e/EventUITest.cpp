@@ -154,6 +154,15 @@ protected:
         return t;
     }
 
+    // The map of the point is open and the night begun again over it, as when the day ends.
+    void NightOverPoint(int point) {
+        MapDataManager::Instance().OpenMap(MapSceneData(point).MapID);
+        ScreenOpener::Open(EUILogicType::MapUI, {2});
+        NightUI::Instance().Open();
+        ASSERT_TRUE(driver().WaitFor("the night runs", [] { return NightRuns(); }, 80));
+        HoldNight();
+    }
+
     // Nobody guards the shelter.
     static void ClearGuards() {
         auto defence = Game().GetDefenceHouseData();
@@ -532,12 +541,7 @@ TEST_F(EventUITest, FinalRescueNeedsSevenMembersAndFifteenHundredAttack) {
     };
     const std::vector<Case> cases = {{6, 3000, false}, {7, 1499, false}, {7, 1500, true}};
     int next = 800;
-    // The last map is open, with the landing zone; the night is begun again over it.
-    MapDataManager::Instance().OpenMap(32);
-    ScreenOpener::Open(EUILogicType::MapUI, {2});
-    NightUI::Instance().Open();
-    ASSERT_TRUE(driver().WaitFor("the night runs", [] { return NightRuns(); }, 80));
-    HoldNight();
+    NightOverPoint(kFinalPoint);
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.members) + " members, attack " + std::to_string(c.attack));
         Game().metal = 100;
@@ -582,54 +586,89 @@ TEST_F(EventUITest, FinalRescueNeedsSevenMembersAndFifteenHundredAttack) {
     }
 }
 
-TEST_F(EventUITest, ShelterAttackIsDecidedBeforeThePlayback) {
+TEST_F(EventUITest, ShelterAttackIsDecidedByItsDangerBandBeforeThePlayback) {
     Game().day = 17;
     auto defence = Game().GetDefenceHouseData();
     ASSERT_NE(defence, nullptr);
     struct Case {
         const char* what;
-        int guardAttack;  // 0: nobody defends
+        int guards;  // 0: nobody defends, the danger is 100
+        int danger;
         bool won;
+        float difficulty;
         bool roomLost;
     };
     const std::vector<Case> cases = {
-        {"nobody defends", 0, false, true},
-        {"strong guards and a relief who died", 100000, true, false},
+        {"danger 40, three guards", 3, 40, false, 0.5f, false},
+        {"danger 25, five guards", 5, 25, false, 1.0f, false},
+        {"danger 0", 1, 0, true, 3.0f, false},
+        {"nobody defends", 0, 100, false, 0.5f, true},
+    };
+    auto idleAlive = [] {
+        int n = 0;
+        for (const auto& h : Game().GetNullTaskHeroList()) n += h->HP >= 1 ? 1 : 0;
+        return n;
     };
     int id = 900;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        defence->HeroIDList.clear();
-        for (const auto& h : Game().HeroDataList)
-            if (h->State == HState_Defence) h->State = HState_null;
-        int dead = 0;
-        if (c.guardAttack > 0) {
-            Survivor(++id, c.guardAttack, HState_Defence);
+        ClearGuards();
+        std::vector<int> guards;
+        for (int k = 0; k < c.guards; ++k) {
+            Survivor(++id, 0, HState_Defence);
             defence->HeroIDList.push_back(id);
-            Survivor(++id, 50, HState_Defence)->HP = 0;  // fell earlier tonight
-            dead = id;
-            defence->HeroIDList.push_back(id);
-            defence->HeroIDList.push_back(4242);  // no such survivor
+            guards.push_back(id);
         }
+        if (c.guards > 0) {
+            // A relief who fell earlier tonight and an id of nobody stay on the list.
+            Survivor(++id, 0, HState_Defence)->HP = 0;
+            defence->HeroIDList.push_back(id);
+            defence->HeroIDList.push_back(4242);
+            // The first guard's attack that gives the case's danger.
+            auto lead = Game().GetHeroDataByID(guards.front());
+            int lo = 1;
+            int hi = 200000;
+            while (lo < hi) {
+                const int mid = (lo + hi) / 2;
+                lead->Att[0] = mid * 2;
+                if (Game().GetSafeHouseDangerPct() <= c.danger) {
+                    hi = mid;
+                } else {
+                    lo = mid + 1;
+                }
+            }
+            lead->Att[0] = lo * 2;
+        }
+        ASSERT_EQ(Game().GetSafeHouseDangerPct(), c.danger);
+        const int idle = idleAlive();
         int rooms = 0;
         for (const auto& r : Game().HouseDataList)
             if (r->HouseType >= EHouseType_make && r->HouseType <= EHouseType_Hospital) ++rooms;
+
         world().EventUIOpen(Event_SafeHouseBattle);
         ASSERT_TRUE(WaitOpen());
         EXPECT_FALSE(driver().IsShown(At("info/cancle")));
         ASSERT_TRUE(driver().Tap(At("info/go")));
         ASSERT_TRUE(WaitGone());
+
         const GameEventManager& ev = GameEventManager::Instance();
         EXPECT_EQ(ev.bSafeHouseAttackedSuccess, c.won);
         EXPECT_EQ(BattleUI::Instance().bWin, c.won);
+        EXPECT_FLOAT_EQ(BattleUI::Instance().difficulty, c.difficulty);
+        EXPECT_EQ(BattleUI::Instance().heroIDList, guards) << "the fallen relief and the unknown id do not fight";
         EXPECT_EQ(ev.SafeHouseBattleDestroyHouse, c.roomLost && rooms > 0 ? 1 : 0);
-        if (c.won) {
-            EXPECT_EQ(ev.SafeHouseBattleDieHero, 0) << "the fallen relief and the unknown id are not counted";
-            EXPECT_EQ(BattleUI::Instance().heroIDList, std::vector<int>{dead - 1});
-            EXPECT_FLOAT_EQ(BattleUI::Instance().difficulty, 3.0f);
+        const int dead = ev.SafeHouseBattleDieHero;
+        if (c.danger == 40) {
+            ASSERT_GE(idle, 3) << "the run has idle survivors at home";
+            EXPECT_EQ(dead, 6) << "the guards, then idle survivors until six";
+        } else if (c.danger == 25) {
+            EXPECT_EQ(dead, 3) << "guards only";
+            EXPECT_EQ(idleAlive(), idle);
+        } else if (c.danger == 0) {
+            EXPECT_EQ(dead, 0);
         } else {
-            EXPECT_GE(ev.SafeHouseBattleDieHero, 1);
-            EXPECT_FLOAT_EQ(BattleUI::Instance().difficulty, 0.5f);
+            EXPECT_GE(dead, std::min(11, idle));
+            EXPECT_LE(dead, 11);
         }
         ASSERT_TRUE(PlayBattle());
         EXPECT_TRUE(NightGoesOn());
@@ -674,4 +713,56 @@ TEST_F(EventUITest, TraderHelpCallAndShelterAttackAreDrawnAt16By9And4By3) {
             ASSERT_TRUE(WaitGone());
         }
     }
+}
+
+TEST_F(EventUITest, RescuesGoThroughTheNightsRescueListAndAWonPowerStationIsClaimed) {
+    constexpr int kPower = 55;
+    NightOverPoint(kPower);
+    ClearGuards();
+    const int relief = Guard(100000);
+    Guard(1);
+    Survivor(990, 1, HState_Task_Search);
+    auto task = Expedition(kPower, {990});
+    task->BAttacked = true;
+    Game().metal = 40;
+    Game().food = 10;
+    world().EventUIOpenTask(Event_PH_take, task);
+    ASSERT_TRUE(WaitOpen());
+    ASSERT_TRUE(driver().Tap(At("info/go")));
+    SendRelief({relief});
+    ASSERT_TRUE(WaitGone());
+    EXPECT_EQ(task->HeroIDList, (std::vector<int>{990, relief})) << "the relief joined the expedition";
+    EXPECT_EQ(Game().GetHeroDataByID(relief)->State, task->TaskType + 2) << "not idle at home tonight";
+    EXPECT_TRUE(task->BSendRecude);
+    EXPECT_TRUE(task->BBattleSuccess);
+    EXPECT_EQ(Game().PowerMTake[0], 1);
+    EXPECT_EQ(Game().metal, 20);
+    EXPECT_EQ(Game().food, 5);
+    ASSERT_TRUE(PlayBattle());
+    EXPECT_TRUE(Toasted(Language::GetLanguage(57) + Language::GetLanguage(9)));
+    EXPECT_TRUE(NightGoesOn()) << "no rescue entry is left";
+
+    // A rescue declined: nothing paid, the night goes on.
+    Survivor(991, 1, HState_Task_Search);
+    auto other = Expedition(kPower, {991});
+    world().EventUIOpenTask(Event_TeamRescue, other);
+    ASSERT_TRUE(WaitOpen());
+    ASSERT_TRUE(driver().Tap(At("info/cancle")));
+    ASSERT_TRUE(WaitGone());
+    EXPECT_FALSE(other->BSendRecude);
+    EXPECT_EQ(Game().metal, 20);
+    EXPECT_TRUE(NightGoesOn());
+
+    // The final rescue call declined: the expedition fails in this night's countdown.
+    Survivor(992, 1, HState_Task_Search);
+    auto last = Expedition(kFinalPoint, {992});
+    NightOverPoint(kFinalPoint);
+    world().EventUIOpenTask(Event_tianying_Rescue, last);
+    ASSERT_TRUE(WaitOpen());
+    ASSERT_TRUE(driver().Tap(At("info/cancle")));
+    ASSERT_TRUE(WaitGone());
+    EXPECT_EQ(last->Day, 1);
+    EXPECT_EQ(last->ResultType, ETaskResult_Fail);
+    EXPECT_TRUE(last->BAttacked && last->BSendRecude && !last->BBattleSuccess);
+    EXPECT_TRUE(NightGoesOn());
 }
