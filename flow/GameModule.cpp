@@ -37,10 +37,15 @@
 #include "screens/BuildChoiceUI.h"
 #include "screens/BuildHouseUI.h"
 #include "screens/ChoiceHeroUI.h"
+#include "screens/ChoiceTaskUI.h"
+#include "screens/EventUI.h"
 #include "screens/HeroInfoUI.h"
 #include "screens/HouseFuncUI.h"
+#include "screens/MapUI.h"
+#include "screens/NightUI.h"
 #include "screens/SafeHouseDefenceUI.h"
 #include "screens/SelectEquipUI.h"
+#include "screens/SetTeamUI.h"
 #include "ui/ChoiceLeaderUI.h"
 #include "ui/ELabel.h"
 #include "ui/HideWaitTime.h"
@@ -150,6 +155,11 @@ void RegisterScreens() {
     UILogicManager::Register(UILogicManager::GetUIName(EUILogicType::ChoiceHeroUI), &ChoiceHeroUI::Instance());
     UILogicManager::Register(UILogicManager::GetUIName(EUILogicType::SafeHouseDefenceUI),
                              &SafeHouseDefenceUI::Instance());
+    UILogicManager::Register(UILogicManager::GetUIName(EUILogicType::EventUI), &EventUI::Instance());
+    UILogicManager::Register(UILogicManager::GetUIName(EUILogicType::NightUI), &NightUI::Instance());
+    UILogicManager::Register(UILogicManager::GetUIName(EUILogicType::MapUI), &MapUI::Instance());
+    UILogicManager::Register(UILogicManager::GetUIName(EUILogicType::ChoiceTaskUI), &ChoiceTaskUI::Instance());
+    UILogicManager::Register(UILogicManager::GetUIName(EUILogicType::SetTeamUI), &SetTeamUI::Instance());
 }
 
 void InstallSeams() {
@@ -158,7 +168,8 @@ void InstallSeams() {
     Seam<RunStarter>::Set(&MainSceneRunStarter::Instance());
     // The world's calls into the screens; those whose screen is not built log.
     Seam<WorldScreens>::Set(&GameplayScreens::Instance());
-    // The rewards' toast and the leader choice's video; EventUI.AdBack logs until its screen lands.
+    // The rewards' toast, the trader's and the leader choice's videos.
+    VelmarInterface::Hooks().EventUIAdBack = [] { EventUI::Instance().AdBack(); };
     VelmarInterface::Hooks().GreenToast = [](const std::string& text) {
         WorldScreensUI::Instance().PopWordUIPop(text, PopColor::Green);
     };

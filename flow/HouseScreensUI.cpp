@@ -7,6 +7,7 @@
 #include "screens/BuildChoiceUI.h"
 #include "screens/HouseFuncUI.h"
 #include "screens/SafeHouseDefenceUI.h"
+#include "screens/MapUI.h"
 #include "ui/MessageBoxUI.h"
 #include "ui/PanelManager.h"
 #include "world/WorldScreens.h"
@@ -46,4 +47,8 @@ void HouseScreensUI::SetCarAniCamera() {
         return;
     }
     step->SetCarAniCamera();
+}
+
+void HouseScreensUI::MapUIOpen(int mode) {
+    MapUI::Instance().Open(mode);
 }

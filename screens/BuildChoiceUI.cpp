@@ -70,7 +70,7 @@ bool BuildChoiceUI::Offered(int type) {
 
 void BuildChoiceUI::Open(int houseID) {
     HouseOpenID = houseID;
-    FreshPanel::Create(*this, EUILogicType::BuildChoiceUI, "BuildChoiceUI.Open");
+    FreshPanel::Create(EUILogicType::BuildChoiceUI, "BuildChoiceUI.Open");
 }
 
 void BuildChoiceUI::OpenWith(const std::vector<std::any>& args) {

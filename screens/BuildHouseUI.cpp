@@ -52,7 +52,7 @@ void RedToast(int32_t textId) {
 
 void BuildHouseUI::Open(int buildid) {
     Buildid = buildid;
-    FreshPanel::Create(*this, EUILogicType::BuildHouseUI, "BuildHouseUI.Open");
+    FreshPanel::Create(EUILogicType::BuildHouseUI, "BuildHouseUI.Open");
 }
 
 void BuildHouseUI::OpenWith(const std::vector<std::any>& args) {

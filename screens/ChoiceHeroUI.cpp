@@ -43,7 +43,7 @@ void ChoiceHeroUI::OpenWith(const std::vector<std::any>& args) {
 }
 
 void ChoiceHeroUI::Create() {
-    FreshPanel::Create(*this, EUILogicType::ChoiceHeroUI, "ChoiceHeroUI.Open");
+    FreshPanel::Create(EUILogicType::ChoiceHeroUI, "ChoiceHeroUI.Open");
 }
 
 void ChoiceHeroUI::Awake(UIBehaviourBase* uibase) {

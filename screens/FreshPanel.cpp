@@ -4,18 +4,10 @@
 
 #include "engine/core/Log.h"
 #include "ui/PanelManager.h"
-#include "ui/UIBehaviourBase.h"
-#include "ui/UILogicBase.h"
 
-void FreshPanel::DropOld(UILogicBase& logic) {
-    if (!logic.mono || logic.UIName.empty()) return;
-    if (PanelManager* manager = PanelManager::Instance()) manager->DropPanel(logic.UIName);
-}
-
-void FreshPanel::Create(UILogicBase& logic, EUILogicType type, const char* caller) {
-    DropOld(logic);
+void FreshPanel::Create(EUILogicType type, const char* caller) {
     if (PanelManager* manager = PanelManager::Instance()) {
-        manager->CreatePanel(type);
+        manager->CreatePanelAnew(type);
     } else {
         engine::Log::Error(std::string(caller) + ": no panel manager");
     }

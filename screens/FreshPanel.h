@@ -2,15 +2,11 @@
 
 #include "ui/EUILogicType.h"
 
-class UILogicBase;
-
 // Opening a screen whose panel is still up or closing builds a new panel: the old one is dropped
 // at once (no input, gone at the end of the frame); its late destruction leaves the logic's
 // handles to the new panel alone (UIBehaviourBase).
 class FreshPanel {
 public:
-    // Before the screen's CreatePanel: drops the panel the logic holds, if any.
-    static void DropOld(UILogicBase& logic);
-    // DropOld, then the screen's panel built anew; `caller` names the Open in logs.
-    static void Create(UILogicBase& logic, EUILogicType type, const char* caller);
+    // The screen's panel built anew; `caller` names the Open in logs.
+    static void Create(EUILogicType type, const char* caller);
 };

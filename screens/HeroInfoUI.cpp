@@ -51,7 +51,7 @@ int& SlotItem(HeroData& hero, int slot) {
 
 void HeroInfoUI::Open(int id) {
     heroid = id;
-    FreshPanel::Create(*this, EUILogicType::HeroInfoUI, "HeroInfoUI.Open");
+    FreshPanel::Create(EUILogicType::HeroInfoUI, "HeroInfoUI.Open");
 }
 
 void HeroInfoUI::OpenWith(const std::vector<std::any>& args) {

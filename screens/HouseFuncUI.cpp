@@ -82,7 +82,7 @@ void HouseFuncUI::Open(int _houseid) {
     }
     houseid = _houseid;
     houseData = std::move(room);
-    FreshPanel::Create(*this, EUILogicType::HouseFuncUI, "HouseFuncUI.Open");
+    FreshPanel::Create(EUILogicType::HouseFuncUI, "HouseFuncUI.Open");
 }
 
 void HouseFuncUI::OpenWith(const std::vector<std::any>& args) {

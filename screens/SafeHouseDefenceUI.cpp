@@ -30,7 +30,7 @@ constexpr int kDangerCaptionText = 150;
 }  // namespace
 
 void SafeHouseDefenceUI::Open() {
-    FreshPanel::Create(*this, EUILogicType::SafeHouseDefenceUI, "SafeHouseDefenceUI.Open");
+    FreshPanel::Create(EUILogicType::SafeHouseDefenceUI, "SafeHouseDefenceUI.Open");
 }
 
 void SafeHouseDefenceUI::OpenWith(const std::vector<std::any>& args) {

@@ -36,7 +36,7 @@ void SelectEquipUI::Open(int type, ActionIntBack back) {
     actionBack = std::move(back);
     Type = type;
     selectid = 0;
-    FreshPanel::Create(*this, EUILogicType::SelectEquipUI, "SelectEquipUI.Open");
+    FreshPanel::Create(EUILogicType::SelectEquipUI, "SelectEquipUI.Open");
 }
 
 void SelectEquipUI::OpenWith(const std::vector<std::any>& args) {

@@ -118,6 +118,11 @@ void PanelManager::CreatePanel(EUILogicType uitype) {
     CreatePanel(row->panel, nullptr, nullptr, 0);
 }
 
+void PanelManager::CreatePanelAnew(EUILogicType uitype) {
+    DropPanel(UILogicManager::GetUIName(uitype));
+    CreatePanel(uitype);
+}
+
 void PanelManager::CreatePanel(const std::string& name, std::function<void()> func) {
     CreatePanel(name, std::move(func), nullptr, 0);
 }
@@ -270,6 +275,8 @@ void PanelManager::ClosePanel(const std::string& name) {
         panel->SetActive(false);
         return;
     }
+    // Gone at the end of the frame; no input reaches it before.
+    if (auto* behaviour = panel->GetComponent<UIBehaviourBase>()) behaviour->SetClosing(true);
     engine::Destroy(panel);
 }
 

@@ -38,15 +38,19 @@ std::string TaskData::GetTeamHeroName() const {
 }
 
 int TaskData::GetTaskDangerPct() const {
+    return TeamDangerPct(HeroIDList, SceneID);
+}
+
+int TaskData::TeamDangerPct(const std::vector<int>& ids, int sceneid) {
     int a = 0;
-    for (int id : HeroIDList) {
+    for (int id : ids) {
         auto h = GameData::Instance().GetHeroDataByID(id);
         if (h) a += h->GetAttackValue();
     }
     if (a == 0) return 100;
-    int v = MapDataManager::Instance().GetSceneDangerValue(SceneID);
+    int v = MapDataManager::Instance().GetSceneDangerValue(sceneid);
     if (v <= 0) {
-        WorldServices::LogError("GetTaskDangerPct no danger value sceneid=" + std::to_string(SceneID));
+        WorldServices::LogError("GetTaskDangerPct no danger value sceneid=" + std::to_string(sceneid));
         return 100;
     }
     return static_cast<int>(100.0f - static_cast<float>(a) * 100.0f / static_cast<float>(v));

@@ -29,6 +29,9 @@ public:
     std::string GetTaskName() const;
     std::string GetTeamHeroName() const;
     int GetTaskDangerPct() const;
+    // The danger of a team at a point: 100 less the members' summed attack as a share of the
+    // point's danger; 100 for a team without attack or a point without danger (logged).
+    static int TeamDangerPct(const std::vector<int>& ids, int sceneid);
     void ChectResultType();
     void CheckResult();
 

@@ -5,9 +5,11 @@
 #include "core/FilePath.h"
 #include "core/Seam.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/io/Settings.h"
 #include "engine/ui/UILabel.h"
 #include "flow/GameModule.h"
+#include "flow/GameplayScreens.h"
 #include "flow/LogicMainScene.h"
 #include "flow/ShelterSceneManagers.h"
 #include "flow/StepScreensUI.h"
@@ -16,6 +18,9 @@
 #include "tables/Language.h"
 #include "ui/LoadingUI.h"
 #include "world/GameData.h"
+#include "world/HeroData.h"
+#include "world/HouseData.h"
+#include "world/WorldTypes.h"
 #include "world/WorldScreens.h"
 
 void GameFixture::SetUp() {
@@ -51,7 +56,7 @@ bool GameFixture::LaunchAsShipped(int screenWidth, int screenHeight) {
     if (!Launch(screenWidth, screenHeight)) return false;
     Seam<StepScreens>::Set(&StepScreensUI::Instance());
     Seam<ShelterScene>::Set(&ShelterSceneManagers::Instance());
-    Seam<WorldScreens>::Set(&WorldScreensUI::Instance());
+    Seam<WorldScreens>::Set(&GameplayScreens::Instance());
     Seam<ShelterViews>::Set(&ShelterSceneViews::Instance());
     return true;
 }
@@ -115,4 +120,24 @@ void GameFixture::ChooseNewGame(int slot, int leader) {
 
 std::string GameFixture::SlotPath() {
     return FilePath::GetDataFilePath(GameData::Instance().FileName);
+}
+
+void GameFixture::PostGuard() {
+    auto defence = GameData::Instance().GetDefenceHouseData();
+    ASSERT_NE(defence, nullptr);
+    auto idle = GameData::Instance().GetNullTaskHeroList();
+    ASSERT_FALSE(idle.empty());
+    idle.front()->SetState(HState_Defence, defence->ID);
+    defence->HeroIDList.push_back(idle.front()->ID);
+}
+
+bool GameFixture::Toasted(int textId) {
+    engine::GameObject* toasts = driver().FindAny("UIRoot_uipkg/Camera/UITips/PopWordUI");
+    if (toasts == nullptr) return false;
+    for (engine::Transform* child : toasts->transform()->children()) {
+        auto* label = child->GetComponent<engine::UILabel>();
+        if (child->gameObject()->activeSelf() && label && label->text == Language::GetLanguage(textId))
+            return true;
+    }
+    return false;
 }
