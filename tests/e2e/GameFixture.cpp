@@ -56,8 +56,8 @@ bool GameFixture::LaunchAsShipped(int screenWidth, int screenHeight) {
     return true;
 }
 
-bool GameFixture::LaunchToTitle() {
-    if (!Launch()) return false;
+bool GameFixture::LaunchToTitle(int screenWidth, int screenHeight) {
+    if (!Launch(screenWidth, screenHeight)) return false;
     const bool atTitle = driver_->RunUntil(
         [this] {
             LogicMainScene* main = LogicMainScene::MainScene();

@@ -29,6 +29,7 @@
 #include "screens/MapUI.h"
 #include "tables/Language.h"
 #include "tests/e2e/GameFixture.h"
+#include "tests/e2e/ShotPixels.h"
 #include "ui/PopWordUI.h"
 #include "ui/UILogicBase.h"
 #include "ui/UILogicManager.h"
@@ -44,6 +45,9 @@ namespace {
 
 constexpr const char* kPanel = "UIRoot_uipkg/Camera/UIParent/MapUI";
 constexpr const char* kHud = "UIRoot_uipkg/Camera/UIParent/MainUI/";
+// The layout's own pan, which placing the map over the shelter starts from: the shelter's map a
+// little above the middle, the world below it in view.
+constexpr float kLayoutPanY = 90;
 
 std::string At(const std::string& path) {
     return std::string(kPanel) + "/" + path;
@@ -75,8 +79,13 @@ class MapUITest : public GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
+        Start();
+    }
+
+    // The game launched on a screen of that size and a new run's HUD up, with one guard posted.
+    void Start(int width = engine::TestDriver::kScreenWidth, int height = engine::TestDriver::kScreenHeight) {
         engine::Random::Seed(2718u);
-        ASSERT_TRUE(LaunchToTitle());
+        ASSERT_TRUE(LaunchToTitle(width, height));
         UILogicManager::Register("ChoiceTaskUI", &choice_);
         engine::Settings::SetInt(Language::LanguageTag, 1);
         Language::Type = 1;
@@ -189,7 +198,7 @@ TEST_F(MapUITest, TheHudOpensTheDayMapOverTheShelterAndClosingWalksTheSurvivorsA
     const engine::Vector3 group = driver().FindAny(At("map/info/" + std::to_string(home->MapID)))->transform()->localPosition();
     const engine::Vector3 pan = driver().FindAny(At("map/info"))->transform()->localPosition();
     EXPECT_FLOAT_EQ(pan.x, std::min(std::max(-2 * group.x, MapUI::kMinX), MapUI::kMaxX));
-    EXPECT_FLOAT_EQ(pan.y, -2 * group.y);
+    EXPECT_FLOAT_EQ(pan.y, kLayoutPanY - 2 * group.y);
 
     CloseMap();
     EXPECT_TRUE(HeroManager::Instance().BUpdate);
@@ -372,7 +381,7 @@ TEST_F(MapUITest, TheDayMapPansOverTheShelterUpToItsBound) {
         float y;
     };
     // Group x below -70 would pan past 140; y is not bounded.
-    for (const Case& c : std::vector<Case>{{4, 140, -410}, {31, -450, 500}, {1, 0, -540}, {32, 140, 600}}) {
+    for (const Case& c : std::vector<Case>{{4, 140, -320}, {31, -450, 590}, {1, 0, -450}, {32, 140, 690}}) {
         SCOPED_TRACE("shelter on map " + std::to_string(c.map));
         MoveShelterTo(c.map);
         OpenDayMap();
@@ -471,4 +480,58 @@ TEST_F(MapUITest, TheGarageButtonOpensTheDayMap) {
     ASSERT_TRUE(driver().RunUntilShown(At("type1/close"), 40));
     EXPECT_EQ(MapUI::Instance().type, 1);
     EXPECT_FALSE(driver().IsShown(At("type2")));
+}
+
+TEST_F(MapUITest, ScreenshotsOfTheDayMapAndTheNightView) {
+    struct Shot {
+        int width;
+        int height;
+    };
+    for (const Shot& shot : {Shot{1280, 720}, Shot{1024, 768}}) {
+        const std::string size = std::to_string(shot.width) + "x" + std::to_string(shot.height);
+        SCOPED_TRACE(size);
+        if (shot.width != engine::TestDriver::kScreenWidth) Start(shot.width, shot.height);
+        // Day 6 of a run that has looked around: the neighbours' neighbours open, two teams out.
+        Game().day = 6;
+        const std::vector<int> open = Maps().MapOpenIDList;
+        for (int m : open) Maps().OpenMapNeighbour(m);
+        OpenDayMap();
+        auto points = ReachablePoints();
+        ASSERT_GE(points.size(), 4u);
+        CloseMap();
+        points[2]->BSee = false;
+        points[3]->BSee = true;
+        auto team = Game().GetNullTaskHeroList();
+        ASSERT_GE(team.size(), 2u);
+        auto first = std::make_shared<TaskData>(points[0]->ID, ETask_Search);
+        first->SetHeroList({team[0]->ID});
+        auto second = std::make_shared<TaskData>(points[1]->ID, ETask_See);
+        second->SetHeroList({team[1]->ID});
+        Game().AddTask(first);
+        Game().AddTask(second);
+
+        OpenDayMap();
+        WhileHeld(PointPath(*points[3]), [&] {
+            const std::string path = "/tmp/map-day-" + size + ".png";
+            ASSERT_TRUE(driver().Screenshot(path));
+            EXPECT_TRUE(ShotPixels::Load(path).Filled());
+        });
+        CloseMap();
+
+        MapUI::Instance().Open(2);
+        ASSERT_TRUE(driver().RunUntilShown(At("type2"), 40));
+        driver().RunFor(0.6);
+        MapUI::Instance().ShowTaskAttacked(*first, true);
+        second->ResultType = ETaskResult_Success;
+        MapUI::Instance().ShowTaskResult(second->SceneID, second->ResultType);
+        EXPECT_TRUE(driver().IsShown(PointPath(*points[0]) + "/task/attacked"));
+        EXPECT_TRUE(driver().IsShown(PointPath(*points[1]) + "/task/tip/duihao"));
+        EXPECT_FALSE(driver().IsShown(PointPath(*points[1]) + "/task/tip/x"));
+        const std::string path = "/tmp/map-night-" + size + ".png";
+        ASSERT_TRUE(driver().Screenshot(path));
+        EXPECT_TRUE(ShotPixels::Load(path).Filled());
+        MapUI::Instance().CloseUI();
+        driver().RunFor(0.5);
+        Game().TaskDataList.clear();
+    }
 }
