@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/LogCapture.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/io/Settings.h"
@@ -534,4 +535,106 @@ TEST_F(MapUITest, ScreenshotsOfTheDayMapAndTheNightView) {
         driver().RunFor(0.5);
         Game().TaskDataList.clear();
     }
+}
+
+TEST_F(MapUITest, InEnglishTheLabelsAreRewrittenAndTheTaskLineHasSpaces) {
+    struct Case {
+        int language;
+        std::string title;
+        std::string danger;
+        std::string night;
+        std::string sp;
+    };
+    for (const Case& c : std::vector<Case>{{3, "World Map", "Danger", "Night falls. The teams out there are still at work", " "},
+                                           {2, "世界地圖", "危險度", "夜幕降臨，外出的小隊仍在行動", ""},
+                                           {1, "世界地图", "危险度", "夜幕降临，外出的小队仍在行动", ""}}) {
+        SCOPED_TRACE("language " + std::to_string(c.language));
+        Language::Type = c.language;
+        for (int m : Maps().MapOpenIDList)
+            for (const auto& s : Maps().GetSceneDataListByMapId(m)) s->food_num = 3;
+        OpenDayMap();
+        EXPECT_TRUE(driver().ExpectText(At("type1/title"), c.title));
+        EXPECT_TRUE(driver().ExpectText(At("tip/bg/1/Label1"), c.danger));
+        auto points = ReachablePoints();
+        ASSERT_FALSE(points.empty());
+        auto team = Game().GetNullTaskHeroList();
+        ASSERT_FALSE(team.empty());
+        auto task = std::make_shared<TaskData>(points[0]->ID, ETask_See);
+        task->SetHeroList({team[0]->ID});
+        Game().AddTask(task);
+        MapUI::Instance().AddTaskShow(*task);
+        WhileHeld(PointPath(*points[0]), [&] {
+            EXPECT_TRUE(driver().ExpectText(At("tasktip/bg/task"),
+                                            task->GetTaskName() + " " + Language::GetLanguage(Language::shengyu) + c.sp +
+                                                std::to_string(task->Day) + c.sp + Language::GetLanguage(Language::tian)));
+        });
+        CloseMap();
+        MapUI::Instance().Open(2);
+        ASSERT_TRUE(driver().RunUntilShown(At("type2"), 40));
+        EXPECT_TRUE(driver().ExpectText(At("type2/title"), c.night));
+        MapUI::Instance().CloseUI();
+        driver().RunFor(0.5);
+        Game().TaskDataList.clear();
+        for (int id : task->HeroIDList) Game().GetHeroDataByID(id)->SetState(HState_null, 0);
+    }
+}
+
+TEST_F(MapUITest, MapsOpenedInTheNightAppearWithoutColourMarks) {
+    MapUI::Instance().Open(2);
+    ASSERT_TRUE(driver().RunUntilShown(At("type2"), 40));
+    int fresh = 0;
+    for (int m = 1; m <= 31 && fresh == 0; ++m)
+        if (!Maps().bMapOpen(m)) fresh = m;
+    ASSERT_GT(fresh, 0);
+    EXPECT_FALSE(driver().IsShown(At("map/info/" + std::to_string(fresh))));
+    Maps().OpenMap(fresh);
+    MapUI::Instance().RefreshMap();
+    EXPECT_TRUE(driver().IsShown(At("map/info/" + std::to_string(fresh))));
+    const size_t n = Maps().GetSceneDataListByMapId(fresh).size();
+    for (size_t k = 1; k <= n; ++k) {
+        const std::string point = At("map/info/" + std::to_string(fresh) + "/" + std::to_string(k));
+        EXPECT_TRUE(driver().IsShown(point)) << point;
+        EXPECT_FALSE(driver().IsShown(point + "/type")) << point;
+    }
+}
+
+// Missing pieces are logged and skipped; the rest of the map is built.
+class MapUIGapsTest : public MapUITest {
+protected:
+    bool Expected(const std::string& message) const override {
+        return MapUITest::Expected(message) || message.rfind("mmapid=", 0) == 0 || message.rfind("k=", 0) == 0 ||
+               message.rfind("MapUI", 0) == 0 || message.rfind("GetSceneData", 0) == 0;
+    }
+};
+
+TEST_F(MapUIGapsTest, APointWithoutItsObjectAndAnUnknownExpeditionAreLoggedAndSkipped) {
+    const int m = Maps().MapOpenIDList.front();
+    const size_t n = Maps().GetSceneDataListByMapId(m).size();
+    auto extra = std::make_shared<MapSceneData>();
+    extra->ID = 900;
+    extra->MapID = m;
+    extra->food_num = 1;
+    Maps().MapSceneDataList.push_back(extra);
+    engine::LogCapture log;
+    OpenDayMap();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "mmapid=" + std::to_string(m)));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "k=" + std::to_string(n)));
+    for (const auto& s : Maps().GetSceneDataListByMapId(m)) {
+        if (s->ID == 900) continue;
+        EXPECT_NE(driver().FindAny(PointPath(*s)), nullptr) << s->ID;
+    }
+
+    // An expedition to a point the map does not know: no marker, the rest stays.
+    TaskData lost(4242, ETask_Search);
+    MapUI::Instance().AddTaskShow(lost);
+    MapUI::Instance().ShowTaskAttacked(lost, true);
+    MapUI::Instance().ShowTaskResult(4242, ETaskResult_Fail);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "MapUI.AddTaskShow: no marker or point for point 4242"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "MapUI.ShowTaskResult: no expedition marker at point 4242"));
+    // A result that is neither failure nor success changes nothing and says nothing.
+    engine::LogCapture quiet;
+    MapUI::Instance().ShowTaskResult(4242, ETaskResult_null);
+    EXPECT_TRUE(quiet.lines().empty());
+    CloseMap();
+    EXPECT_TRUE(HeroManager::Instance().BUpdate);
 }
