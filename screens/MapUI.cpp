@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/GlobalScripts.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -419,9 +420,28 @@ void MapUI::UpdateTipPos() {
     if (item == nullptr) return;
     if (engine::Transform* tip = TipTrans.get(); tip != nullptr && tip->gameObject()->activeSelf()) {
         tip->SetPosition(item->position());
+        KeepOnScreen(tip);
     } else if (engine::Transform* task = TaskTipTrans.get(); task != nullptr && task->gameObject()->activeSelf()) {
         task->SetPosition(item->position());
+        KeepOnScreen(task);
     }
+}
+
+void MapUI::KeepOnScreen(engine::Transform* tip) const {
+    engine::Transform* bg = tip->Find("bg");
+    auto* plate = bg != nullptr ? bg->GetComponent<engine::UISprite>() : nullptr;
+    engine::Transform* root = transform.get();
+    if (plate == nullptr || root == nullptr) return;
+    constexpr float kMargin = 8;
+    constexpr float kGap = 30;
+    const engine::Vector3 at = root->InverseTransformPoint(tip->position());
+    const float halfW = GlobalScripts::ScreenWidth() / 2 - kMargin - plate->width / 2.0f;
+    const float halfH = GlobalScripts::ScreenHeight() / 2 - kMargin - plate->height / 2.0f;
+    const float lift = plate->height / 2.0f + kGap;
+    float y = at.y + lift > halfH ? -lift : lift;
+    y = std::clamp(y, -halfH - at.y, std::max(-halfH - at.y, halfH - at.y));
+    const float x = std::clamp(0.0f, -halfW - at.x, std::max(-halfW - at.x, halfW - at.x));
+    bg->SetLocalPosition({x, y, 0});
 }
 
 void MapUI::Update() {

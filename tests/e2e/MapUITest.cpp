@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <any>
+#include <cmath>
 #include <array>
 #include <functional>
 #include <optional>
@@ -20,6 +21,7 @@
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UISprite.h"
 #include "flow/GameRun.h"
+#include "core/GlobalScripts.h"
 #include "core/Seam.h"
 #include "flow/LogicMainScene.h"
 #include "flow/ShelterSceneManagers.h"
@@ -86,6 +88,9 @@ protected:
     // The game launched on a screen of that size and a new run's HUD up, with one guard posted.
     void Start(int width = engine::TestDriver::kScreenWidth, int height = engine::TestDriver::kScreenHeight) {
         engine::Random::Seed(2718u);
+        // The screen's size in UI units is kept once read: read it afresh for this screen.
+        GlobalScripts::SetScreenWidth(0);
+        GlobalScripts::SetScreenHeight(0);
         ASSERT_TRUE(LaunchToTitle(width, height));
         UILogicManager::Register("ChoiceTaskUI", &choice_);
         engine::Settings::SetInt(Language::LanguageTag, 1);
@@ -513,6 +518,13 @@ TEST_F(MapUITest, ScreenshotsOfTheDayMapAndTheNightView) {
 
         OpenDayMap();
         WhileHeld(PointPath(*points[3]), [&] {
+            // The tip's plate stays on the screen, even for a point near its edge.
+            engine::Transform* panel = driver().FindAny(kPanel)->transform();
+            engine::GameObject* plate = driver().FindAny(At("tip/bg"));
+            const engine::Vector3 centre = panel->InverseTransformPoint(plate->transform()->position());
+            auto* sprite = plate->GetComponent<engine::UISprite>();
+            EXPECT_LE(std::abs(centre.x) + sprite->width / 2.0f, GlobalScripts::ScreenWidth() / 2);
+            EXPECT_LE(std::abs(centre.y) + sprite->height / 2.0f, GlobalScripts::ScreenHeight() / 2);
             const std::string path = "/tmp/map-day-" + size + ".png";
             ASSERT_TRUE(driver().Screenshot(path));
             EXPECT_TRUE(ShotPixels::Load(path).Filled());
