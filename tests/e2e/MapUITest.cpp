@@ -432,9 +432,12 @@ TEST_F(MapUITest, CentringOnAnExpeditionKeepsToItsBounds) {
 }
 
 TEST_F(MapUITest, TheCarLeavesOnceForAllTeamsSentAndNotWithoutOne) {
+    const auto before = driver().Sounds().CountOf("cardoor_soundpkg");
     OpenDayMap();
     CloseMap();
+    driver().RunFor(1.0);
     const auto carDoor = driver().Sounds().CountOf("cardoor_soundpkg");
+    EXPECT_EQ(carDoor, before) << "no team left: no car";
     OpenDayMap();
     EXPECT_FALSE(MapUI::Instance().bShowCarAni);
     MapUI::Instance().bShowCarAni = true;  // two teams sent
@@ -649,4 +652,46 @@ TEST_F(MapUIGapsTest, APointWithoutItsObjectAndAnUnknownExpeditionAreLoggedAndSk
     EXPECT_TRUE(quiet.lines().empty());
     CloseMap();
     EXPECT_TRUE(HeroManager::Instance().BUpdate);
+}
+
+TEST_F(MapUITest, TheNightViewMarksEachResultOnItsExpedition) {
+    auto team = Game().GetNullTaskHeroList();
+    ASSERT_GE(team.size(), 3u);
+    std::vector<std::shared_ptr<MapSceneData>> places;
+    for (int m : Maps().MapOpenIDList)
+        for (const auto& s : Maps().GetSceneDataListByMapId(m))
+            if (!s->BSafeHouse && places.size() < 3) places.push_back(s);
+    ASSERT_EQ(places.size(), 3u);
+    const std::vector<std::pair<int, int>> tasks = {{ETask_See, ETaskResult_Fail}, {ETask_Call, ETaskResult_Success},
+                                                    {ETask_Search, ETaskResult_null}};
+    std::vector<std::shared_ptr<TaskData>> out;
+    for (size_t i = 0; i < tasks.size(); ++i) {
+        auto task = std::make_shared<TaskData>(places[i]->ID, static_cast<ETaskType>(tasks[i].first));
+        task->SetHeroList({team[i]->ID});
+        Game().AddTask(task);
+        out.push_back(task);
+    }
+    MapUI::Instance().Open(2);
+    ASSERT_TRUE(driver().RunUntilShown(At("type2"), 40));
+    for (size_t i = 0; i < tasks.size(); ++i) {
+        SCOPED_TRACE("result " + std::to_string(tasks[i].second));
+        const std::string marker = PointPath(*places[i]) + "/task";
+        ASSERT_TRUE(driver().IsShown(marker)) << "every expedition out has its marker";
+        EXPECT_FALSE(driver().IsShown(marker + "/tip"));
+        MapUI::Instance().ShowTaskResult(out[i]->SceneID, tasks[i].second);
+        const bool marked = tasks[i].second != ETaskResult_null;
+        EXPECT_EQ(driver().IsShown(marker + "/tip"), marked);
+        auto* bob = driver().FindAny(marker)->GetComponent<engine::TweenPosition>();
+        ASSERT_NE(bob, nullptr);
+        EXPECT_EQ(bob->enabled(), !marked) << "a marked expedition stops bobbing";
+        if (!marked) continue;
+        EXPECT_TRUE(driver().ExpectText(marker + "/tip/Label", out[i]->GetTaskName()));
+        EXPECT_EQ(driver().IsShown(marker + "/tip/x"), tasks[i].second == ETaskResult_Fail);
+        EXPECT_EQ(driver().IsShown(marker + "/tip/duihao"), tasks[i].second == ETaskResult_Success);
+    }
+    // The attack mark comes and goes.
+    MapUI::Instance().ShowTaskAttacked(*out[2], true);
+    EXPECT_TRUE(driver().IsShown(PointPath(*places[2]) + "/task/attacked"));
+    MapUI::Instance().ShowTaskAttacked(*out[2], false);
+    EXPECT_FALSE(driver().IsShown(PointPath(*places[2]) + "/task/attacked"));
 }
