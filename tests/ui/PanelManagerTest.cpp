@@ -229,6 +229,27 @@ TEST_F(PanelManagerTest, ReopeningDuringTheCloseTweenCancelsTheDelayedDestroy) {
     EXPECT_EQ(screens["HelpUI"].destroys, 0);
 }
 
+TEST_F(PanelManagerTest, ForceClosingDuringTheCloseTweenSparesTheNextPanelOfThatName) {
+    pm().CreatePanel("HelpUI");
+    driver.Step(2);
+    driver.RunFor(0.5);
+    engine::GameObject* old = Panel("HelpUI");
+    ASSERT_NE(old, nullptr);
+    pm().ClosePanel("HelpUI");
+    driver.RunFor(0.1);
+    pm().ForceCLosePanel("HelpUI");
+    EXPECT_FALSE(pm().IsClosing("HelpUI"));
+    pm().CreatePanel("HelpUI");
+    driver.Step(3);
+    engine::GameObject* fresh = Panel("HelpUI");
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_NE(fresh, old);
+    driver.RunFor(1.0);  // past the old close's wait
+    EXPECT_EQ(Panel("HelpUI"), fresh);
+    EXPECT_EQ(screens["HelpUI"].awakes, 2);
+    EXPECT_EQ(screens["HelpUI"].destroys, 1);
+}
+
 TEST_F(PanelManagerTest, WaitingOverlayIsHiddenAndOtherScreensGoAtTheEndOfTheFrame) {
     auto& wait = WaitLoadingUI::Instance();
     wait.Hide();  // before the panel exists
