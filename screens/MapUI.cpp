@@ -18,6 +18,7 @@
 #include "ui/PanelManager.h"
 #include "ui/ScreenOpener.h"
 #include "ui/UIBehaviourBase.h"
+#include "ui/UILogicManager.h"
 #include "world/GameData.h"
 #include "world/HeroData.h"
 #include "world/HouseData.h"
@@ -67,8 +68,8 @@ void MapUI::Open(int _type) {
     }
     if (engine::GameObject* old = gameObject.get(); old != nullptr && !old->pendingDestroy()) {
         // Built anew: the old panel (up or closing) goes without touching the new one.
-        ++dropped_;
-        manager->ForceCLosePanel(UIName);
+        manager->ForceCLosePanel(UILogicManager::GetUIName(EUILogicType::MapUI));
+        if (old->pendingDestroy()) ++dropped_;
         UILogicBase::Destroy();
         TipTrans.reset();
         TaskTipTrans.reset();

@@ -19,6 +19,7 @@
 #include "engine/testing/TapTarget.h"
 #include "engine/ui/TweenPosition.h"
 #include "engine/ui/UIEventListener.h"
+#include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
 #include "flow/GameRun.h"
 #include "core/GlobalScripts.h"
@@ -182,6 +183,7 @@ TEST_F(MapUITest, TheHudOpensTheDayMapOverTheShelterAndClosingWalksTheSurvivorsA
     OpenDayMap();
     EXPECT_TRUE(driver().IsShown(At("type1")));
     EXPECT_FALSE(driver().IsShown(At("type2")));
+    EXPECT_TRUE(driver().FindAny(At("map"))->GetComponent<engine::UIPanel>()->clipping) << "the day map clips";
     EXPECT_TRUE(driver().ExpectText(At("type1/size"), std::to_string(Maps().GetOpenPct()) + "%"));
     EXPECT_FALSE(HeroManager::Instance().BUpdate) << "the shelter stands still under the map";
     for (int m = 1; m <= 32; ++m) {
@@ -327,6 +329,7 @@ TEST_F(MapUITest, TheNightViewSlidesInAndTakesNoTouch) {
     MapUI::Instance().Open(2);
     ASSERT_TRUE(driver().RunUntilShown(At("type2"), 40));
     EXPECT_FALSE(driver().IsShown(At("type1")));
+    EXPECT_FALSE(driver().FindAny(At("map"))->GetComponent<engine::UIPanel>()->clipping) << "the night view does not clip";
     auto* pan = driver().FindAny(At("map/info"))->GetComponent<engine::TweenPosition>();
     ASSERT_NE(pan, nullptr);
     EXPECT_TRUE(pan->enabled());
