@@ -40,7 +40,8 @@ bool HasStock(const MapSceneData& s) {
 int IdOf(const engine::GameObject* obj) {
     if (obj == nullptr) return -1;
     const std::string& name = obj->name();
-    if (name.empty() || name.size() > 9 || !std::all_of(name.begin(), name.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    if (name.empty() || name.size() > 9 ||
+        !std::all_of(name.begin(), name.end(), [](char c) { return c >= '0' && c <= '9'; }))
         return -1;
     return std::stoi(name);
 }
@@ -90,7 +91,8 @@ void MapUI::OpenWith(const std::vector<std::any>& args) {
 void MapUI::Awake(UIBehaviourBase* uibase) {
     UILogicBase::Awake(uibase);
     engine::Transform* close = Find(kClose);
-    uibase->AddClick(close != nullptr ? close->gameObject() : nullptr, [this](engine::GameObject* go) { Close(go); });
+    uibase->AddClick(close != nullptr ? close->gameObject() : nullptr,
+                     [this](engine::GameObject* go) { Close(go); });
     bShowCarAni = false;
     HeroManager::Instance().BUpdate = false;
     TipTrans = Find(kTip);
@@ -159,7 +161,8 @@ void MapUI::initMap() {
             } else {
                 SetShown(mark, false);
             }
-            uibase->AddPress(point->gameObject(), [this](engine::GameObject* go, bool press) { SceneItemPress(go, press); });
+            uibase->AddPress(point->gameObject(),
+                             [this](engine::GameObject* go, bool press) { SceneItemPress(go, press); });
         }
     }
     auto safe = maps.GetSafeHouseData();
@@ -188,7 +191,8 @@ void MapUI::AddTaskShow(const TaskData& taskdata) {
     auto s = MapDataManager::Instance().GetSceneData(taskdata.SceneID);
     engine::Transform* point = s != nullptr ? PointOf(*s) : nullptr;
     if (tmpl == nullptr || point == nullptr) {
-        engine::Log::Error("MapUI.AddTaskShow: no marker or point for point " + std::to_string(taskdata.SceneID));
+        engine::Log::Error("MapUI.AddTaskShow: no marker or point for point " +
+                           std::to_string(taskdata.SceneID));
         return;
     }
     engine::GameObject* marker = engine::Instantiate(*tmpl->gameObject(), point, false);
@@ -227,15 +231,18 @@ void MapUI::ShowTaskResult(int taskID, int resulttype) {
 void MapUI::ShowTaskMapCenter(const TaskData& taskdata) {
     engine::Transform* info = Find(kInfo);
     auto s = MapDataManager::Instance().GetSceneData(taskdata.SceneID);
-    engine::Transform* group = s != nullptr && info != nullptr ? info->Find(std::to_string(s->MapID)) : nullptr;
+    engine::Transform* group =
+        s != nullptr && info != nullptr ? info->Find(std::to_string(s->MapID)) : nullptr;
     auto* tween = info != nullptr ? info->GetComponent<engine::TweenPosition>() : nullptr;
     if (group == nullptr || tween == nullptr) {
-        engine::Log::Error("MapUI.ShowTaskMapCenter: no map group or pan for point " + std::to_string(taskdata.SceneID));
+        engine::Log::Error("MapUI.ShowTaskMapCenter: no map group or pan for point " +
+                           std::to_string(taskdata.SceneID));
         return;
     }
     const engine::Vector3 g = group->localPosition();
     tween->from = info->localPosition();
-    tween->to = {std::min(std::max(-2 * g.x, kMinX), kCentreMaxX), std::min(std::max(-2 * g.y, kCentreMinY), kCentreMaxY), 0};
+    tween->to = {std::min(std::max(-2 * g.x, kMinX), kCentreMaxX),
+                 std::min(std::max(-2 * g.y, kCentreMinY), kCentreMaxY), 0};
     tween->duration = 0.5f;
     tween->ResetToBeginning();
     tween->PlayForward();
@@ -262,7 +269,8 @@ void MapUI::RefreshMap() {
 void MapUI::InitMapPos() {
     engine::Transform* info = Find(kInfo);
     auto safe = MapDataManager::Instance().GetSafeHouseData();
-    engine::Transform* group = safe != nullptr && info != nullptr ? info->Find(std::to_string(safe->MapID)) : nullptr;
+    engine::Transform* group =
+        safe != nullptr && info != nullptr ? info->Find(std::to_string(safe->MapID)) : nullptr;
     if (group == nullptr) {
         engine::Log::Error("MapUI.InitMapPos: no map group for the shelter");
         return;
@@ -320,7 +328,8 @@ void MapUI::SceneItemClick(engine::GameObject* obj) {
         engine::Log::Error("MapUI.SceneItemClick: a point named no id");
         return;
     }
-    if (GameData::Instance().GetTaskBySceneID(id) == nullptr) ScreenOpener::Open(EUILogicType::ChoiceTaskUI, {id});
+    if (GameData::Instance().GetTaskBySceneID(id) == nullptr)
+        ScreenOpener::Open(EUILogicType::ChoiceTaskUI, {id});
 }
 
 void MapUI::SceneItemPress(engine::GameObject* obj, bool press) {
@@ -368,7 +377,8 @@ void MapUI::ShowTip(int sceneid) {
         SetShown(tip->Find("bg/2/noinfo"), true);
         SetText(tip->Find("bg/2/noinfo"), Language::GetLanguage(Language::anquanquyu));
         auto home = MapDataManager::Instance().GetSafeHouseData();
-        if (home != nullptr && home->ID == s->ID) SetText(tip->Find("bg/title"), Language::GetLanguage(Language::anquanwuxiao));
+        if (home != nullptr && home->ID == s->ID)
+            SetText(tip->Find("bg/title"), Language::GetLanguage(Language::anquanwuxiao));
     } else {
         ShowStock(bg, *s, true);
     }
@@ -412,8 +422,9 @@ void MapUI::ShowTaskTip(int sceneId) {
     SetSprite(tip->Find("bg/1/type"), DangerSprite(s->Type));
     SetText(tip->Find("bg/1/type/Label"), Language::GetLanguage(DangerText(s->Type)));
     const std::string sp = Language::Type == 3 ? " " : "";
-    SetText(tip->Find("bg/task"), "[u]" + t->GetTaskName() + "[/u] " + Language::GetLanguage(Language::shengyu) + sp +
-                                      std::to_string(t->Day) + sp + Language::GetLanguage(Language::tian));
+    SetText(tip->Find("bg/task"), "[u]" + t->GetTaskName() + "[/u] " +
+                                      Language::GetLanguage(Language::shengyu) + sp + std::to_string(t->Day) +
+                                      sp + Language::GetLanguage(Language::tian));
 }
 
 void MapUI::UpdateTipPos() {
@@ -422,7 +433,8 @@ void MapUI::UpdateTipPos() {
     if (engine::Transform* tip = TipTrans.get(); tip != nullptr && tip->gameObject()->activeSelf()) {
         tip->SetPosition(item->position());
         KeepOnScreen(tip);
-    } else if (engine::Transform* task = TaskTipTrans.get(); task != nullptr && task->gameObject()->activeSelf()) {
+    } else if (engine::Transform* task = TaskTipTrans.get();
+               task != nullptr && task->gameObject()->activeSelf()) {
         task->SetPosition(item->position());
         KeepOnScreen(task);
     }

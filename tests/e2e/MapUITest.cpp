@@ -2,14 +2,16 @@
 
 #include <algorithm>
 #include <any>
-#include <cmath>
 #include <array>
+#include <cmath>
 #include <functional>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/GlobalScripts.h"
+#include "core/Seam.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LogCapture.h"
 #include "engine/core/Random.h"
@@ -22,14 +24,12 @@
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
 #include "flow/GameRun.h"
-#include "core/GlobalScripts.h"
-#include "core/Seam.h"
 #include "flow/LogicMainScene.h"
+#include "flow/ShelterScene.h"
 #include "flow/ShelterSceneManagers.h"
 #include "scene/Garage.h"
-#include "scene/HouseManager.h"
-#include "flow/ShelterScene.h"
 #include "scene/HeroManager.h"
+#include "scene/HouseManager.h"
 #include "screens/MapUI.h"
 #include "tables/Language.h"
 #include "tests/e2e/GameFixture.h"
@@ -113,10 +113,7 @@ protected:
         PostGuard();
     }
 
-    bool Expected(const std::string& message) const override {
-        return message.rfind("dangelvalue=", 0) == 0;
-    }
-
+    bool Expected(const std::string& message) const override { return message.rfind("dangelvalue=", 0) == 0; }
 
     // The HUD's map button, then the day map up.
     void OpenDayMap() {
@@ -127,7 +124,8 @@ protected:
 
     void CloseMap() {
         ASSERT_TRUE(driver().Tap(At("type1/close")));
-        ASSERT_TRUE(driver().WaitFor("the map's panel to go", [this] { return driver().FindAny(kPanel) == nullptr; }, 60));
+        ASSERT_TRUE(driver().WaitFor(
+            "the map's panel to go", [this] { return driver().FindAny(kPanel) == nullptr; }, 60));
     }
 
     std::string PointPath(const MapSceneData& s) const {
@@ -183,7 +181,8 @@ TEST_F(MapUITest, TheHudOpensTheDayMapOverTheShelterAndClosingWalksTheSurvivorsA
     OpenDayMap();
     EXPECT_TRUE(driver().IsShown(At("type1")));
     EXPECT_FALSE(driver().IsShown(At("type2")));
-    EXPECT_TRUE(driver().FindAny(At("map"))->GetComponent<engine::UIPanel>()->clipping) << "the day map clips";
+    EXPECT_TRUE(driver().FindAny(At("map"))->GetComponent<engine::UIPanel>()->clipping)
+        << "the day map clips";
     EXPECT_TRUE(driver().ExpectText(At("type1/size"), std::to_string(Maps().GetOpenPct()) + "%"));
     EXPECT_FALSE(HeroManager::Instance().BUpdate) << "the shelter stands still under the map";
     for (int m = 1; m <= 32; ++m) {
@@ -203,7 +202,8 @@ TEST_F(MapUITest, TheHudOpensTheDayMapOverTheShelterAndClosingWalksTheSurvivorsA
     EXPECT_NEAR(safe.x, point->transform()->position().x, 0.01);
     EXPECT_NEAR(safe.y, point->transform()->position().y, 0.01);
     EXPECT_TRUE(driver().ExpectText(At("map/info/safe/Label"), "1"));
-    const engine::Vector3 group = driver().FindAny(At("map/info/" + std::to_string(home->MapID)))->transform()->localPosition();
+    const engine::Vector3 group =
+        driver().FindAny(At("map/info/" + std::to_string(home->MapID)))->transform()->localPosition();
     const engine::Vector3 pan = driver().FindAny(At("map/info"))->transform()->localPosition();
     EXPECT_FLOAT_EQ(pan.x, std::min(std::max(-2 * group.x, MapUI::kMinX), MapUI::kMaxX));
     EXPECT_FLOAT_EQ(pan.y, kLayoutPanY - 2 * group.y);
@@ -249,9 +249,9 @@ TEST_F(MapUITest, TappingAStockedPointAsksForTheTaskChoiceOnlyWithoutAnExpeditio
                                             Language::GetLanguage(Language::kongque)));
             EXPECT_FALSE(driver().IsShown(At(std::string("tasktip/bg/Grid/") + empty + "/Sprite")));
         }
-        EXPECT_TRUE(driver().ExpectText(At("tasktip/bg/task"), task->GetTaskName() + " " +
-                                                                   Language::GetLanguage(Language::shengyu) + "2" +
-                                                                   Language::GetLanguage(Language::tian)));
+        EXPECT_TRUE(driver().ExpectText(At("tasktip/bg/task"),
+                                        task->GetTaskName() + " " + Language::GetLanguage(Language::shengyu) +
+                                            "2" + Language::GetLanguage(Language::tian)));
         // The tip follows the held point.
         const engine::Vector3 tip = driver().FindAny(At("tasktip"))->transform()->position();
         const engine::Vector3 mark = driver().FindAny(PointPath(*busy) + "/type")->transform()->position();
@@ -308,7 +308,8 @@ TEST_F(MapUITest, EmptyItemOnlyAndUnscoutedPointsShowWhatIsKnown) {
         EXPECT_TRUE(driver().IsShown(At("tip/bg/2/info/1")));
         EXPECT_TRUE(driver().IsShown(At("tip/bg/2/info/2")));
         EXPECT_FALSE(driver().IsShown(At("tip/bg/2/info/3")));
-        EXPECT_EQ(driver().FindAny(At("tip/bg/1/type"))->GetComponent<engine::UISprite>()->spriteName, "yellow");
+        EXPECT_EQ(driver().FindAny(At("tip/bg/1/type"))->GetComponent<engine::UISprite>()->spriteName,
+                  "yellow");
     });
 
     // The shelter: its own title and the safe-area line.
@@ -329,7 +330,8 @@ TEST_F(MapUITest, TheNightViewSlidesInAndTakesNoTouch) {
     MapUI::Instance().Open(2);
     ASSERT_TRUE(driver().RunUntilShown(At("type2"), 40));
     EXPECT_FALSE(driver().IsShown(At("type1")));
-    EXPECT_FALSE(driver().FindAny(At("map"))->GetComponent<engine::UIPanel>()->clipping) << "the night view does not clip";
+    EXPECT_FALSE(driver().FindAny(At("map"))->GetComponent<engine::UIPanel>()->clipping)
+        << "the night view does not clip";
     auto* pan = driver().FindAny(At("map/info"))->GetComponent<engine::TweenPosition>();
     ASSERT_NE(pan, nullptr);
     EXPECT_TRUE(pan->enabled());
@@ -341,7 +343,8 @@ TEST_F(MapUITest, TheNightViewSlidesInAndTakesNoTouch) {
             const std::string path = PointPath(*s);
             ASSERT_NE(driver().FindAny(path), nullptr) << path;
             EXPECT_FALSE(driver().IsShown(path + "/type")) << path;
-            EXPECT_EQ(driver().FindAny(path)->GetComponent<engine::UIEventListener>(), nullptr) << path << " has a handler";
+            EXPECT_EQ(driver().FindAny(path)->GetComponent<engine::UIEventListener>(), nullptr)
+                << path << " has a handler";
         }
     }
     auto points = ReachablePoints();
@@ -376,7 +379,8 @@ TEST_F(MapUITest, MarkersFollowTheDayAndTheClaims) {
         EXPECT_EQ(driver().IsShown(At("map/info/ph/p")), c.powerShown);
         if (c.powerShown) {
             for (int i = 0; i < 3; ++i)
-                EXPECT_EQ(driver().IsShown(At("map/info/ph/p/" + std::to_string(i))), c.stations[static_cast<size_t>(i)])
+                EXPECT_EQ(driver().IsShown(At("map/info/ph/p/" + std::to_string(i))),
+                          c.stations[static_cast<size_t>(i)])
                     << "station " << i;
         }
         CloseMap();
@@ -563,9 +567,10 @@ TEST_F(MapUITest, InEnglishTheLabelsAreRewrittenAndTheTaskLineHasSpaces) {
         std::string night;
         std::string sp;
     };
-    for (const Case& c : std::vector<Case>{{3, "World Map", "Danger", "Night falls. The teams out there are still at work", " "},
-                                           {2, "世界地圖", "危險度", "夜幕降臨，外出的小隊仍在行動", ""},
-                                           {1, "世界地图", "危险度", "夜幕降临，外出的小队仍在行动", ""}}) {
+    for (const Case& c : std::vector<Case>{
+             {3, "World Map", "Danger", "Night falls. The teams out there are still at work", " "},
+             {2, "世界地圖", "危險度", "夜幕降臨，外出的小隊仍在行動", ""},
+             {1, "世界地图", "危险度", "夜幕降临，外出的小队仍在行动", ""}}) {
         SCOPED_TRACE("language " + std::to_string(c.language));
         Language::Type = c.language;
         for (int m : Maps().MapOpenIDList)
@@ -582,9 +587,10 @@ TEST_F(MapUITest, InEnglishTheLabelsAreRewrittenAndTheTaskLineHasSpaces) {
         Game().AddTask(task);
         MapUI::Instance().AddTaskShow(*task);
         WhileHeld(PointPath(*points[0]), [&] {
-            EXPECT_TRUE(driver().ExpectText(At("tasktip/bg/task"),
-                                            task->GetTaskName() + " " + Language::GetLanguage(Language::shengyu) + c.sp +
-                                                std::to_string(task->Day) + c.sp + Language::GetLanguage(Language::tian)));
+            EXPECT_TRUE(driver().ExpectText(
+                At("tasktip/bg/task"), task->GetTaskName() + " " + Language::GetLanguage(Language::shengyu) +
+                                           c.sp + std::to_string(task->Day) + c.sp +
+                                           Language::GetLanguage(Language::tian)));
         });
         CloseMap();
         MapUI::Instance().Open(2);
@@ -620,8 +626,9 @@ TEST_F(MapUITest, MapsOpenedInTheNightAppearWithoutColourMarks) {
 class MapUIGapsTest : public MapUITest {
 protected:
     bool Expected(const std::string& message) const override {
-        return MapUITest::Expected(message) || message.rfind("mmapid=", 0) == 0 || message.rfind("k=", 0) == 0 ||
-               message.rfind("MapUI", 0) == 0 || message.rfind("GetSceneData", 0) == 0;
+        return MapUITest::Expected(message) || message.rfind("mmapid=", 0) == 0 ||
+               message.rfind("k=", 0) == 0 || message.rfind("MapUI", 0) == 0 ||
+               message.rfind("GetSceneData", 0) == 0;
     }
 };
 
@@ -647,8 +654,10 @@ TEST_F(MapUIGapsTest, APointWithoutItsObjectAndAnUnknownExpeditionAreLoggedAndSk
     MapUI::Instance().AddTaskShow(lost);
     MapUI::Instance().ShowTaskAttacked(lost, true);
     MapUI::Instance().ShowTaskResult(4242, ETaskResult_Fail);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "MapUI.AddTaskShow: no marker or point for point 4242"));
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "MapUI.ShowTaskResult: no expedition marker at point 4242"));
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Error, "MapUI.AddTaskShow: no marker or point for point 4242"));
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Error, "MapUI.ShowTaskResult: no expedition marker at point 4242"));
     // A result that is neither failure nor success changes nothing and says nothing.
     engine::LogCapture quiet;
     MapUI::Instance().ShowTaskResult(4242, ETaskResult_null);
@@ -665,8 +674,8 @@ TEST_F(MapUITest, TheNightViewMarksEachResultOnItsExpedition) {
         for (const auto& s : Maps().GetSceneDataListByMapId(m))
             if (!s->BSafeHouse && places.size() < 3) places.push_back(s);
     ASSERT_EQ(places.size(), 3u);
-    const std::vector<std::pair<int, int>> tasks = {{ETask_See, ETaskResult_Fail}, {ETask_Call, ETaskResult_Success},
-                                                    {ETask_Search, ETaskResult_null}};
+    const std::vector<std::pair<int, int>> tasks = {
+        {ETask_See, ETaskResult_Fail}, {ETask_Call, ETaskResult_Success}, {ETask_Search, ETaskResult_null}};
     std::vector<std::shared_ptr<TaskData>> out;
     for (size_t i = 0; i < tasks.size(); ++i) {
         auto task = std::make_shared<TaskData>(places[i]->ID, static_cast<ETaskType>(tasks[i].first));
