@@ -35,6 +35,7 @@
 #include "tests/e2e/GameFixture.h"
 #include "tests/e2e/ShotPixels.h"
 #include "ui/PopWordUI.h"
+#include "ui/ScreenOpener.h"
 #include "ui/UILogicBase.h"
 #include "ui/UILogicManager.h"
 #include "world/GameData.h"
@@ -706,4 +707,17 @@ TEST_F(MapUITest, TheNightViewMarksEachResultOnItsExpedition) {
     EXPECT_TRUE(driver().IsShown(PointPath(*places[2]) + "/task/attacked"));
     MapUI::Instance().ShowTaskAttacked(*out[2], false);
     EXPECT_FALSE(driver().IsShown(PointPath(*places[2]) + "/task/attacked"));
+}
+
+TEST_F(MapUIGapsTest, OpeningByTypeWithoutAModeIsRefused) {
+    for (const std::vector<std::any>& args :
+         {std::vector<std::any>{}, std::vector<std::any>{std::string("1")}, std::vector<std::any>{1, 2}}) {
+        engine::LogCapture log;
+        ScreenOpener::Open(EUILogicType::MapUI, args);
+        driver().Step(3);
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "MapUI.Open: expects one int, the mode"));
+        EXPECT_EQ(driver().FindAny(kPanel), nullptr);
+    }
+    ScreenOpener::Open(EUILogicType::MapUI, {2});
+    ASSERT_TRUE(driver().RunUntilShown(At("type2"), 40));
 }
