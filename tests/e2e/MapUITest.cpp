@@ -228,6 +228,11 @@ TEST_F(MapUITest, TappingAStockedPointAsksForTheTaskChoiceOnlyWithoutAnExpeditio
     // A team out at a point: tapping it does nothing, holding it shows the team.
     auto team = Game().GetNullTaskHeroList();
     ASSERT_GE(team.size(), 2u);
+    // The first member carries a pistol (weapon kind 2), the second goes unarmed.
+    for (const auto& member : {team[0], team[1]}) member->EquipID2 = 0;
+    ASSERT_TRUE(Game().AddEquipItem(20));
+    Game().WearEquip(team[0]->ID, 20);
+    ASSERT_EQ(team[0]->GetAttackType(), 2);
     auto task = std::make_shared<TaskData>(busy->ID, ETask_Search);
     task->SetHeroList({team[0]->ID, team[1]->ID});
     task->Day = 2;
@@ -245,6 +250,11 @@ TEST_F(MapUITest, TappingAStockedPointAsksForTheTaskChoiceOnlyWithoutAnExpeditio
         EXPECT_TRUE(driver().ExpectText(At("tasktip/bg/title"), busy->GetName()));
         EXPECT_TRUE(driver().ExpectText(At("tasktip/bg/Grid/1/Label"), team[0]->GetName()));
         EXPECT_TRUE(driver().ExpectText(At("tasktip/bg/Grid/2/Label"), team[1]->GetName()));
+        EXPECT_TRUE(driver().IsShown(At("tasktip/bg/Grid/1/Sprite")));
+        EXPECT_EQ(
+            driver().FindAny(At("tasktip/bg/Grid/1/Sprite"))->GetComponent<engine::UISprite>()->spriteName,
+            "p2");
+        EXPECT_FALSE(driver().IsShown(At("tasktip/bg/Grid/2/Sprite"))) << "unarmed";
         for (const char* empty : {"3", "4", "5"}) {
             EXPECT_TRUE(driver().ExpectText(At(std::string("tasktip/bg/Grid/") + empty + "/Label"),
                                             Language::GetLanguage(Language::kongque)));
