@@ -550,6 +550,12 @@ TEST_F(MapUITest, ScreenshotsOfTheDayMapAndTheNightView) {
             ASSERT_TRUE(driver().Screenshot(path));
             EXPECT_TRUE(ShotPixels::Load(path).Filled());
         });
+        WhileHeld(PointPath(*points[0]), [&] {
+            ASSERT_TRUE(driver().IsShown(At("tasktip")));
+            const std::string path = "/tmp/map-day-team-" + size + ".png";
+            ASSERT_TRUE(driver().Screenshot(path));
+            EXPECT_TRUE(ShotPixels::Load(path).Filled());
+        });
         CloseMap();
 
         MapUI::Instance().Open(2);
