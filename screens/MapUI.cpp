@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/GlobalScripts.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -17,6 +18,7 @@
 #include "ui/PanelManager.h"
 #include "ui/ScreenOpener.h"
 #include "ui/UIBehaviourBase.h"
+#include "ui/UILogicManager.h"
 #include "world/GameData.h"
 #include "world/HeroData.h"
 #include "world/HouseData.h"
@@ -38,7 +40,8 @@ bool HasStock(const MapSceneData& s) {
 int IdOf(const engine::GameObject* obj) {
     if (obj == nullptr) return -1;
     const std::string& name = obj->name();
-    if (name.empty() || name.size() > 9 || !std::all_of(name.begin(), name.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    if (name.empty() || name.size() > 9 ||
+        !std::all_of(name.begin(), name.end(), [](char c) { return c >= '0' && c <= '9'; }))
         return -1;
     return std::stoi(name);
 }
@@ -87,7 +90,8 @@ void MapUI::OpenWith(const std::vector<std::any>& args) {
 void MapUI::Awake(UIBehaviourBase* uibase) {
     UILogicBase::Awake(uibase);
     engine::Transform* close = Find(kClose);
-    uibase->AddClick(close != nullptr ? close->gameObject() : nullptr, [this](engine::GameObject* go) { Close(go); });
+    uibase->AddClick(close != nullptr ? close->gameObject() : nullptr,
+                     [this](engine::GameObject* go) { Close(go); });
     bShowCarAni = false;
     HeroManager::Instance().BUpdate = false;
     TipTrans = Find(kTip);
@@ -152,7 +156,8 @@ void MapUI::initMap() {
             } else {
                 SetShown(mark, false);
             }
-            uibase->AddPress(point->gameObject(), [this](engine::GameObject* go, bool press) { SceneItemPress(go, press); });
+            uibase->AddPress(point->gameObject(),
+                             [this](engine::GameObject* go, bool press) { SceneItemPress(go, press); });
         }
     }
     auto safe = maps.GetSafeHouseData();
@@ -181,7 +186,8 @@ void MapUI::AddTaskShow(const TaskData& taskdata) {
     auto s = MapDataManager::Instance().GetSceneData(taskdata.SceneID);
     engine::Transform* point = s != nullptr ? PointOf(*s) : nullptr;
     if (tmpl == nullptr || point == nullptr) {
-        engine::Log::Error("MapUI.AddTaskShow: no marker or point for point " + std::to_string(taskdata.SceneID));
+        engine::Log::Error("MapUI.AddTaskShow: no marker or point for point " +
+                           std::to_string(taskdata.SceneID));
         return;
     }
     engine::GameObject* marker = engine::Instantiate(*tmpl->gameObject(), point, false);
@@ -220,15 +226,18 @@ void MapUI::ShowTaskResult(int taskID, int resulttype) {
 void MapUI::ShowTaskMapCenter(const TaskData& taskdata) {
     engine::Transform* info = Find(kInfo);
     auto s = MapDataManager::Instance().GetSceneData(taskdata.SceneID);
-    engine::Transform* group = s != nullptr && info != nullptr ? info->Find(std::to_string(s->MapID)) : nullptr;
+    engine::Transform* group =
+        s != nullptr && info != nullptr ? info->Find(std::to_string(s->MapID)) : nullptr;
     auto* tween = info != nullptr ? info->GetComponent<engine::TweenPosition>() : nullptr;
     if (group == nullptr || tween == nullptr) {
-        engine::Log::Error("MapUI.ShowTaskMapCenter: no map group or pan for point " + std::to_string(taskdata.SceneID));
+        engine::Log::Error("MapUI.ShowTaskMapCenter: no map group or pan for point " +
+                           std::to_string(taskdata.SceneID));
         return;
     }
     const engine::Vector3 g = group->localPosition();
     tween->from = info->localPosition();
-    tween->to = {std::min(std::max(-2 * g.x, kMinX), kCentreMaxX), std::min(std::max(-2 * g.y, kCentreMinY), kCentreMaxY), 0};
+    tween->to = {std::min(std::max(-2 * g.x, kMinX), kCentreMaxX),
+                 std::min(std::max(-2 * g.y, kCentreMinY), kCentreMaxY), 0};
     tween->duration = 0.5f;
     tween->ResetToBeginning();
     tween->PlayForward();
@@ -255,7 +264,8 @@ void MapUI::RefreshMap() {
 void MapUI::InitMapPos() {
     engine::Transform* info = Find(kInfo);
     auto safe = MapDataManager::Instance().GetSafeHouseData();
-    engine::Transform* group = safe != nullptr && info != nullptr ? info->Find(std::to_string(safe->MapID)) : nullptr;
+    engine::Transform* group =
+        safe != nullptr && info != nullptr ? info->Find(std::to_string(safe->MapID)) : nullptr;
     if (group == nullptr) {
         engine::Log::Error("MapUI.InitMapPos: no map group for the shelter");
         return;
@@ -313,7 +323,8 @@ void MapUI::SceneItemClick(engine::GameObject* obj) {
         engine::Log::Error("MapUI.SceneItemClick: a point named no id");
         return;
     }
-    if (GameData::Instance().GetTaskBySceneID(id) == nullptr) ScreenOpener::Open(EUILogicType::ChoiceTaskUI, {id});
+    if (GameData::Instance().GetTaskBySceneID(id) == nullptr)
+        ScreenOpener::Open(EUILogicType::ChoiceTaskUI, {id});
 }
 
 void MapUI::SceneItemPress(engine::GameObject* obj, bool press) {
@@ -361,7 +372,8 @@ void MapUI::ShowTip(int sceneid) {
         SetShown(tip->Find("bg/2/noinfo"), true);
         SetText(tip->Find("bg/2/noinfo"), Language::GetLanguage(Language::anquanquyu));
         auto home = MapDataManager::Instance().GetSafeHouseData();
-        if (home != nullptr && home->ID == s->ID) SetText(tip->Find("bg/title"), Language::GetLanguage(Language::anquanwuxiao));
+        if (home != nullptr && home->ID == s->ID)
+            SetText(tip->Find("bg/title"), Language::GetLanguage(Language::anquanwuxiao));
     } else {
         ShowStock(bg, *s, true);
     }
@@ -405,8 +417,9 @@ void MapUI::ShowTaskTip(int sceneId) {
     SetSprite(tip->Find("bg/1/type"), DangerSprite(s->Type));
     SetText(tip->Find("bg/1/type/Label"), Language::GetLanguage(DangerText(s->Type)));
     const std::string sp = Language::Type == 3 ? " " : "";
-    SetText(tip->Find("bg/task"), "[u]" + t->GetTaskName() + "[/u] " + Language::GetLanguage(Language::shengyu) + sp +
-                                      std::to_string(t->Day) + sp + Language::GetLanguage(Language::tian));
+    SetText(tip->Find("bg/task"), "[u]" + t->GetTaskName() + "[/u] " +
+                                      Language::GetLanguage(Language::shengyu) + sp + std::to_string(t->Day) +
+                                      sp + Language::GetLanguage(Language::tian));
 }
 
 void MapUI::UpdateTipPos() {
@@ -414,9 +427,29 @@ void MapUI::UpdateTipPos() {
     if (item == nullptr) return;
     if (engine::Transform* tip = TipTrans.get(); tip != nullptr && tip->gameObject()->activeSelf()) {
         tip->SetPosition(item->position());
-    } else if (engine::Transform* task = TaskTipTrans.get(); task != nullptr && task->gameObject()->activeSelf()) {
+        KeepOnScreen(tip);
+    } else if (engine::Transform* task = TaskTipTrans.get();
+               task != nullptr && task->gameObject()->activeSelf()) {
         task->SetPosition(item->position());
+        KeepOnScreen(task);
     }
+}
+
+void MapUI::KeepOnScreen(engine::Transform* tip) const {
+    engine::Transform* bg = tip->Find("bg");
+    auto* plate = bg != nullptr ? bg->GetComponent<engine::UISprite>() : nullptr;
+    engine::Transform* root = transform.get();
+    if (plate == nullptr || root == nullptr) return;
+    constexpr float kMargin = 8;
+    constexpr float kGap = 30;
+    const engine::Vector3 at = root->InverseTransformPoint(tip->position());
+    const float halfW = GlobalScripts::ScreenWidth() / 2 - kMargin - plate->width / 2.0f;
+    const float halfH = GlobalScripts::ScreenHeight() / 2 - kMargin - plate->height / 2.0f;
+    const float lift = plate->height / 2.0f + kGap;
+    float y = at.y + lift > halfH ? -lift : lift;
+    y = std::clamp(y, -halfH - at.y, std::max(-halfH - at.y, halfH - at.y));
+    const float x = std::clamp(0.0f, -halfW - at.x, std::max(-halfW - at.x, halfW - at.x));
+    bg->SetLocalPosition({x, y, 0});
 }
 
 void MapUI::Update() {

@@ -91,4 +91,6 @@ private:
     void SetSprite(engine::Transform* t, const std::string& sprite) const;
     // The stock icons and no-information line of a tip below `at`.
     void ShowStock(engine::Transform* at, const MapSceneData& s, bool setNoInfo) const;
+    // Moves a tip's plate off its point as far as it takes to stay on the screen.
+    void KeepOnScreen(engine::Transform* tip) const;
 };

@@ -3,13 +3,17 @@
 #include <algorithm>
 #include <any>
 #include <array>
+#include <cmath>
 #include <functional>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/GlobalScripts.h"
+#include "core/Seam.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/LogCapture.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/io/Settings.h"
@@ -17,19 +21,21 @@
 #include "engine/testing/TapTarget.h"
 #include "engine/ui/TweenPosition.h"
 #include "engine/ui/UIEventListener.h"
+#include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
 #include "flow/GameRun.h"
-#include "core/Seam.h"
 #include "flow/LogicMainScene.h"
+#include "flow/ShelterScene.h"
 #include "flow/ShelterSceneManagers.h"
 #include "scene/Garage.h"
-#include "scene/HouseManager.h"
-#include "flow/ShelterScene.h"
 #include "scene/HeroManager.h"
+#include "scene/HouseManager.h"
 #include "screens/MapUI.h"
 #include "tables/Language.h"
 #include "tests/e2e/GameFixture.h"
+#include "tests/e2e/ShotPixels.h"
 #include "ui/PopWordUI.h"
+#include "ui/ScreenOpener.h"
 #include "ui/UILogicBase.h"
 #include "ui/UILogicManager.h"
 #include "world/GameData.h"
@@ -44,6 +50,9 @@ namespace {
 
 constexpr const char* kPanel = "UIRoot_uipkg/Camera/UIParent/MapUI";
 constexpr const char* kHud = "UIRoot_uipkg/Camera/UIParent/MainUI/";
+// The layout's own pan, which placing the map over the shelter starts from: the shelter's map a
+// little above the middle, the world below it in view.
+constexpr float kLayoutPanY = 90;
 
 std::string At(const std::string& path) {
     return std::string(kPanel) + "/" + path;
@@ -75,8 +84,16 @@ class MapUITest : public GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
+        Start();
+    }
+
+    // The game launched on a screen of that size and a new run's HUD up, with one guard posted.
+    void Start(int width = engine::TestDriver::kScreenWidth, int height = engine::TestDriver::kScreenHeight) {
         engine::Random::Seed(2718u);
-        ASSERT_TRUE(LaunchToTitle());
+        // The screen's size in UI units is kept once read: read it afresh for this screen.
+        GlobalScripts::SetScreenWidth(0);
+        GlobalScripts::SetScreenHeight(0);
+        ASSERT_TRUE(LaunchToTitle(width, height));
         UILogicManager::Register("ChoiceTaskUI", &choice_);
         engine::Settings::SetInt(Language::LanguageTag, 1);
         Language::Type = 1;
@@ -97,10 +114,7 @@ protected:
         PostGuard();
     }
 
-    bool Expected(const std::string& message) const override {
-        return message.rfind("dangelvalue=", 0) == 0;
-    }
-
+    bool Expected(const std::string& message) const override { return message.rfind("dangelvalue=", 0) == 0; }
 
     // The HUD's map button, then the day map up.
     void OpenDayMap() {
@@ -111,7 +125,8 @@ protected:
 
     void CloseMap() {
         ASSERT_TRUE(driver().Tap(At("type1/close")));
-        ASSERT_TRUE(driver().WaitFor("the map's panel to go", [this] { return driver().FindAny(kPanel) == nullptr; }, 60));
+        ASSERT_TRUE(driver().WaitFor(
+            "the map's panel to go", [this] { return driver().FindAny(kPanel) == nullptr; }, 60));
     }
 
     std::string PointPath(const MapSceneData& s) const {
@@ -167,6 +182,8 @@ TEST_F(MapUITest, TheHudOpensTheDayMapOverTheShelterAndClosingWalksTheSurvivorsA
     OpenDayMap();
     EXPECT_TRUE(driver().IsShown(At("type1")));
     EXPECT_FALSE(driver().IsShown(At("type2")));
+    EXPECT_TRUE(driver().FindAny(At("map"))->GetComponent<engine::UIPanel>()->clipping)
+        << "the day map clips";
     EXPECT_TRUE(driver().ExpectText(At("type1/size"), std::to_string(Maps().GetOpenPct()) + "%"));
     EXPECT_FALSE(HeroManager::Instance().BUpdate) << "the shelter stands still under the map";
     for (int m = 1; m <= 32; ++m) {
@@ -186,10 +203,11 @@ TEST_F(MapUITest, TheHudOpensTheDayMapOverTheShelterAndClosingWalksTheSurvivorsA
     EXPECT_NEAR(safe.x, point->transform()->position().x, 0.01);
     EXPECT_NEAR(safe.y, point->transform()->position().y, 0.01);
     EXPECT_TRUE(driver().ExpectText(At("map/info/safe/Label"), "1"));
-    const engine::Vector3 group = driver().FindAny(At("map/info/" + std::to_string(home->MapID)))->transform()->localPosition();
+    const engine::Vector3 group =
+        driver().FindAny(At("map/info/" + std::to_string(home->MapID)))->transform()->localPosition();
     const engine::Vector3 pan = driver().FindAny(At("map/info"))->transform()->localPosition();
     EXPECT_FLOAT_EQ(pan.x, std::min(std::max(-2 * group.x, MapUI::kMinX), MapUI::kMaxX));
-    EXPECT_FLOAT_EQ(pan.y, -2 * group.y);
+    EXPECT_FLOAT_EQ(pan.y, kLayoutPanY - 2 * group.y);
 
     CloseMap();
     EXPECT_TRUE(HeroManager::Instance().BUpdate);
@@ -210,6 +228,11 @@ TEST_F(MapUITest, TappingAStockedPointAsksForTheTaskChoiceOnlyWithoutAnExpeditio
     // A team out at a point: tapping it does nothing, holding it shows the team.
     auto team = Game().GetNullTaskHeroList();
     ASSERT_GE(team.size(), 2u);
+    // The first member carries a pistol (weapon kind 2), the second goes unarmed.
+    for (const auto& member : {team[0], team[1]}) member->EquipID2 = 0;
+    ASSERT_TRUE(Game().AddEquipItem(20));
+    Game().WearEquip(team[0]->ID, 20);
+    ASSERT_EQ(team[0]->GetAttackType(), 2);
     auto task = std::make_shared<TaskData>(busy->ID, ETask_Search);
     task->SetHeroList({team[0]->ID, team[1]->ID});
     task->Day = 2;
@@ -227,14 +250,19 @@ TEST_F(MapUITest, TappingAStockedPointAsksForTheTaskChoiceOnlyWithoutAnExpeditio
         EXPECT_TRUE(driver().ExpectText(At("tasktip/bg/title"), busy->GetName()));
         EXPECT_TRUE(driver().ExpectText(At("tasktip/bg/Grid/1/Label"), team[0]->GetName()));
         EXPECT_TRUE(driver().ExpectText(At("tasktip/bg/Grid/2/Label"), team[1]->GetName()));
+        EXPECT_TRUE(driver().IsShown(At("tasktip/bg/Grid/1/Sprite")));
+        EXPECT_EQ(
+            driver().FindAny(At("tasktip/bg/Grid/1/Sprite"))->GetComponent<engine::UISprite>()->spriteName,
+            "p2");
+        EXPECT_FALSE(driver().IsShown(At("tasktip/bg/Grid/2/Sprite"))) << "unarmed";
         for (const char* empty : {"3", "4", "5"}) {
             EXPECT_TRUE(driver().ExpectText(At(std::string("tasktip/bg/Grid/") + empty + "/Label"),
                                             Language::GetLanguage(Language::kongque)));
             EXPECT_FALSE(driver().IsShown(At(std::string("tasktip/bg/Grid/") + empty + "/Sprite")));
         }
-        EXPECT_TRUE(driver().ExpectText(At("tasktip/bg/task"), task->GetTaskName() + " " +
-                                                                   Language::GetLanguage(Language::shengyu) + "2" +
-                                                                   Language::GetLanguage(Language::tian)));
+        EXPECT_TRUE(driver().ExpectText(At("tasktip/bg/task"),
+                                        task->GetTaskName() + " " + Language::GetLanguage(Language::shengyu) +
+                                            "2" + Language::GetLanguage(Language::tian)));
         // The tip follows the held point.
         const engine::Vector3 tip = driver().FindAny(At("tasktip"))->transform()->position();
         const engine::Vector3 mark = driver().FindAny(PointPath(*busy) + "/type")->transform()->position();
@@ -291,7 +319,8 @@ TEST_F(MapUITest, EmptyItemOnlyAndUnscoutedPointsShowWhatIsKnown) {
         EXPECT_TRUE(driver().IsShown(At("tip/bg/2/info/1")));
         EXPECT_TRUE(driver().IsShown(At("tip/bg/2/info/2")));
         EXPECT_FALSE(driver().IsShown(At("tip/bg/2/info/3")));
-        EXPECT_EQ(driver().FindAny(At("tip/bg/1/type"))->GetComponent<engine::UISprite>()->spriteName, "yellow");
+        EXPECT_EQ(driver().FindAny(At("tip/bg/1/type"))->GetComponent<engine::UISprite>()->spriteName,
+                  "yellow");
     });
 
     // The shelter: its own title and the safe-area line.
@@ -312,6 +341,8 @@ TEST_F(MapUITest, TheNightViewSlidesInAndTakesNoTouch) {
     MapUI::Instance().Open(2);
     ASSERT_TRUE(driver().RunUntilShown(At("type2"), 40));
     EXPECT_FALSE(driver().IsShown(At("type1")));
+    EXPECT_FALSE(driver().FindAny(At("map"))->GetComponent<engine::UIPanel>()->clipping)
+        << "the night view does not clip";
     auto* pan = driver().FindAny(At("map/info"))->GetComponent<engine::TweenPosition>();
     ASSERT_NE(pan, nullptr);
     EXPECT_TRUE(pan->enabled());
@@ -323,7 +354,8 @@ TEST_F(MapUITest, TheNightViewSlidesInAndTakesNoTouch) {
             const std::string path = PointPath(*s);
             ASSERT_NE(driver().FindAny(path), nullptr) << path;
             EXPECT_FALSE(driver().IsShown(path + "/type")) << path;
-            EXPECT_EQ(driver().FindAny(path)->GetComponent<engine::UIEventListener>(), nullptr) << path << " has a handler";
+            EXPECT_EQ(driver().FindAny(path)->GetComponent<engine::UIEventListener>(), nullptr)
+                << path << " has a handler";
         }
     }
     auto points = ReachablePoints();
@@ -358,7 +390,8 @@ TEST_F(MapUITest, MarkersFollowTheDayAndTheClaims) {
         EXPECT_EQ(driver().IsShown(At("map/info/ph/p")), c.powerShown);
         if (c.powerShown) {
             for (int i = 0; i < 3; ++i)
-                EXPECT_EQ(driver().IsShown(At("map/info/ph/p/" + std::to_string(i))), c.stations[static_cast<size_t>(i)])
+                EXPECT_EQ(driver().IsShown(At("map/info/ph/p/" + std::to_string(i))),
+                          c.stations[static_cast<size_t>(i)])
                     << "station " << i;
         }
         CloseMap();
@@ -372,7 +405,7 @@ TEST_F(MapUITest, TheDayMapPansOverTheShelterUpToItsBound) {
         float y;
     };
     // Group x below -70 would pan past 140; y is not bounded.
-    for (const Case& c : std::vector<Case>{{4, 140, -410}, {31, -450, 500}, {1, 0, -540}, {32, 140, 600}}) {
+    for (const Case& c : std::vector<Case>{{4, 140, -320}, {31, -450, 590}, {1, 0, -450}, {32, 140, 690}}) {
         SCOPED_TRACE("shelter on map " + std::to_string(c.map));
         MoveShelterTo(c.map);
         OpenDayMap();
@@ -417,9 +450,12 @@ TEST_F(MapUITest, CentringOnAnExpeditionKeepsToItsBounds) {
 }
 
 TEST_F(MapUITest, TheCarLeavesOnceForAllTeamsSentAndNotWithoutOne) {
+    const auto before = driver().Sounds().CountOf("cardoor_soundpkg");
     OpenDayMap();
     CloseMap();
+    driver().RunFor(1.0);
     const auto carDoor = driver().Sounds().CountOf("cardoor_soundpkg");
+    EXPECT_EQ(carDoor, before) << "no team left: no car";
     OpenDayMap();
     EXPECT_FALSE(MapUI::Instance().bShowCarAni);
     MapUI::Instance().bShowCarAni = true;  // two teams sent
@@ -471,4 +507,233 @@ TEST_F(MapUITest, TheGarageButtonOpensTheDayMap) {
     ASSERT_TRUE(driver().RunUntilShown(At("type1/close"), 40));
     EXPECT_EQ(MapUI::Instance().type, 1);
     EXPECT_FALSE(driver().IsShown(At("type2")));
+}
+
+TEST_F(MapUITest, ScreenshotsOfTheDayMapAndTheNightView) {
+    struct Shot {
+        int width;
+        int height;
+    };
+    for (const Shot& shot : {Shot{1280, 720}, Shot{1024, 768}}) {
+        const std::string size = std::to_string(shot.width) + "x" + std::to_string(shot.height);
+        SCOPED_TRACE(size);
+        if (shot.width != engine::TestDriver::kScreenWidth) Start(shot.width, shot.height);
+        // Day 6 of a run that has looked around: the neighbours' neighbours open, two teams out.
+        Game().day = 6;
+        const std::vector<int> open = Maps().MapOpenIDList;
+        for (int m : open) Maps().OpenMapNeighbour(m);
+        OpenDayMap();
+        auto points = ReachablePoints();
+        ASSERT_GE(points.size(), 4u);
+        CloseMap();
+        points[2]->BSee = false;
+        points[3]->BSee = true;
+        auto team = Game().GetNullTaskHeroList();
+        ASSERT_GE(team.size(), 2u);
+        auto first = std::make_shared<TaskData>(points[0]->ID, ETask_Search);
+        first->SetHeroList({team[0]->ID});
+        auto second = std::make_shared<TaskData>(points[1]->ID, ETask_See);
+        second->SetHeroList({team[1]->ID});
+        Game().AddTask(first);
+        Game().AddTask(second);
+
+        OpenDayMap();
+        WhileHeld(PointPath(*points[3]), [&] {
+            // The tip's plate stays on the screen, even for a point near its edge.
+            engine::Transform* panel = driver().FindAny(kPanel)->transform();
+            engine::GameObject* plate = driver().FindAny(At("tip/bg"));
+            const engine::Vector3 centre = panel->InverseTransformPoint(plate->transform()->position());
+            auto* sprite = plate->GetComponent<engine::UISprite>();
+            EXPECT_LE(std::abs(centre.x) + sprite->width / 2.0f, GlobalScripts::ScreenWidth() / 2);
+            EXPECT_LE(std::abs(centre.y) + sprite->height / 2.0f, GlobalScripts::ScreenHeight() / 2);
+            const std::string path = "/tmp/map-day-" + size + ".png";
+            ASSERT_TRUE(driver().Screenshot(path));
+            EXPECT_TRUE(ShotPixels::Load(path).Filled());
+        });
+        WhileHeld(PointPath(*points[0]), [&] {
+            ASSERT_TRUE(driver().IsShown(At("tasktip")));
+            const std::string path = "/tmp/map-day-team-" + size + ".png";
+            ASSERT_TRUE(driver().Screenshot(path));
+            EXPECT_TRUE(ShotPixels::Load(path).Filled());
+        });
+        CloseMap();
+
+        MapUI::Instance().Open(2);
+        ASSERT_TRUE(driver().RunUntilShown(At("type2"), 40));
+        driver().RunFor(0.6);
+        MapUI::Instance().ShowTaskAttacked(*first, true);
+        second->ResultType = ETaskResult_Success;
+        MapUI::Instance().ShowTaskResult(second->SceneID, second->ResultType);
+        EXPECT_TRUE(driver().IsShown(PointPath(*points[0]) + "/task/attacked"));
+        EXPECT_TRUE(driver().IsShown(PointPath(*points[1]) + "/task/tip/duihao"));
+        EXPECT_FALSE(driver().IsShown(PointPath(*points[1]) + "/task/tip/x"));
+        const std::string path = "/tmp/map-night-" + size + ".png";
+        ASSERT_TRUE(driver().Screenshot(path));
+        EXPECT_TRUE(ShotPixels::Load(path).Filled());
+        MapUI::Instance().CloseUI();
+        driver().RunFor(0.5);
+        Game().TaskDataList.clear();
+    }
+}
+
+TEST_F(MapUITest, InEnglishTheLabelsAreRewrittenAndTheTaskLineHasSpaces) {
+    struct Case {
+        int language;
+        std::string title;
+        std::string danger;
+        std::string night;
+        std::string sp;
+    };
+    for (const Case& c : std::vector<Case>{
+             {3, "World Map", "Danger", "Night falls. The teams out there are still at work", " "},
+             {2, "世界地圖", "危險度", "夜幕降臨，外出的小隊仍在行動", ""},
+             {1, "世界地图", "危险度", "夜幕降临，外出的小队仍在行动", ""}}) {
+        SCOPED_TRACE("language " + std::to_string(c.language));
+        Language::Type = c.language;
+        for (int m : Maps().MapOpenIDList)
+            for (const auto& s : Maps().GetSceneDataListByMapId(m)) s->food_num = 3;
+        OpenDayMap();
+        EXPECT_TRUE(driver().ExpectText(At("type1/title"), c.title));
+        EXPECT_TRUE(driver().ExpectText(At("tip/bg/1/Label1"), c.danger));
+        auto points = ReachablePoints();
+        ASSERT_FALSE(points.empty());
+        auto team = Game().GetNullTaskHeroList();
+        ASSERT_FALSE(team.empty());
+        auto task = std::make_shared<TaskData>(points[0]->ID, ETask_See);
+        task->SetHeroList({team[0]->ID});
+        Game().AddTask(task);
+        MapUI::Instance().AddTaskShow(*task);
+        WhileHeld(PointPath(*points[0]), [&] {
+            EXPECT_TRUE(driver().ExpectText(
+                At("tasktip/bg/task"), task->GetTaskName() + " " + Language::GetLanguage(Language::shengyu) +
+                                           c.sp + std::to_string(task->Day) + c.sp +
+                                           Language::GetLanguage(Language::tian)));
+        });
+        CloseMap();
+        MapUI::Instance().Open(2);
+        ASSERT_TRUE(driver().RunUntilShown(At("type2"), 40));
+        EXPECT_TRUE(driver().ExpectText(At("type2/title"), c.night));
+        MapUI::Instance().CloseUI();
+        driver().RunFor(0.5);
+        Game().TaskDataList.clear();
+        for (int id : task->HeroIDList) Game().GetHeroDataByID(id)->SetState(HState_null, 0);
+    }
+}
+
+TEST_F(MapUITest, MapsOpenedInTheNightAppearWithoutColourMarks) {
+    MapUI::Instance().Open(2);
+    ASSERT_TRUE(driver().RunUntilShown(At("type2"), 40));
+    int fresh = 0;
+    for (int m = 1; m <= 31 && fresh == 0; ++m)
+        if (!Maps().bMapOpen(m)) fresh = m;
+    ASSERT_GT(fresh, 0);
+    EXPECT_FALSE(driver().IsShown(At("map/info/" + std::to_string(fresh))));
+    Maps().OpenMap(fresh);
+    MapUI::Instance().RefreshMap();
+    EXPECT_TRUE(driver().IsShown(At("map/info/" + std::to_string(fresh))));
+    const size_t n = Maps().GetSceneDataListByMapId(fresh).size();
+    for (size_t k = 1; k <= n; ++k) {
+        const std::string point = At("map/info/" + std::to_string(fresh) + "/" + std::to_string(k));
+        EXPECT_TRUE(driver().IsShown(point)) << point;
+        EXPECT_FALSE(driver().IsShown(point + "/type")) << point;
+    }
+}
+
+// Missing pieces are logged and skipped; the rest of the map is built.
+class MapUIGapsTest : public MapUITest {
+protected:
+    bool Expected(const std::string& message) const override {
+        return MapUITest::Expected(message) || message.rfind("mmapid=", 0) == 0 ||
+               message.rfind("k=", 0) == 0 || message.rfind("MapUI", 0) == 0 ||
+               message.rfind("GetSceneData", 0) == 0;
+    }
+};
+
+TEST_F(MapUIGapsTest, APointWithoutItsObjectAndAnUnknownExpeditionAreLoggedAndSkipped) {
+    const int m = Maps().MapOpenIDList.front();
+    const size_t n = Maps().GetSceneDataListByMapId(m).size();
+    auto extra = std::make_shared<MapSceneData>();
+    extra->ID = 900;
+    extra->MapID = m;
+    extra->food_num = 1;
+    Maps().MapSceneDataList.push_back(extra);
+    engine::LogCapture log;
+    OpenDayMap();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "mmapid=" + std::to_string(m)));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "k=" + std::to_string(n)));
+    for (const auto& s : Maps().GetSceneDataListByMapId(m)) {
+        if (s->ID == 900) continue;
+        EXPECT_NE(driver().FindAny(PointPath(*s)), nullptr) << s->ID;
+    }
+
+    // An expedition to a point the map does not know: no marker, the rest stays.
+    TaskData lost(4242, ETask_Search);
+    MapUI::Instance().AddTaskShow(lost);
+    MapUI::Instance().ShowTaskAttacked(lost, true);
+    MapUI::Instance().ShowTaskResult(4242, ETaskResult_Fail);
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Error, "MapUI.AddTaskShow: no marker or point for point 4242"));
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Error, "MapUI.ShowTaskResult: no expedition marker at point 4242"));
+    // A result that is neither failure nor success changes nothing and says nothing.
+    engine::LogCapture quiet;
+    MapUI::Instance().ShowTaskResult(4242, ETaskResult_null);
+    EXPECT_TRUE(quiet.lines().empty());
+    CloseMap();
+    EXPECT_TRUE(HeroManager::Instance().BUpdate);
+}
+
+TEST_F(MapUITest, TheNightViewMarksEachResultOnItsExpedition) {
+    auto team = Game().GetNullTaskHeroList();
+    ASSERT_GE(team.size(), 3u);
+    std::vector<std::shared_ptr<MapSceneData>> places;
+    for (int m : Maps().MapOpenIDList)
+        for (const auto& s : Maps().GetSceneDataListByMapId(m))
+            if (!s->BSafeHouse && places.size() < 3) places.push_back(s);
+    ASSERT_EQ(places.size(), 3u);
+    const std::vector<std::pair<int, int>> tasks = {
+        {ETask_See, ETaskResult_Fail}, {ETask_Call, ETaskResult_Success}, {ETask_Search, ETaskResult_null}};
+    std::vector<std::shared_ptr<TaskData>> out;
+    for (size_t i = 0; i < tasks.size(); ++i) {
+        auto task = std::make_shared<TaskData>(places[i]->ID, static_cast<ETaskType>(tasks[i].first));
+        task->SetHeroList({team[i]->ID});
+        Game().AddTask(task);
+        out.push_back(task);
+    }
+    MapUI::Instance().Open(2);
+    ASSERT_TRUE(driver().RunUntilShown(At("type2"), 40));
+    for (size_t i = 0; i < tasks.size(); ++i) {
+        SCOPED_TRACE("result " + std::to_string(tasks[i].second));
+        const std::string marker = PointPath(*places[i]) + "/task";
+        ASSERT_TRUE(driver().IsShown(marker)) << "every expedition out has its marker";
+        EXPECT_FALSE(driver().IsShown(marker + "/tip"));
+        MapUI::Instance().ShowTaskResult(out[i]->SceneID, tasks[i].second);
+        const bool marked = tasks[i].second != ETaskResult_null;
+        EXPECT_EQ(driver().IsShown(marker + "/tip"), marked);
+        auto* bob = driver().FindAny(marker)->GetComponent<engine::TweenPosition>();
+        ASSERT_NE(bob, nullptr);
+        EXPECT_EQ(bob->enabled(), !marked) << "a marked expedition stops bobbing";
+        if (!marked) continue;
+        EXPECT_TRUE(driver().ExpectText(marker + "/tip/Label", out[i]->GetTaskName()));
+        EXPECT_EQ(driver().IsShown(marker + "/tip/x"), tasks[i].second == ETaskResult_Fail);
+        EXPECT_EQ(driver().IsShown(marker + "/tip/duihao"), tasks[i].second == ETaskResult_Success);
+    }
+    // The attack mark comes and goes.
+    MapUI::Instance().ShowTaskAttacked(*out[2], true);
+    EXPECT_TRUE(driver().IsShown(PointPath(*places[2]) + "/task/attacked"));
+    MapUI::Instance().ShowTaskAttacked(*out[2], false);
+    EXPECT_FALSE(driver().IsShown(PointPath(*places[2]) + "/task/attacked"));
+}
+
+TEST_F(MapUIGapsTest, OpeningByTypeWithoutAModeIsRefused) {
+    for (const std::vector<std::any>& args :
+         {std::vector<std::any>{}, std::vector<std::any>{std::string("1")}, std::vector<std::any>{1, 2}}) {
+        engine::LogCapture log;
+        ScreenOpener::Open(EUILogicType::MapUI, args);
+        driver().Step(3);
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "MapUI.Open: expects one int, the mode"));
+        EXPECT_EQ(driver().FindAny(kPanel), nullptr);
+    }
+    ScreenOpener::Open(EUILogicType::MapUI, {2});
+    ASSERT_TRUE(driver().RunUntilShown(At("type2"), 40));
 }

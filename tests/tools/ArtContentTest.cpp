@@ -93,6 +93,16 @@ TEST(ArtContent, EverySpriteAndTextureTheLayoutsNameIsBuilt) {
             continue;
         CollectLookups(json::parse(ReadAll(entry.path()), nullptr, false), sprites, textures);
     }
+    // Layouts the build writes (the map screen's, with its world map).
+    const fs::path builtLayouts = kBuilt / "BuildResData/ResUI/UIPKG";
+    ASSERT_TRUE(fs::exists(builtLayouts / "MapUI_uipkg.json")) << "the build wrote no map layout";
+    for (const auto& entry : fs::directory_iterator(builtLayouts)) {
+        if (entry.path().extension() == ".json")
+            CollectLookups(json::parse(ReadAll(entry.path()), nullptr, false), sprites, textures);
+    }
+    // Sprites the map screen's code names.
+    for (const char* name : {"green", "yellow", "red", "p1", "p2", "p3"})
+        sprites.insert({"BuildResData/ResUI/Atlas/map_atlaspkg", name});
     ASSERT_FALSE(sprites.empty());
     for (const auto& [atlas, sprite] : sprites) {
         if (atlas.rfind("engine_samples/", 0) == 0) continue;  // the engine's own hand-made sample

@@ -3,8 +3,8 @@
 
 #include <cmath>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <set>
 #include <sstream>
@@ -24,7 +24,8 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 
 const fs::path kContent = SHELTER_CONTENT_DIR;
-const fs::path kLayout = fs::path(SHELTER_GENERATED_CONTENT_DIR) / "BuildResData/ResUI/UIPKG/MapUI_uipkg.json";
+const fs::path kLayout =
+    fs::path(SHELTER_GENERATED_CONTENT_DIR) / "BuildResData/ResUI/UIPKG/MapUI_uipkg.json";
 
 const json* ChildOf(const json& node, const std::string& name) {
     if (!node.contains("children")) return nullptr;
@@ -70,15 +71,17 @@ protected:
         const fs::path table = Write("SceneConfig.tsv", in.table);
         const fs::path nodes = Write("nodes.json", in.nodes);
         const fs::path plan = Write("plan.json", in.plan);
-        return Exec("'" + panel.string() + "' '" + table.string() + "' '" + nodes.string() + "' '" + plan.string() +
-                    "' '" + out.string() + "'");
+        return Exec("'" + panel.string() + "' '" + table.string() + "' '" + nodes.string() + "' '" +
+                    plan.string() + "' '" + out.string() + "'");
     }
 };
 
 std::string Replace(std::string text, const std::string& from, const std::string& to) {
     const auto at = text.find(from);
-    if (at == std::string::npos) ADD_FAILURE() << "no " << from;
-    else text.replace(at, from.size(), to);
+    if (at == std::string::npos)
+        ADD_FAILURE() << "no " << from;
+    else
+        text.replace(at, from.size(), to);
     return text;
 }
 
@@ -107,16 +110,19 @@ TEST_F(MapGen, TheShippedLayoutHoldsAGroupPerMapWithItsPointsInTableOrder) {
             ASSERT_NE(point, nullptr) << "point object " << j + 1;
             EXPECT_NE(At(*point, "type"), nullptr);
             EXPECT_NE(At(*point, "type/x"), nullptr);
-            EXPECT_TRUE(point->dump().find("\"hitArea\":true") != std::string::npos) << "the point takes touch";
+            EXPECT_TRUE(point->dump().find("\"hitArea\":true") != std::string::npos)
+                << "the point takes touch";
             const auto [px, py] = Position(*point);
             where[ids[j]] = {gx + px, gy + py};
         }
-        EXPECT_EQ(ChildOf(*group, std::to_string(ids.size() + 1)), nullptr) << "no object beyond the map's points";
+        EXPECT_EQ(ChildOf(*group, std::to_string(ids.size() + 1)), nullptr)
+            << "no object beyond the map's points";
     }
     EXPECT_EQ(ChildOf(*info, "33"), nullptr);
 
     // Each marker stands just above its point.
-    const std::vector<std::pair<std::string, int>> markers = {{"ph/h", 73}, {"ph/p/0", 55}, {"ph/p/1", 40}, {"ph/p/2", 92}};
+    const std::vector<std::pair<std::string, int>> markers = {
+        {"ph/h", 73}, {"ph/p/0", 55}, {"ph/p/1", 40}, {"ph/p/2", 92}};
     for (const auto& [path, id] : markers) {
         const json* marker = At(*info, path);
         ASSERT_NE(marker, nullptr) << path;
@@ -159,7 +165,8 @@ TEST_F(MapGen, BrokenInputsFailWithAMessageAndWriteNothing) {
     const std::vector<Case> cases = {
         {"a point on map 33", [](Inputs& in) { in.table = Replace(in.table, "\t1\t0\t1\t", "\t33\t0\t1\t"); },
          "not 1 to 32"},
-        {"a point id twice", [](Inputs& in) { in.table = Replace(in.table, "\n2\t", "\n1\t"); }, "appears twice"},
+        {"a point id twice", [](Inputs& in) { in.table = Replace(in.table, "\n2\t", "\n1\t"); },
+         "appears twice"},
         {"a map without points",
          [](Inputs& in) {
              std::stringstream lines(in.table);
@@ -175,17 +182,21 @@ TEST_F(MapGen, BrokenInputsFailWithAMessageAndWriteNothing) {
              in.table = kept;
          },
          "map 32 has no points"},
-        {"a cell that is no number", [](Inputs& in) { in.table = Replace(in.table, "\t1\t0\t1\t", "\tone\t0\t1\t"); },
-         "SceneConfig.tsv"},
-        {"the hospital's point missing", [](Inputs& in) { in.table = Replace(in.table, "\n73\t", "\n173\t"); },
-         "point 73"},
+        {"a cell that is no number",
+         [](Inputs& in) { in.table = Replace(in.table, "\t1\t0\t1\t", "\tone\t0\t1\t"); }, "SceneConfig.tsv"},
+        {"the hospital's point missing",
+         [](Inputs& in) { in.table = Replace(in.table, "\n73\t", "\n173\t"); }, "point 73"},
         {"a map placed outside the bounds",
-         [](Inputs& in) { in.plan = Replace(in.plan, "\"at\": [0, 270]", "\"at\": [0, 290]"); }, "outside the bounds"},
-        {"a map without a place", [](Inputs& in) { in.plan = Replace(in.plan, "\"32\":", "\"33\":"); }, "map \"33\""},
-        {"an unknown terrain", [](Inputs& in) { in.plan = Replace(in.plan, "\"airfield\"", "\"lava\""); }, "terrain"},
+         [](Inputs& in) { in.plan = Replace(in.plan, "\"at\": [0, 270]", "\"at\": [0, 290]"); },
+         "outside the bounds"},
+        {"a map without a place", [](Inputs& in) { in.plan = Replace(in.plan, "\"32\":", "\"33\":"); },
+         "map \"33\""},
+        {"an unknown terrain", [](Inputs& in) { in.plan = Replace(in.plan, "\"airfield\"", "\"lava\""); },
+         "terrain"},
         {"a neighbour that is no map", [](Inputs& in) { in.nodes = Replace(in.nodes, "[2, 3]", "[2, 40]"); },
          "opens map 40"},
-        {"a panel without the map layer", [](Inputs& in) { in.panel = Replace(in.panel, "\"name\": \"info\"", "\"name\": \"inf\""); },
+        {"a panel without the map layer",
+         [](Inputs& in) { in.panel = Replace(in.panel, "\"name\": \"info\"", "\"name\": \"inf\""); },
          "map/info"},
         {"a node list that is no JSON", [](Inputs& in) { in.nodes = "[{"; }, "nodes.json"},
     };

@@ -23,7 +23,8 @@ constexpr int kGroundHeight = 58;
 constexpr int kMarkerLift = 20;
 
 const std::set<std::string>& Terrains() {
-    static const std::set<std::string> kinds = {"airfield", "city", "field", "forest", "industry", "river", "suburb"};
+    static const std::set<std::string> kinds = {"airfield", "city",  "field", "forest",
+                                                "industry", "river", "suburb"};
     return kinds;
 }
 
@@ -48,7 +49,8 @@ ordered_json Sprite(const std::string& sprite, int width, int height, int depth,
     return c;
 }
 
-ordered_json Object(const std::string& name, double x, double y, ordered_json components = ordered_json::array()) {
+ordered_json Object(const std::string& name, double x, double y,
+                    ordered_json components = ordered_json::array()) {
     ordered_json o;
     o["name"] = name;
     o["position"] = {x, y, 0};
@@ -121,9 +123,11 @@ std::map<int, Plan> ReadPlan(const json& plan) {
         p.x = IntOf(entry["at"][0], "map " + key + "'s x");
         p.y = IntOf(entry["at"][1], "map " + key + "'s y");
         if (p.x < x0 || p.x > x1 || p.y < y0 || p.y > y1)
-            Fail("map " + key + " at (" + std::to_string(p.x) + ", " + std::to_string(p.y) + ") lies outside the bounds");
+            Fail("map " + key + " at (" + std::to_string(p.x) + ", " + std::to_string(p.y) +
+                 ") lies outside the bounds");
         p.terrain = entry.value("terrain", std::string());
-        if (Terrains().count(p.terrain) == 0) Fail("map " + key + " has no known terrain (\"" + p.terrain + "\")");
+        if (Terrains().count(p.terrain) == 0)
+            Fail("map " + key + " has no known terrain (\"" + p.terrain + "\")");
         out[m] = p;
     }
     for (int m = 1; m <= WorldMapLayout::kMaps; ++m) {
@@ -201,7 +205,8 @@ ordered_json WorldMapLayout::Build(const ordered_json& panel, std::string_view s
     ordered_json out = panel;
     ordered_json& info = Need(out, "map/info");
     for (int m = 1; m <= kMaps; ++m) {
-        if (Child(info, std::to_string(m)) != nullptr) Fail("the panel already holds map group " + std::to_string(m));
+        if (Child(info, std::to_string(m)) != nullptr)
+            Fail("the panel already holds map group " + std::to_string(m));
     }
 
     std::map<int, std::pair<int, int>> where;  // point id -> position below map/info
@@ -211,14 +216,16 @@ ordered_json WorldMapLayout::Build(const ordered_json& panel, std::string_view s
         ordered_json group = Object(std::to_string(m), p.x, p.y);
         group["active"] = false;
         ordered_json kids = ordered_json::array();
-        kids.push_back(Object("ground", 0, 0, {Sprite("ground_" + p.terrain, kGroundWidth, kGroundHeight, 1)}));
+        kids.push_back(
+            Object("ground", 0, 0, {Sprite("ground_" + p.terrain, kGroundWidth, kGroundHeight, 1)}));
         for (const auto& [a, b] : roads) {
             if (a != m) continue;
             const Plan& q = places.at(b);
             const double dx = q.x - p.x;
             const double dy = q.y - p.y;
             const int length = static_cast<int>(std::lround(std::sqrt(dx * dx + dy * dy)));
-            ordered_json road = Object("road" + std::to_string(b), dx / 2, dy / 2, {Sprite("road", length, 8, 3)});
+            ordered_json road =
+                Object("road" + std::to_string(b), dx / 2, dy / 2, {Sprite("road", length, 8, 3)});
             road["components"][0]["spriteType"] = "Sliced";
             road["rotation"] = {0, 0, std::round(std::atan2(dy, dx) * 180.0 / kPi * 10) / 10};
             kids.push_back(std::move(road));
@@ -239,7 +246,9 @@ ordered_json WorldMapLayout::Build(const ordered_json& panel, std::string_view s
 
     auto place = [&](const std::string& path, int pointId) {
         auto it = where.find(pointId);
-        if (it == where.end()) Fail("the marker " + path + " stands over point " + std::to_string(pointId) + ", which no row has");
+        if (it == where.end())
+            Fail("the marker " + path + " stands over point " + std::to_string(pointId) +
+                 ", which no row has");
         Need(out, "map/info/ph/" + path)["position"] = {it->second.first, it->second.second + kMarkerLift, 0};
     };
     Need(out, "map/info/ph")["position"] = {0, 0, 0};
