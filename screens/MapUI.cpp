@@ -14,6 +14,7 @@
 #include "engine/ui/UISprite.h"
 #include "scene/HeroManager.h"
 #include "scene/HouseManager.h"
+#include "screens/DangerClass.h"
 #include "tables/Language.h"
 #include "ui/PanelManager.h"
 #include "ui/ScreenOpener.h"
@@ -47,18 +48,6 @@ int IdOf(const engine::GameObject* obj) {
 }
 
 }  // namespace
-
-const char* MapUI::DangerSprite(int dangerType) {
-    if (dangerType == 0) return "green";
-    if (dangerType == 1) return "yellow";
-    return "red";
-}
-
-int MapUI::DangerText(int dangerType) {
-    if (dangerType == 0) return Language::putong;
-    if (dangerType == 1) return Language::maoxian;
-    return Language::weixian;
-}
 
 void MapUI::Open(int _type) {
     type = _type;
@@ -152,7 +141,7 @@ void MapUI::initMap() {
             if (!s.BSafeHouse && HasStock(s)) {
                 uibase->AddClick(point->gameObject(), [this](engine::GameObject* go) { SceneItemClick(go); });
                 SetShown(point->Find("type/x"), !s.BSee);
-                SetSprite(mark, DangerSprite(s.Type));
+                SetSprite(mark, DangerClass::SpriteName(s.Type));
             } else {
                 SetShown(mark, false);
             }
@@ -377,8 +366,8 @@ void MapUI::ShowTip(int sceneid) {
     } else {
         ShowStock(bg, *s, true);
     }
-    SetSprite(tip->Find("bg/1/type"), DangerSprite(s->Type));
-    SetText(tip->Find("bg/1/type/Label"), Language::GetLanguage(DangerText(s->Type)));
+    SetSprite(tip->Find("bg/1/type"), DangerClass::SpriteName(s->Type));
+    SetText(tip->Find("bg/1/type/Label"), Language::GetLanguage(DangerClass::WordId(s->Type)));
     UpdateTipPos();
 }
 
@@ -414,8 +403,8 @@ void MapUI::ShowTaskTip(int sceneId) {
         SetShown(sprite, attack != 0);
         if (attack != 0) SetSprite(sprite, "p" + std::to_string(attack));
     }
-    SetSprite(tip->Find("bg/1/type"), DangerSprite(s->Type));
-    SetText(tip->Find("bg/1/type/Label"), Language::GetLanguage(DangerText(s->Type)));
+    SetSprite(tip->Find("bg/1/type"), DangerClass::SpriteName(s->Type));
+    SetText(tip->Find("bg/1/type/Label"), Language::GetLanguage(DangerClass::WordId(s->Type)));
     const std::string sp = Language::Type == 3 ? " " : "";
     SetText(tip->Find("bg/task"), "[u]" + t->GetTaskName() + "[/u] " +
                                       Language::GetLanguage(Language::shengyu) + sp + std::to_string(t->Day) +

@@ -74,10 +74,6 @@ public:
     void UpdateTipPos();
     void Update();
 
-    // The danger sprite and text id of a danger class.
-    static const char* DangerSprite(int dangerType);
-    static int DangerText(int dangerType);
-
 private:
     void initMap();
     void InitTaskShow();
