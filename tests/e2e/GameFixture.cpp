@@ -13,9 +13,11 @@
 #include "flow/LogicMainScene.h"
 #include "flow/ShelterSceneManagers.h"
 #include "flow/StepScreensUI.h"
+#include "platform/RewardedAdManager.h"
 #include "scene/ShelterSceneViews.h"
 #include "tables/DataManager.h"
 #include "tables/Language.h"
+#include "tests/platform/ScriptedAdSdk.h"
 #include "ui/LoadingUI.h"
 #include "world/GameData.h"
 #include "world/HeroData.h"
@@ -43,6 +45,10 @@ bool GameFixture::Launch(int screenWidth, int screenHeight) {
     driver_.reset();
     driver_ = std::make_unique<engine::TestDriver>(screenWidth, screenHeight);
     GameModule::Register();
+    // Videos are ready and rewarded only when a test says so.
+    auto sdk = std::make_unique<platform_test::ScriptedAdSdk>();
+    ads_ = sdk.get();
+    RewardedAdManager::SetSdk(std::move(sdk));
     views_ = std::make_unique<RecordingViews>();
     world_ = std::make_unique<WorldStandIns>();
     Seam<WorldScreens>::Set(world_.get());

@@ -32,6 +32,10 @@ public:
 // afresh in the same process (new driver, every process instance dropped, everything registered,
 // the stand-ins installed) and loads the first scene. A test fails on any error or exception
 // logged that its Expected does not name.
+namespace platform_test {
+class ScriptedAdSdk;
+}
+
 class GameFixture : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -72,6 +76,8 @@ protected:
     engine::TestDriver& driver() { return *driver_; }
     RecordingViews& views() { return *views_; }
     WorldStandIns& world() { return *world_; }
+    // The ad SDK the bridges drive: no video ready until a test sets `ready`.
+    platform_test::ScriptedAdSdk& ads() { return *ads_; }
 
 private:
     std::unique_ptr<engine::TempFolder> data_;
@@ -79,4 +85,5 @@ private:
     std::unique_ptr<engine::TestDriver> driver_;
     std::unique_ptr<RecordingViews> views_;
     std::unique_ptr<WorldStandIns> world_;
+    platform_test::ScriptedAdSdk* ads_ = nullptr;
 };

@@ -20,6 +20,7 @@
 #include "platform/RealNameCheck.h"
 #include "tables/Language.h"
 #include "tests/e2e/GameFixture.h"
+#include "tests/platform/ScriptedAdSdk.h"
 #include "ui/ChangeDayEffectUI.h"
 #include "ui/ChoiceLeaderUI.h"
 #include "ui/EndMovieUI.h"
@@ -322,9 +323,12 @@ TEST_F(TitleTest, LeaderStatesShowTheirMaskPortraitCaptionAndTip) {
 TEST_F(TitleTest, TheThirdVideoUnlocksLeaderThree) {
     ASSERT_TRUE(OpenLeaders([] { engine::Settings::SetInt("lader_3_ad", 2); }));
     ASSERT_TRUE(driver().Tap(kLeaders + "info/4/box"));
+    ads().ready = true;
     ASSERT_TRUE(driver().Tap(kLeaders + "choice/ok"));
+    EXPECT_EQ(ads().shows.size(), 1u);
     EXPECT_TRUE(driver().IsShown(kLeaders + "choice"));  // a video was asked for; nothing else
-    EXPECT_TRUE(ChoiceLeaderUI::Instance().AdBack());
+    ads().RewardFromThread();
+    driver().Step(2);
     EXPECT_TRUE(driver().ExpectText(kLeaders + "choice/ok/tip", "(3/3)"));
     EXPECT_FALSE(driver().IsShown(kLeaders + "choice"));
     EXPECT_FALSE(driver().IsShown(kLeaders + "info/4/mask"));
