@@ -34,6 +34,7 @@
 #include "scene/SceneModule.h"
 #include "scene/ShelterSceneViews.h"
 #include "screens/BattleUI.h"
+#include "screens/EventUI.h"
 #include "screens/MapUI.h"
 #include "screens/NightUI.h"
 #include "ui/ChoiceLeaderUI.h"
@@ -134,6 +135,7 @@ void RegisterSteps() {
 
 void RegisterScreens() {
     UILogicManager::Register(UILogicManager::GetUIName(EUILogicType::BattleUI), &BattleUI::Instance());
+    UILogicManager::Register(UILogicManager::GetUIName(EUILogicType::EventUI), &EventUI::Instance());
     UILogicManager::Register(UILogicManager::GetUIName(EUILogicType::NightUI), &NightUI::Instance());
     UILogicManager::Register(UILogicManager::GetUIName(EUILogicType::MapUI), &MapUI::Instance());
 }
@@ -144,7 +146,8 @@ void InstallSeams() {
     Seam<RunStarter>::Set(&MainSceneRunStarter::Instance());
     // The world's calls into the screens; those whose screen is not built log.
     Seam<WorldScreens>::Set(&GameplayScreens::Instance());
-    // The rewards' toast and the leader choice's video; EventUI.AdBack logs until its screen lands.
+    // The rewards' toast, the trader's and the leader choice's videos.
+    VelmarInterface::Hooks().EventUIAdBack = [] { EventUI::Instance().AdBack(); };
     VelmarInterface::Hooks().GreenToast = [](const std::string& text) {
         WorldScreensUI::Instance().PopWordUIPop(text, PopColor::Green);
     };

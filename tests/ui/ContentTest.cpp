@@ -57,7 +57,7 @@ TEST(Content, LayoutsHoldEveryPathTheScreensLookUp) {
             }
         }
     }
-    EXPECT_EQ(built, 18);
+    EXPECT_EQ(built, 19);
     engine::GameObject* word = Layout("PopWordUI")->transform()->Find(PopWordUI::kWordItem)->gameObject();
     EXPECT_NE(word->GetComponent<engine::TweenPosition>(), nullptr);
     EXPECT_NE(word->GetComponent<engine::TweenScale>(), nullptr);
