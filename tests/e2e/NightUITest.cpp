@@ -19,6 +19,7 @@
 #include "flow/GameRun.h"
 #include "flow/GameplayScreens.h"
 #include "flow/LogicMainScene.h"
+#include "screens/EventUI.h"
 #include "screens/NightUI.h"
 #include "tables/Language.h"
 #include "tests/e2e/GameFixture.h"
@@ -30,7 +31,6 @@
 #include "world/HouseData.h"
 #include "world/MapDataManager.h"
 #include "world/MapSceneData.h"
-#include "world/SafeHouseBattle.h"
 #include "world/TaskData.h"
 #include "world/WorldTypes.h"
 
@@ -46,16 +46,8 @@ GameData& Game() { return GameData::Instance(); }
 
 std::string L(int id) { return Language::GetLanguage(id); }
 
-// The game's own screens, but the event dialog (not built here) only records what it was asked.
-class EventUIRecorder : public GameplayScreens {
-public:
-    std::vector<std::string> calls;
-    void EventUIOpen(int type) override { calls.push_back("EventUI.Open " + std::to_string(type)); }
-    void EventUIOpenTask(int type, const std::shared_ptr<TaskData>& task) override {
-        calls.push_back("EventUI.Open " + std::to_string(type) + " " + std::to_string(task->SceneID));
-    }
-    void EventUIShopOpen(int shopindex) override { calls.push_back("EventUI.ShopOpen " + std::to_string(shopindex)); }
-};
+const std::string kEvent = "UIRoot_uipkg/Camera/UIParent/EventUI/";
+const std::string kBattle = "UIRoot_uipkg/Camera/UIParent/BattleUI";
 
 }  // namespace
 
@@ -84,7 +76,7 @@ protected:
         ASSERT_TRUE(GameRun::Instance().Live());
         ASSERT_TRUE(driver().RunUntilShown(kHud + "AnchorT/Label", 40));
         driver().Step(2);
-        Seam<WorldScreens>::Set(&events_);
+        Seam<WorldScreens>::Set(&GameplayScreens::Instance());
         // Only the values a test queues are scripted; every other draw comes from the seeded source.
         random_ = std::make_unique<engine::ScriptedRandom>(engine::Random::source());
     }
@@ -162,10 +154,26 @@ protected:
     // One more error line a test provokes on purpose.
     std::string allowed_;
 
+    // The event dialog is up (of that type and expedition), or gone.
+    ::testing::AssertionResult EventShown(int type, const std::shared_ptr<TaskData>& task = nullptr) {
+        auto up = driver().RunUntilShown(kEvent + "info", 40);
+        if (!up) return up;
+        if (EventUI::Instance().Type != type) return ::testing::AssertionFailure() << "event " << EventUI::Instance().Type;
+        if (task && EventUI::Instance().taskData != task) return ::testing::AssertionFailure() << "another expedition";
+        return ::testing::AssertionSuccess();
+    }
+    bool EventGone() { return driver().FindAny(kEvent + "info") == nullptr; }
+    // The playback runs to its end and its return action.
+    ::testing::AssertionResult PlayBattle() {
+        ::testing::AssertionResult shown = driver().RunUntilShown(kBattle + "/battle", 40);
+        if (!shown) return shown;
+        return driver().WaitFor("the playback ends", [this] { return driver().FindAny(kBattle + "/battle") == nullptr; },
+                                2400);
+    }
+
     int screenWidth_ = engine::TestDriver::kScreenWidth;
     int screenHeight_ = engine::TestDriver::kScreenHeight;
     LogicMainScene* main_ = nullptr;
-    EventUIRecorder events_;
     std::unique_ptr<engine::ScriptedRandom> random_;
 };
 
@@ -218,7 +226,7 @@ TEST_F(NightUITest, TheClockStartsASecondAfterTheBuildAndAQuietNightEndsWithNext
     EXPECT_TRUE(driver().IsShown(At("noEvent")));
     EXPECT_TRUE(driver().ExpectText(At("noEvent"), L(151)));
     EXPECT_EQ(Entries(), std::vector<std::string>{});
-    EXPECT_EQ(events_.calls, std::vector<std::string>{});
+    EXPECT_TRUE(EventGone());
     // The night's only draw was the attack's.
     ASSERT_EQ(random_->requests().size(), 1u);
     EXPECT_EQ(random_->requests()[0].min, 0);
@@ -430,18 +438,18 @@ TEST_F(NightUITest, RescueCallsHoldTheNightUntilTheListIsEmpty) {
     EXPECT_EQ(NightUI::Instance().CheckState, 0) << "the night waits for the calls";
 
     ASSERT_TRUE(driver().Tap(At("EventGrid/" + a + "/bg")));
-    EXPECT_EQ(events_.calls, std::vector<std::string>{"EventUI.Open 5 " + a});
     EXPECT_FALSE(driver().IsShown(At("EventGrid")));
-    NightUI::Instance().TaskAttackedBack();  // the rescue declined
+    ASSERT_TRUE(EventShown(Event_TeamRescue, first));
+    ASSERT_TRUE(driver().Tap(kEvent + "info/cancle"));  // the rescue declined
     EXPECT_TRUE(driver().IsShown(At("EventGrid")));
     driver().RunFor(1.0);
     EXPECT_EQ(NightUI::Instance().CheckState, 0) << "one call is still open";
     EXPECT_EQ(Entries(), std::vector<std::string>{b + " " + call});
 
     ASSERT_TRUE(driver().Tap(At("EventGrid/" + b + "/bg")));
-    EXPECT_EQ(events_.calls.back(), "EventUI.Open 5 " + b);
+    ASSERT_TRUE(EventShown(Event_TeamRescue, second));
     random_->Queue({1, 0, 0});  // no attack; both teams fail again in the countdown
-    NightUI::Instance().TaskAttackedBack();
+    ASSERT_TRUE(driver().Tap(kEvent + "info/cancle"));
     driver().Step(8);
     EXPECT_EQ(NightUI::Instance().CheckState, 0);
     EXPECT_TRUE(driver().WaitFor("the night goes on", [] { return NightUI::Instance().CheckState > 0; }, 4));
@@ -485,7 +493,8 @@ TEST_F(NightUITest, ACallForAMissingExpeditionIsLoggedAndSkipped) {
     random_->Queue(1);  // no attack
     ASSERT_TRUE(driver().Tap(At("EventGrid/" + id + "/bg")));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, allowed_));
-    EXPECT_EQ(events_.calls, std::vector<std::string>{});
+    driver().Step(2);
+    EXPECT_TRUE(EventGone());
     EXPECT_TRUE(driver().IsShown(At("EventGrid")));
     RunToNext();
     EXPECT_EQ(Entries(), std::vector<std::string>{});
@@ -500,12 +509,11 @@ TEST_F(NightUITest, TheShelterAttackAddsItsReport) {
     EndDay();
     ASSERT_TRUE(ClockEnds());
     driver().Step();
-    EXPECT_EQ(events_.calls, std::vector<std::string>{"EventUI.Open 6"});
+    ASSERT_TRUE(EventShown(Event_SafeHouseBattle));
     driver().RunFor(1.0);
-    EXPECT_EQ(NightUI::Instance().CheckState, 0);
-    // What the event dialog and the battle's return do.
-    SafeHouseBattle::Go();
-    NightUI::Instance().Run();
+    EXPECT_EQ(NightUI::Instance().CheckState, 0) << "the night waits for the dialog";
+    ASSERT_TRUE(driver().Tap(kEvent + "info/go"));
+    ASSERT_TRUE(PlayBattle());
     RunToNext();
     EXPECT_EQ(Entries(), std::vector<std::string>{"safe " + L(163) + " <查看>"});
     EXPECT_EQ(driver().FindAny(At("EventGrid/safe/icon"))->GetComponent<engine::UISprite>()->spriteName, "safe");
@@ -549,9 +557,9 @@ TEST_P(NightUIShotTest, TheNightListAndAReportAreDrawn) {
     ASSERT_TRUE(search);
     EndDay();
     ASSERT_TRUE(ClockEnds());
-    driver().Step();
-    SafeHouseBattle::Go();
-    NightUI::Instance().Run();
+    ASSERT_TRUE(EventShown(Event_SafeHouseBattle));
+    ASSERT_TRUE(driver().Tap(kEvent + "info/go"));
+    ASSERT_TRUE(PlayBattle());
     RunToNext();
     driver().Step(4);
     const std::string size = std::to_string(screenWidth_) + "x" + std::to_string(screenHeight_);
