@@ -236,6 +236,9 @@ TEST_F(NightUITest, TheClockStartsASecondAfterTheBuildAndAQuietNightEndsWithNext
 TEST_F(NightUITest, NextChangesTheDayOnceAfterTheFade) {
     StartRun();
     StrongGuard();
+    auto scout = Send(2, ETask_See, 1, 5000);
+    ASSERT_TRUE(scout);
+    const int scoutId = scout->HeroIDList[0];
     EndDay();
     random_->Queue(1);
     RunToNext();
@@ -252,6 +255,9 @@ TEST_F(NightUITest, NextChangesTheDayOnceAfterTheFade) {
     EXPECT_EQ(engine::Settings::GetInt("day1"), 2);
     EXPECT_EQ(driver().Sounds().CountOf("bg1_soundpkg"), 1u);
     EXPECT_TRUE(driver().ExpectText(kHud + "AnchorT/Label", "天数:2"));
+    // The team came home.
+    EXPECT_TRUE(Game().TaskDataList.empty());
+    EXPECT_EQ(Game().GetHeroDataByID(scoutId)->State, HState_null);
     driver().RunFor(2.0);
     EXPECT_EQ(Game().day, 2) << "one day per Next";
     // The HUD takes End Day again.
@@ -553,8 +559,8 @@ TEST_P(NightUIShotTest, TheNightListAndAReportAreDrawn) {
     Game().day = 6;
     auto search = Send(0, ETask_Search, 1, 5000);
     Send(2, ETask_See, 1, 5000);
-    Send(3, ETask_Call, 1, 5000);
-    ASSERT_TRUE(search);
+    auto call = Send(3, ETask_Call, 1, 5000);
+    ASSERT_TRUE(search && call);
     EndDay();
     ASSERT_TRUE(ClockEnds());
     ASSERT_TRUE(EventShown(Event_SafeHouseBattle));
@@ -581,6 +587,10 @@ TEST_P(NightUIShotTest, TheNightListAndAReportAreDrawn) {
     ASSERT_TRUE(driver().Tap(At("EventGrid/safe/bg")));
     driver().Step(4);
     ASSERT_TRUE(driver().Screenshot("/tmp/night-shelter-" + size + ".png"));
+    ASSERT_TRUE(driver().Tap(At("safebattle/okbtn")));
+    ASSERT_TRUE(driver().Tap(At("EventGrid/" + std::to_string(call->SceneID) + "/bg")));
+    driver().Step(4);
+    ASSERT_TRUE(driver().Screenshot("/tmp/night-recruit-" + size + ".png"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, NightUIShotTest,
