@@ -553,7 +553,7 @@ protected:
 };
 
 TEST_P(NightUIShotTest, TheNightListAndAReportAreDrawn) {
-    StartRun(3);
+    StartRun(screenWidth_ == 1280 ? 1 : 3);  // simplified Chinese at 16:9, English at 4:3
     Game().PlayerName = "Ann";
     StrongGuard();
     Game().day = 6;
