@@ -2,12 +2,14 @@
 
 #include <filesystem>
 #include <functional>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "core/Seam.h"
+#include "engine/core/DefaultRandom.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LogCapture.h"
 #include "engine/core/Random.h"
@@ -31,6 +33,7 @@
 #include "world/HouseData.h"
 #include "world/MapDataManager.h"
 #include "world/MapSceneData.h"
+#include "world/PassiveNight.h"
 #include "world/TaskData.h"
 #include "world/WorldTypes.h"
 
@@ -595,3 +598,40 @@ TEST_P(NightUIShotTest, TheNightListAndAReportAreDrawn) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, NightUIShotTest,
                          ::testing::Values(std::make_pair(1280, 720), std::make_pair(1024, 768)));
+
+// The night on the screen, with nothing to answer, goes through the rules in the same order as
+// the passive night the run tests play: the same draws and the same outcome from the same state.
+TEST_F(NightUITest, AQuietNightOnScreenPlaysAsThePassiveNight) {
+    StartRun();
+    StrongGuard();
+    ASSERT_TRUE(Send(0, ETask_Search, 1, 5000) && Send(2, ETask_See, 1, 5000) && Send(3, ETask_Call, 1, 5000) &&
+                Send(4, ETask_Search, 2, 5000));
+    ASSERT_TRUE(Game().Save());
+    struct Night {
+        std::vector<std::string> draws;
+        std::vector<uint8_t> run;
+    };
+    auto play = [&](const std::function<void()>& night) {
+        random_.reset();
+        engine::DefaultRandom seeded(2027u);
+        engine::ScriptedRandom recorder(&seeded);
+        night();
+        Night out;
+        for (const auto& r : recorder.requests())
+            out.draws.push_back(std::to_string(r.min) + "," + std::to_string(r.max));
+        out.run = Game().Serialize();
+        return out;
+    };
+    const Night screen = play([&] {
+        EndDay();
+        RunToNext();
+    });
+    Game().Clear();
+    MapDataManager::Instance().ClearData();
+    GameEventManager::Instance().InitGame();
+    ASSERT_TRUE(Game().Load());
+    const Night passive = play([] { PassiveNight::Play(); });
+    EXPECT_FALSE(passive.draws.empty());
+    EXPECT_EQ(screen.draws, passive.draws);
+    EXPECT_EQ(screen.run, passive.run);
+}
