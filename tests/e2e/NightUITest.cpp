@@ -11,6 +11,7 @@
 #include "core/Seam.h"
 #include "engine/core/DefaultRandom.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/core/LogCapture.h"
 #include "engine/core/Random.h"
 #include "engine/core/ScriptedRandom.h"
@@ -273,14 +274,14 @@ TEST_F(NightUITest, OpenWhileTheNightIsUpStartsANewNightOnANewPanel) {
     StartRun();
     StrongGuard();
     EndDay();
-    engine::GameObject* first = engine::GameObject::Find(kNight.substr(0, kNight.size() - 1));
-    ASSERT_NE(first, nullptr);
+    engine::Ref<engine::GameObject> first(engine::GameObject::Find(kNight.substr(0, kNight.size() - 1)));
+    ASSERT_TRUE(first);
     driver().Step(16);
     NightUI::Instance().Open();
     driver().Step(2);
     engine::GameObject* second = engine::GameObject::Find(kNight.substr(0, kNight.size() - 1));
     ASSERT_NE(second, nullptr);
-    EXPECT_NE(second, first);
+    EXPECT_FALSE(first) << "the first panel is gone";
     int panels = 0;
     for (engine::Transform* child : second->transform()->parent()->children())
         panels += child->gameObject()->name() == "NightUI";
@@ -290,6 +291,20 @@ TEST_F(NightUITest, OpenWhileTheNightIsUpStartsANewNightOnANewPanel) {
     EXPECT_EQ(NightUI::Instance().gameObject.get(), second);
     driver().Step(24);
     EXPECT_TRUE(driver().ExpectText(At("TimeLabel"), "01:00"));
+    random_->Queue(1);
+    RunToNext();
+
+    // Closed and opened again in one frame: the closing panel goes, the new one keeps its handles.
+    engine::Ref<engine::GameObject> closing(second);
+    NightUI::Instance().CloseUI();
+    NightUI::Instance().Open();
+    ASSERT_TRUE(driver().WaitFor("a third panel", [&] {
+        return !closing && engine::GameObject::Find(kNight.substr(0, kNight.size() - 1)) != nullptr;
+    }, 8));
+    driver().Step();
+    ASSERT_TRUE(NightUI::Instance().TimeLabel);
+    EXPECT_TRUE(driver().ExpectText(At("TimeLabel"), "01:00"));
+    EXPECT_EQ(NightUI::Instance().CheckState, -1);
     random_->Queue(1);
     RunToNext();
     EXPECT_TRUE(driver().Tap(At("AnchorB/Next")));
