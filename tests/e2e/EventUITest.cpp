@@ -19,6 +19,7 @@
 #include "platform/RewardedAdManager.h"
 #include "screens/BattleUI.h"
 #include "screens/EventUI.h"
+#include "screens/MapUI.h"
 #include "screens/NightUI.h"
 #include "screens/SetTeamUI.h"
 #include "scene/Hero.h"
@@ -540,6 +541,10 @@ TEST_F(EventUITest, FinalRescueNeedsSevenMembersAndFifteenHundredAttack) {
         bool won;
     };
     const std::vector<Case> cases = {{6, 3000, false}, {7, 1499, false}, {7, 1500, true}};
+    // The call comes once the last map is open: its point is on the night's map.
+    MapDataManager::Instance().OpenMap(32);
+    MapUI::Instance().Open(2);
+    driver().Step(4);
     int next = 800;
     NightOverPoint(kFinalPoint);
     for (const Case& c : cases) {

@@ -2,13 +2,16 @@
 
 #include <filesystem>
 #include <functional>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "core/Seam.h"
+#include "engine/core/DefaultRandom.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/core/LogCapture.h"
 #include "engine/core/Random.h"
 #include "engine/core/ScriptedRandom.h"
@@ -19,6 +22,7 @@
 #include "flow/GameRun.h"
 #include "flow/GameplayScreens.h"
 #include "flow/LogicMainScene.h"
+#include "screens/EventUI.h"
 #include "screens/NightUI.h"
 #include "tables/Language.h"
 #include "tests/e2e/GameFixture.h"
@@ -30,7 +34,7 @@
 #include "world/HouseData.h"
 #include "world/MapDataManager.h"
 #include "world/MapSceneData.h"
-#include "world/SafeHouseBattle.h"
+#include "world/PassiveNight.h"
 #include "world/TaskData.h"
 #include "world/WorldTypes.h"
 
@@ -46,16 +50,8 @@ GameData& Game() { return GameData::Instance(); }
 
 std::string L(int id) { return Language::GetLanguage(id); }
 
-// The game's own screens, but the event dialog (not built here) only records what it was asked.
-class EventUIRecorder : public GameplayScreens {
-public:
-    std::vector<std::string> calls;
-    void EventUIOpen(int type) override { calls.push_back("EventUI.Open " + std::to_string(type)); }
-    void EventUIOpenTask(int type, const std::shared_ptr<TaskData>& task) override {
-        calls.push_back("EventUI.Open " + std::to_string(type) + " " + std::to_string(task->SceneID));
-    }
-    void EventUIShopOpen(int shopindex) override { calls.push_back("EventUI.ShopOpen " + std::to_string(shopindex)); }
-};
+const std::string kEvent = "UIRoot_uipkg/Camera/UIParent/EventUI/";
+const std::string kBattle = "UIRoot_uipkg/Camera/UIParent/BattleUI";
 
 }  // namespace
 
@@ -84,7 +80,7 @@ protected:
         ASSERT_TRUE(GameRun::Instance().Live());
         ASSERT_TRUE(driver().RunUntilShown(kHud + "AnchorT/Label", 40));
         driver().Step(2);
-        Seam<WorldScreens>::Set(&events_);
+        Seam<WorldScreens>::Set(&GameplayScreens::Instance());
         // Only the values a test queues are scripted; every other draw comes from the seeded source.
         random_ = std::make_unique<engine::ScriptedRandom>(engine::Random::source());
     }
@@ -162,10 +158,26 @@ protected:
     // One more error line a test provokes on purpose.
     std::string allowed_;
 
+    // The event dialog is up (of that type and expedition), or gone.
+    ::testing::AssertionResult EventShown(int type, const std::shared_ptr<TaskData>& task = nullptr) {
+        auto up = driver().RunUntilShown(kEvent + "info", 40);
+        if (!up) return up;
+        if (EventUI::Instance().Type != type) return ::testing::AssertionFailure() << "event " << EventUI::Instance().Type;
+        if (task && EventUI::Instance().taskData != task) return ::testing::AssertionFailure() << "another expedition";
+        return ::testing::AssertionSuccess();
+    }
+    bool EventGone() { return driver().FindAny(kEvent + "info") == nullptr; }
+    // The playback runs to its end and its return action.
+    ::testing::AssertionResult PlayBattle() {
+        ::testing::AssertionResult shown = driver().RunUntilShown(kBattle + "/battle", 40);
+        if (!shown) return shown;
+        return driver().WaitFor("the playback ends", [this] { return driver().FindAny(kBattle + "/battle") == nullptr; },
+                                2400);
+    }
+
     int screenWidth_ = engine::TestDriver::kScreenWidth;
     int screenHeight_ = engine::TestDriver::kScreenHeight;
     LogicMainScene* main_ = nullptr;
-    EventUIRecorder events_;
     std::unique_ptr<engine::ScriptedRandom> random_;
 };
 
@@ -218,7 +230,7 @@ TEST_F(NightUITest, TheClockStartsASecondAfterTheBuildAndAQuietNightEndsWithNext
     EXPECT_TRUE(driver().IsShown(At("noEvent")));
     EXPECT_TRUE(driver().ExpectText(At("noEvent"), L(151)));
     EXPECT_EQ(Entries(), std::vector<std::string>{});
-    EXPECT_EQ(events_.calls, std::vector<std::string>{});
+    EXPECT_TRUE(EventGone());
     // The night's only draw was the attack's.
     ASSERT_EQ(random_->requests().size(), 1u);
     EXPECT_EQ(random_->requests()[0].min, 0);
@@ -228,6 +240,9 @@ TEST_F(NightUITest, TheClockStartsASecondAfterTheBuildAndAQuietNightEndsWithNext
 TEST_F(NightUITest, NextChangesTheDayOnceAfterTheFade) {
     StartRun();
     StrongGuard();
+    auto scout = Send(2, ETask_See, 1, 5000);
+    ASSERT_TRUE(scout);
+    const int scoutId = scout->HeroIDList[0];
     EndDay();
     random_->Queue(1);
     RunToNext();
@@ -244,6 +259,9 @@ TEST_F(NightUITest, NextChangesTheDayOnceAfterTheFade) {
     EXPECT_EQ(engine::Settings::GetInt("day1"), 2);
     EXPECT_EQ(driver().Sounds().CountOf("bg1_soundpkg"), 1u);
     EXPECT_TRUE(driver().ExpectText(kHud + "AnchorT/Label", "天数:2"));
+    // The team came home.
+    EXPECT_TRUE(Game().TaskDataList.empty());
+    EXPECT_EQ(Game().GetHeroDataByID(scoutId)->State, HState_null);
     driver().RunFor(2.0);
     EXPECT_EQ(Game().day, 2) << "one day per Next";
     // The HUD takes End Day again.
@@ -256,14 +274,14 @@ TEST_F(NightUITest, OpenWhileTheNightIsUpStartsANewNightOnANewPanel) {
     StartRun();
     StrongGuard();
     EndDay();
-    engine::GameObject* first = engine::GameObject::Find(kNight.substr(0, kNight.size() - 1));
-    ASSERT_NE(first, nullptr);
+    engine::Ref<engine::GameObject> first(engine::GameObject::Find(kNight.substr(0, kNight.size() - 1)));
+    ASSERT_TRUE(first);
     driver().Step(16);
     NightUI::Instance().Open();
     driver().Step(2);
     engine::GameObject* second = engine::GameObject::Find(kNight.substr(0, kNight.size() - 1));
     ASSERT_NE(second, nullptr);
-    EXPECT_NE(second, first);
+    EXPECT_FALSE(first) << "the first panel is gone";
     int panels = 0;
     for (engine::Transform* child : second->transform()->parent()->children())
         panels += child->gameObject()->name() == "NightUI";
@@ -273,6 +291,20 @@ TEST_F(NightUITest, OpenWhileTheNightIsUpStartsANewNightOnANewPanel) {
     EXPECT_EQ(NightUI::Instance().gameObject.get(), second);
     driver().Step(24);
     EXPECT_TRUE(driver().ExpectText(At("TimeLabel"), "01:00"));
+    random_->Queue(1);
+    RunToNext();
+
+    // Closed and opened again in one frame: the closing panel goes, the new one keeps its handles.
+    engine::Ref<engine::GameObject> closing(second);
+    NightUI::Instance().CloseUI();
+    NightUI::Instance().Open();
+    ASSERT_TRUE(driver().WaitFor("a third panel", [&] {
+        return !closing && engine::GameObject::Find(kNight.substr(0, kNight.size() - 1)) != nullptr;
+    }, 8));
+    driver().Step();
+    ASSERT_TRUE(NightUI::Instance().TimeLabel);
+    EXPECT_TRUE(driver().ExpectText(At("TimeLabel"), "01:00"));
+    EXPECT_EQ(NightUI::Instance().CheckState, -1);
     random_->Queue(1);
     RunToNext();
     EXPECT_TRUE(driver().Tap(At("AnchorB/Next")));
@@ -430,18 +462,18 @@ TEST_F(NightUITest, RescueCallsHoldTheNightUntilTheListIsEmpty) {
     EXPECT_EQ(NightUI::Instance().CheckState, 0) << "the night waits for the calls";
 
     ASSERT_TRUE(driver().Tap(At("EventGrid/" + a + "/bg")));
-    EXPECT_EQ(events_.calls, std::vector<std::string>{"EventUI.Open 5 " + a});
     EXPECT_FALSE(driver().IsShown(At("EventGrid")));
-    NightUI::Instance().TaskAttackedBack();  // the rescue declined
+    ASSERT_TRUE(EventShown(Event_TeamRescue, first));
+    ASSERT_TRUE(driver().Tap(kEvent + "info/cancle"));  // the rescue declined
     EXPECT_TRUE(driver().IsShown(At("EventGrid")));
     driver().RunFor(1.0);
     EXPECT_EQ(NightUI::Instance().CheckState, 0) << "one call is still open";
     EXPECT_EQ(Entries(), std::vector<std::string>{b + " " + call});
 
     ASSERT_TRUE(driver().Tap(At("EventGrid/" + b + "/bg")));
-    EXPECT_EQ(events_.calls.back(), "EventUI.Open 5 " + b);
+    ASSERT_TRUE(EventShown(Event_TeamRescue, second));
     random_->Queue({1, 0, 0});  // no attack; both teams fail again in the countdown
-    NightUI::Instance().TaskAttackedBack();
+    ASSERT_TRUE(driver().Tap(kEvent + "info/cancle"));
     driver().Step(8);
     EXPECT_EQ(NightUI::Instance().CheckState, 0);
     EXPECT_TRUE(driver().WaitFor("the night goes on", [] { return NightUI::Instance().CheckState > 0; }, 4));
@@ -485,7 +517,8 @@ TEST_F(NightUITest, ACallForAMissingExpeditionIsLoggedAndSkipped) {
     random_->Queue(1);  // no attack
     ASSERT_TRUE(driver().Tap(At("EventGrid/" + id + "/bg")));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, allowed_));
-    EXPECT_EQ(events_.calls, std::vector<std::string>{});
+    driver().Step(2);
+    EXPECT_TRUE(EventGone());
     EXPECT_TRUE(driver().IsShown(At("EventGrid")));
     RunToNext();
     EXPECT_EQ(Entries(), std::vector<std::string>{});
@@ -500,12 +533,11 @@ TEST_F(NightUITest, TheShelterAttackAddsItsReport) {
     EndDay();
     ASSERT_TRUE(ClockEnds());
     driver().Step();
-    EXPECT_EQ(events_.calls, std::vector<std::string>{"EventUI.Open 6"});
+    ASSERT_TRUE(EventShown(Event_SafeHouseBattle));
     driver().RunFor(1.0);
-    EXPECT_EQ(NightUI::Instance().CheckState, 0);
-    // What the event dialog and the battle's return do.
-    SafeHouseBattle::Go();
-    NightUI::Instance().Run();
+    EXPECT_EQ(NightUI::Instance().CheckState, 0) << "the night waits for the dialog";
+    ASSERT_TRUE(driver().Tap(kEvent + "info/go"));
+    ASSERT_TRUE(PlayBattle());
     RunToNext();
     EXPECT_EQ(Entries(), std::vector<std::string>{"safe " + L(163) + " <查看>"});
     EXPECT_EQ(driver().FindAny(At("EventGrid/safe/icon"))->GetComponent<engine::UISprite>()->spriteName, "safe");
@@ -539,19 +571,19 @@ protected:
 };
 
 TEST_P(NightUIShotTest, TheNightListAndAReportAreDrawn) {
-    StartRun(3);
+    StartRun(screenWidth_ == 1280 ? 1 : 3);  // simplified Chinese at 16:9, English at 4:3
     Game().PlayerName = "Ann";
     StrongGuard();
     Game().day = 6;
     auto search = Send(0, ETask_Search, 1, 5000);
     Send(2, ETask_See, 1, 5000);
-    Send(3, ETask_Call, 1, 5000);
-    ASSERT_TRUE(search);
+    auto call = Send(3, ETask_Call, 1, 5000);
+    ASSERT_TRUE(search && call);
     EndDay();
     ASSERT_TRUE(ClockEnds());
-    driver().Step();
-    SafeHouseBattle::Go();
-    NightUI::Instance().Run();
+    ASSERT_TRUE(EventShown(Event_SafeHouseBattle));
+    ASSERT_TRUE(driver().Tap(kEvent + "info/go"));
+    ASSERT_TRUE(PlayBattle());
     RunToNext();
     driver().Step(4);
     const std::string size = std::to_string(screenWidth_) + "x" + std::to_string(screenHeight_);
@@ -573,7 +605,48 @@ TEST_P(NightUIShotTest, TheNightListAndAReportAreDrawn) {
     ASSERT_TRUE(driver().Tap(At("EventGrid/safe/bg")));
     driver().Step(4);
     ASSERT_TRUE(driver().Screenshot("/tmp/night-shelter-" + size + ".png"));
+    ASSERT_TRUE(driver().Tap(At("safebattle/okbtn")));
+    ASSERT_TRUE(driver().Tap(At("EventGrid/" + std::to_string(call->SceneID) + "/bg")));
+    driver().Step(4);
+    ASSERT_TRUE(driver().Screenshot("/tmp/night-recruit-" + size + ".png"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, NightUIShotTest,
                          ::testing::Values(std::make_pair(1280, 720), std::make_pair(1024, 768)));
+
+// The night on the screen, with nothing to answer, goes through the rules in the same order as
+// the passive night the run tests play: the same draws and the same outcome from the same state.
+TEST_F(NightUITest, AQuietNightOnScreenPlaysAsThePassiveNight) {
+    StartRun();
+    StrongGuard();
+    ASSERT_TRUE(Send(0, ETask_Search, 1, 5000) && Send(2, ETask_See, 1, 5000) && Send(3, ETask_Call, 1, 5000) &&
+                Send(4, ETask_Search, 2, 5000));
+    ASSERT_TRUE(Game().Save());
+    struct Night {
+        std::vector<std::string> draws;
+        std::vector<uint8_t> run;
+    };
+    auto play = [&](const std::function<void()>& night) {
+        random_.reset();
+        engine::DefaultRandom seeded(2027u);
+        engine::ScriptedRandom recorder(&seeded);
+        night();
+        Night out;
+        for (const auto& r : recorder.requests())
+            out.draws.push_back(std::to_string(r.min) + "," + std::to_string(r.max));
+        out.run = Game().Serialize();
+        return out;
+    };
+    const Night screen = play([&] {
+        EndDay();
+        RunToNext();
+    });
+    Game().Clear();
+    MapDataManager::Instance().ClearData();
+    GameEventManager::Instance().InitGame();
+    ASSERT_TRUE(Game().Load());
+    const Night passive = play([] { PassiveNight::Play(); });
+    EXPECT_FALSE(passive.draws.empty());
+    EXPECT_EQ(screen.draws, passive.draws);
+    EXPECT_EQ(screen.run, passive.run);
+}
