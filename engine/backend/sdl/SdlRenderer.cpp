@@ -27,6 +27,13 @@ SDL_FRect ToFRect(const DrawRect& r) {
     return SDL_FRect{r.x, r.y, r.w, r.h};
 }
 
+// Edges on whole pixels, so that pieces meeting at a fractional edge (a sliced sprite shown at a
+// scale) share it instead of leaving a gap where each was rounded on its own.
+SDL_FRect ToPixelRect(const DrawRect& r) {
+    const float x0 = std::round(r.x), y0 = std::round(r.y);
+    return SDL_FRect{x0, y0, std::round(r.x + r.w) - x0, std::round(r.y + r.h) - y0};
+}
+
 constexpr size_t kMaxCachedTexts = 1024;
 
 bool IsTurned(const DrawCommand& c) {
@@ -183,7 +190,7 @@ void SdlRenderer::DrawImage(const DrawCommand& c) {
     SDL_SetTextureColorMod(tex, ToByte(c.color.r), ToByte(c.color.g), ToByte(c.color.b));
     SDL_SetTextureAlphaMod(tex, ToByte(c.color.a));
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-    SDL_FRect dst = ToFRect(c.rect);
+    SDL_FRect dst = IsTurned(c) ? ToFRect(c.rect) : ToPixelRect(c.rect);
     SDL_FPoint center = Center(c, dst.x, dst.y);
     SDL_Rect src{static_cast<int>(c.source.x), static_cast<int>(c.source.y), static_cast<int>(c.source.w),
                  static_cast<int>(c.source.h)};

@@ -165,6 +165,34 @@ TEST_F(SdlRendererTest, TurnedBarsLandOffTheirUnturnedRectangles) {
     SDL_FreeSurface(s);
 }
 
+// Pictures meeting at a fractional edge (the pieces of a sliced sprite shown at a scale) leave no
+// gap column between them.
+TEST_F(SdlRendererTest, PicturesMeetingAtAFractionalEdgeLeaveNoGap) {
+    TempFolder dir;
+    std::string png = WhitePng(dir);
+    ASSERT_FALSE(png.empty());
+    sdl_ = std::make_unique<SdlRenderer>(renderer_);
+    DrawList list;
+    list.clear = {0, 0, 0, 1};
+    DrawCommand left;
+    left.kind = DrawCommand::Kind::Image;
+    left.image = png;
+    left.rect = {10.6f, 10.6f, 20.6f, 20.6f};
+    left.color = {1, 1, 1, 1};
+    DrawCommand right = left;
+    right.rect = {31.2f, 10.6f, 20.6f, 20.6f};
+    DrawCommand below = left;
+    below.rect = {10.6f, 31.2f, 20.6f, 20.6f};
+    list.commands = {left, right, below};
+    sdl_->Render(list);
+
+    SDL_Surface* s = sdl_->ReadPixels();
+    ASSERT_NE(s, nullptr);
+    for (int x = 12; x < 50; ++x) EXPECT_EQ(Pixel(s, x, 20).r, 255) << "column " << x;
+    for (int y = 12; y < 50; ++y) EXPECT_EQ(Pixel(s, 20, y).r, 255) << "row " << y;
+    SDL_FreeSurface(s);
+}
+
 TEST_F(SdlRendererTest, HalfRadialFillDrawsOnlyTheSweptHalf) {
     TempFolder dir;
     std::string png = WhitePng(dir);
