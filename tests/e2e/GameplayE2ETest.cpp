@@ -1,25 +1,43 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/ScriptedRandom.h"
+#include "engine/core/Transform.h"
 #include "engine/render/CharacterRig.h"
 #include "engine/testing/Scenario.h"
 #include "engine/testing/ScenarioStep.h"
+#include "engine/testing/TapTarget.h"
 #include "engine/testing/TestDriver.h"
 #include "engine/ui/UITexture.h"
 #include "flow/GameRun.h"
 #include "scene/GameCamera.h"
 #include "scene/Hero.h"
 #include "scene/HeroManager.h"
+#include "scene/House.h"
+#include "scene/HouseManager.h"
+#include "screens/NightUI.h"
 #include "tables/Language.h"
-#include "tests/e2e/GameFixture.h"
+#include "tests/e2e/ShelterDayFixture.h"
 #include "tests/e2e/JourneySteps.h"
 #include "world/EquipItem.h"
 #include "world/GameData.h"
 #include "world/HeroData.h"
+#include "world/HouseData.h"
+#include "world/MapDataManager.h"
+#include "world/MapSceneData.h"
+#include "world/TaskData.h"
+#include "world/TrapManager.h"
+#include "world/WorldTypes.h"
 
 namespace {
 
@@ -30,6 +48,23 @@ const std::string kSheet = "UIRoot_uipkg/Camera/UIParent/HeroInfoUI/";
 const std::string kPicker = "UIRoot_uipkg/Camera/UIParent/SelectEquipUI/";
 constexpr const char* kSurvivorModel = "MapRoot_uipkg/heros/herobase/Hero_modelpkg";
 constexpr int kRiotHelmet = 30;
+const std::string kUI = "UIRoot_uipkg/Camera/UIParent/";
+const std::string kAction = "UIRoot_uipkg/Camera/action/Action";
+const std::string kGuardRoom = kUI + "SafeHouseDefenceUI/";
+const std::string kRoomChoice = kUI + "BuildChoiceUI/";
+const std::string kBuilders = kUI + "BuildHouseUI/";
+const std::string kRoom = kUI + "HouseFuncUI/";
+const std::string kHeroPicker = kUI + "ChoiceHeroUI/";
+const std::string kMap = kUI + "MapUI/";
+const std::string kTask = kUI + "ChoiceTaskUI/";
+const std::string kTeam = kUI + "SetTeamUI/";
+const std::string kBox = kUI + "MessageBoxUI/";
+const std::string kNight = kUI + "NightUI/";
+const std::string kEvent = kUI + "EventUI/";
+const std::string kBattle = kUI + "BattleUI";
+constexpr int kDefenceRoom = 10;
+constexpr int kWorkshopRoom = 11;
+constexpr int kWorkshopType = 1;  // first in the room choice's grid
 
 GameData& Game() {
     return GameData::Instance();
@@ -43,22 +78,117 @@ Hero* FirstActor(engine::TestDriver& d) {
     return nullptr;
 }
 
+// What a step of the day may change, by name: stores, rooms, survivors' duties and gear, traps,
+// expeditions.
+std::map<std::string, int> RunState() {
+    GameData& g = Game();
+    std::map<std::string, int> s = {{"happy", g.happy},
+                                    {"metal", g.metal},
+                                    {"food", g.food},
+                                    {"day", g.day},
+                                    {"traps", TrapManager::Instance().GetAllTrapNum()},
+                                    {"expeditions", static_cast<int>(g.TaskDataList.size())},
+                                    {"survivors", static_cast<int>(g.HeroDataList.size())}};
+    for (const auto& h : g.HeroDataList) {
+        const std::string id = "survivor " + std::to_string(h->ID);
+        s[id + " duty"] = h->State;
+        s[id + " room"] = h->HouseID;
+        s[id + " busy"] = h->AP;
+        s[id + " helmet"] = h->EquipID1;
+        s[id + " weapon"] = h->EquipID2;
+    }
+    for (const auto& r : g.HouseDataList) {
+        const std::string id = "room " + std::to_string(r->ID);
+        s[id + " type"] = r->HouseType;
+        s[id + " people"] = static_cast<int>(r->HeroIDList.size());
+    }
+    return s;
+}
+
+std::set<std::string> Changed(const std::map<std::string, int>& before, const std::map<std::string, int>& after) {
+    std::set<std::string> out;
+    for (const auto& [k, v] : after) {
+        auto it = before.find(k);
+        if (it == before.end() || it->second != v) out.insert(k);
+    }
+    for (const auto& [k, v] : before)
+        if (after.find(k) == after.end()) out.insert(k);
+    return out;
+}
+
+std::string Names(const std::set<std::string>& names) {
+    std::string out;
+    for (const auto& n : names) out += (out.empty() ? "" : ", ") + n;
+    return out;
+}
+
+std::vector<char> FileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string Survivor(int id) {
+    return "survivor " + std::to_string(id);
+}
+
 }  // namespace
 
 // Days of the run played through the shipped screens from the title, checking the run's state at
 // each step.
-class GameplayE2ETest : public GameFixture {
+class GameplayE2ETest : public ShelterDayFixture {
 protected:
-    bool Expected(const std::string& message) const override { return message.rfind("dangelvalue=", 0) == 0; }
+
+    // Notes the run's state and its save file as they are now.
+    ScenarioStep Mark(std::string what) {
+        return J::Expect(std::move(what), [this] {
+            mark_ = RunState();
+            saved_ = FileBytes(SlotPath());
+            return !saved_.empty();
+        });
+    }
+    // Exactly the named parts changed since the last mark, and the save file did not.
+    ScenarioStep Changes(std::string what, std::function<std::set<std::string>()> expected) {
+        return ScenarioStep::Check(std::move(what), [this, expected](engine::TestDriver&) -> ::testing::AssertionResult {
+            const auto now = RunState();
+            const auto changed = Changed(mark_, now);
+            const auto want = expected();
+            mark_ = now;
+            if (changed != want)
+                return ::testing::AssertionFailure() << "changed: " << Names(changed) << "; expected: " << Names(want);
+            if (FileBytes(SlotPath()) != saved_) return ::testing::AssertionFailure() << "the save was written";
+            return ::testing::AssertionSuccess();
+        });
+    }
+    // Taps the room's action button, the view dragged along if it is off screen, and waits for the
+    // panel's widget (below the panels' root).
+    std::vector<ScenarioStep> OpenRoom(int room, const std::string& widget) {
+        return {ScenarioStep::Check("open room " + std::to_string(room),
+                                    [this, room, widget](engine::TestDriver&) { return TapRoom(room, widget); })};
+    }
+    static ScenarioStep Gone(const std::string& panel) {
+        return ScenarioStep::RunUntil(
+            panel + " closes", [panel] { return engine::GameObject::Find(panel) == nullptr; }, 80);
+    }
+
+    std::map<std::string, int> mark_;
+    std::vector<char> saved_;
 };
 
-// A new game, the intro and the HUD; the day's gear: a survivor tapped in the shelter gets the
-// store's riot helmet through its sheet and the picker, and the menu shows it worn.
+// A new game from the title and its first day played through the screens: a guard posted in the
+// defence room, a workshop built by three builders, a trap made there, a helmet put on through the
+// survivor sheet, a team sent from the map; End Day, the night with the team's call for help
+// declined and the shelter's attack fought, its reports, and Next to day 2 with the save written. Each step changes only
+// what it should, and nothing is saved until the day changes.
 TEST_F(GameplayE2ETest, AScriptedDay) {
     Language::Type = 1;
+    engine::Random::Seed(2718u);
     ASSERT_TRUE(LaunchAsShipped());
     std::shared_ptr<HeroData> hero;
     std::string slotPath;
+    int guard = 0, worker = 0, scout = 0, point = 0;
+    std::vector<int> builders;
+    size_t carDoors = 0;
+    std::unique_ptr<engine::ScriptedRandom> random;
     const auto steps = J::Script({
         J::NewGameSteps(),
         J::IntroEntered(),
@@ -78,6 +208,94 @@ TEST_F(GameplayE2ETest, AScriptedDay) {
                     return !HeroManager::Instance().HeroList.empty();
                 },
                 80),
+            Mark("the first morning"),
+        },
+        // A guard.
+        OpenRoom(kDefenceRoom, "SafeHouseDefenceUI/info/close"),
+        {
+            ScenarioStep::Check("the first idle survivor is posted",
+                                [&](engine::TestDriver& d) {
+                                    guard = Game().GetNullTaskHeroList().front()->ID;
+                                    return d.Tap(kGuardRoom + "info/ScrollViewr/Grid/" + std::to_string(guard) +
+                                                 "/Button");
+                                }),
+            ScenarioStep::Tap(kGuardRoom + "info/close"),
+            Gone(kGuardRoom + "info"),
+            Changes("one guard in the defence room",
+                    [&] {
+                        return std::set<std::string>{Survivor(guard) + " duty", Survivor(guard) + " room",
+                                                     "room 10 people"};
+                    }),
+            J::Expect("the guard stands in the defence room",
+                      [&] {
+                          return Game().GetDefenceHouseData()->HeroIDList == std::vector<int>{guard} &&
+                                 Game().GetHeroDataByID(guard)->State == HState_Defence;
+                      }),
+        },
+        // A workshop in the empty room, built by the three first idle survivors.
+        OpenRoom(kWorkshopRoom, "BuildChoiceUI/info/buildButton"),
+        {
+            ScenarioStep::Tap(kRoomChoice + "info/Grid/" + std::to_string(kWorkshopType)),
+            ScenarioStep::Tap(kRoomChoice + "info/buildButton"),
+            ScenarioStep::RunUntilShown(kBuilders + "info/team/ButtonGo", 20),
+            ScenarioStep::Wait(16),
+            J::Expect("the three first idle survivors are noted",
+                      [&] {
+                          builders.clear();
+                          for (const auto& h : Game().GetNullTaskHeroList()) builders.push_back(h->ID);
+                          if (builders.size() < 3) return false;
+                          builders.resize(3);
+                          return true;
+                      }),
+            ScenarioStep::Tap(kBuilders + "info/ButtonAutoSetTeam"),
+            ScenarioStep::Tap(kBuilders + "info/team/ButtonGo"),
+            Gone(kBuilders + "info"),
+            Gone(kRoomChoice + "info"),
+            Changes("the room typed and paid, its builders busy",
+                    [&] {
+                        std::set<std::string> c = {"happy", "metal", "room 11 type"};
+                        for (int id : builders) c.insert(Survivor(id) + " busy");
+                        return c;
+                    }),
+            J::Expect("a workshop for 30 morale and 50 metal",
+                      [] {
+                          return Game().GetHouseData(kWorkshopRoom)->HouseType == EHouseType_make &&
+                                 Game().happy == 60 && Game().metal == 40;
+                      }),
+            ScenarioStep::RunUntil(
+                "the room's build has played",
+                [] {
+                    auto view = HouseManager::Instance().GetHouse(kWorkshopRoom);
+                    return view != nullptr && view->houseType == EHouseType_make && view->BuildEffect.get() == nullptr;
+                },
+                400),
+        },
+        // A trap, made by the next idle survivor.
+        OpenRoom(kWorkshopRoom, "HouseFuncUI/close"),
+        {
+            ScenarioStep::Check("the workshop screen",
+                                [](engine::TestDriver& d) { return d.Screenshot("/tmp/e2e-day-room-1280x720.png"); }),
+            ScenarioStep::Tap(kRoom + "info/heros/0"),
+            ScenarioStep::RunUntilShown(kHeroPicker + "close", 40),
+            ScenarioStep::Wait(16),
+            ScenarioStep::Check("the picker lists the next idle survivor",
+                                [&](engine::TestDriver& d) {
+                                    worker = Game().GetNullTaskHeroList().front()->ID;
+                                    return d.Tap(kHeroPicker + "info/ScrollView/Grid/" + std::to_string(worker) +
+                                                 "/Button");
+                                }),
+            Gone(kHeroPicker + "info"),
+            ScenarioStep::Wait(16),
+            ScenarioStep::Tap(kRoom + "ok"),
+            Gone(kRoom + "info"),
+            Changes("one trap for 15 morale and 15 metal, its maker busy",
+                    [&] {
+                        return std::set<std::string>{"happy", "metal", "traps", Survivor(worker) + " busy"};
+                    }),
+            J::Expect("the stores after the trap", [] { return Game().happy == 45 && Game().metal == 25; }),
+        },
+        // The helmet, through the survivor sheet.
+        {
             ScenarioStep::Check("a survivor in view and a helmet in the store",
                                 [&](engine::TestDriver& d) -> ::testing::AssertionResult {
                                     Hero* actor = FirstActor(d);
@@ -89,6 +307,7 @@ TEST_F(GameplayE2ETest, AScriptedDay) {
                                     actor->SetPosition({-180, 0, 0});
                                     if (!Game().AddEquipItem(kRiotHelmet))
                                         return ::testing::AssertionFailure() << "no riot helmet";
+                                    mark_ = RunState();
                                     return ::testing::AssertionSuccess();
                                 }),
             ScenarioStep::Check("tap the survivor",
@@ -125,6 +344,8 @@ TEST_F(GameplayE2ETest, AScriptedDay) {
                 "the sheet closes", [] { return engine::GameObject::Find(kSheet + "info/close") == nullptr; },
                 40),
             J::Expect("the walkers walk again", [] { return HeroManager::Instance().BUpdate; }),
+            Changes("only the helmet changed",
+                    [&] { return std::set<std::string>{Survivor(hero->ID) + " helmet"}; }),
             ScenarioStep::Tap(J::kHud + "AnchorB/right/Button3"),
             ScenarioStep::RunUntilShown(J::kMenu + "close", 40),
             ScenarioStep::Wait(16),
@@ -142,7 +363,191 @@ TEST_F(GameplayE2ETest, AScriptedDay) {
                     return ::testing::AssertionFailure() << "the menu's helmet slot is empty";
                 }),
             ScenarioStep::Tap(J::kMenu + "close"),
+            Gone(J::kMenu + "info"),
+        },
+        // A team sent from the map: a point, a scouting task, the last idle survivor, go; the car leaves.
+        {
+            ScenarioStep::Tap(J::kHud + "AnchorB/right/Button1"),
+            ScenarioStep::RunUntilShown(kMap + "type1/close", 40),
+            ScenarioStep::Wait(16),
+            ScenarioStep::Check("the day map",
+                                [](engine::TestDriver& d) { return d.Screenshot("/tmp/e2e-day-map-1280x720.png"); }),
+            ScenarioStep::Check("an unscouted point in reach is tapped",
+                                [&](engine::TestDriver& d) -> ::testing::AssertionResult {
+                                    MapDataManager& maps = MapDataManager::Instance();
+                                    for (int m : maps.MapOpenIDList) {
+                                        for (const auto& s : maps.GetSceneDataListByMapId(m)) {
+                                            if (s->BSafeHouse || s->BSee) continue;
+                                            const std::string path = kMap + "map/info/" + std::to_string(s->MapID) +
+                                                                     "/" + std::to_string(s->ID);
+                                            auto target = engine::TapTarget::Widget(d.FindAny(path), path);
+                                            if (!target.placed() || !target.Reached()) continue;
+                                            point = s->ID;
+                                            return d.Tap(path);
+                                        }
+                                    }
+                                    return ::testing::AssertionFailure() << "no unscouted point in reach";
+                                }),
+            ScenarioStep::RunUntilShown(kTask + "info/1", 20),
+            ScenarioStep::Wait(16),
+            ScenarioStep::Tap(kTask + "info/1"),
+            ScenarioStep::Check("the team selection, past any confirmation",
+                                [](engine::TestDriver& d) -> ::testing::AssertionResult {
+                                    d.RunUntil(
+                                        [&] {
+                                            return d.IsShown(kTeam + "info/team/ButtonGo") ||
+                                                   d.IsShown(kBox + "ButtonConfim");
+                                        },
+                                        20);
+                                    if (d.IsShown(kBox + "ButtonConfim")) {
+                                        auto ok = d.Tap(kBox + "ButtonConfim");
+                                        if (!ok) return ok;
+                                    }
+                                    auto shown = d.RunUntilShown(kTeam + "info/team/ButtonGo", 20);
+                                    if (!shown) return shown;
+                                    d.RunFor(0.5);
+                                    return ::testing::AssertionSuccess();
+                                }),
+            ScenarioStep::Check("the last idle survivor joins the team",
+                                [&](engine::TestDriver& d) -> ::testing::AssertionResult {
+                                    const auto idle = Game().GetNullTaskHeroList();
+                                    if (idle.size() != 1)
+                                        return ::testing::AssertionFailure() << idle.size() << " idle survivors";
+                                    scout = idle.front()->ID;
+                                    return d.Tap(kTeam + "info/ScrollViewr/Grid/" + std::to_string(scout) + "/Button");
+                                }),
+            ScenarioStep::Tap(kTeam + "info/team/ButtonGo"),
+            Gone(kTeam + "info"),
+            Gone(kTask + "info"),
+            Changes("one expedition with its survivor away",
+                    [&] { return std::set<std::string>{"expeditions", Survivor(scout) + " duty"}; }),
+            J::Expect("the expedition scouts the point with the survivor",
+                      [&] {
+                          const auto& tasks = Game().TaskDataList;
+                          return tasks.size() == 1 && tasks[0]->SceneID == point && tasks[0]->TaskType == ETask_See &&
+                                 tasks[0]->HeroIDList == std::vector<int>{scout} &&
+                                 Game().GetHeroDataByID(scout)->State == HState_Task_See;
+                      }),
+            ScenarioStep::Check("the car's door is counted",
+                                [&](engine::TestDriver& d) {
+                                    carDoors = d.Sounds().CountOf("cardoor_soundpkg");
+                                    return ::testing::AssertionSuccess();
+                                }),
+            ScenarioStep::Tap(kMap + "type1/close"),
+            Gone(kMap + "type1"),
+            ScenarioStep::Check("the car leaves",
+                                [&](engine::TestDriver& d) -> ::testing::AssertionResult {
+                                    d.RunFor(1.0);
+                                    if (d.Sounds().CountOf("cardoor_soundpkg") == carDoors + 1)
+                                        return ::testing::AssertionSuccess();
+                                    return ::testing::AssertionFailure() << "no car door";
+                                }),
+            Changes("closing the map changed nothing", [] { return std::set<std::string>{}; }),
+        },
+        // End Day: the night, the team ambushed and its call declined, the shelter attacked and defended.
+        {
+            ScenarioStep::Tap(J::kHud + "AnchorBL/nextDay"),
+            ScenarioStep::RunUntilShown(kNight + "TimeLabel", 80),
+            ScenarioStep::ExpectText(kNight + "TimeLabel", "01:00"),
+            J::Expect("the team's ambush roll is scripted to hit",
+                      [&] {
+                          random = std::make_unique<engine::ScriptedRandom>(engine::Random::source());
+                          random->Queue(0);
+                          return true;
+                      }),
+            ScenarioStep::Check("the clock runs to the call",
+                                [&](engine::TestDriver& d) {
+                                    return d.RunUntilShown(kNight + "EventGrid/" + std::to_string(point) + "/bg", 200);
+                                }),
+            ScenarioStep::ExpectText(kNight + "TimeLabel", "07:00"),
+            ScenarioStep::Check("the night with its call",
+                                [](engine::TestDriver& d) { return d.Screenshot("/tmp/e2e-day-night-1280x720.png"); }),
+            ScenarioStep::Check("the call is tapped",
+                                [&](engine::TestDriver& d) {
+                                    return d.Tap(kNight + "EventGrid/" + std::to_string(point) + "/bg");
+                                }),
+            ScenarioStep::RunUntilShown(kEvent + "info/tipLabel", 20),
+            ScenarioStep::Wait(16),
+            ScenarioStep::Check("the rescue dialog",
+                                [](engine::TestDriver& d) { return d.Screenshot("/tmp/e2e-day-event-1280x720.png"); }),
+            // The only guard must stay home: the call is declined, and the shelter's attack roll hits.
+            J::Expect("the attack roll is scripted to hit",
+                      [&] {
+                          random->Queue(0);
+                          return true;
+                      }),
+            ScenarioStep::Tap(kEvent + "info/cancle"),
+            ScenarioStep::RunUntil(
+                "the rescue dialog closes", [] { return engine::GameObject::Find(kEvent + "info") == nullptr; }, 20),
+            J::Expect("nobody went to the rescue",
+                      [&] {
+                          const auto& tasks = Game().TaskDataList;
+                          return tasks.size() == 1 && tasks[0]->BAttacked && !tasks[0]->BSendRecude &&
+                                 tasks[0]->HeroIDList == std::vector<int>{scout} &&
+                                 Game().GetHeroDataByID(guard)->State == HState_Defence;
+                      }),
+            ScenarioStep::RunUntilShown(kEvent + "info/go", 80),
+            ScenarioStep::Wait(16),
+            ScenarioStep::Check("the attack dialog",
+                                [](engine::TestDriver& d) { return d.Screenshot("/tmp/e2e-day-attack-1280x720.png"); }),
+            ScenarioStep::Tap(kEvent + "info/go"),
+            ScenarioStep::RunUntilShown(kBattle + "/battle", 40),
+            ScenarioStep::Wait(48),
+            ScenarioStep::Check("the shelter's battle",
+                                [](engine::TestDriver& d) { return d.Screenshot("/tmp/e2e-day-battle-1280x720.png"); }),
+            ScenarioStep::RunUntil(
+                "the playback ends", [] { return engine::GameObject::Find(kBattle + "/battle") == nullptr; }, 2400),
+            ScenarioStep::RunUntilShown(kNight + "AnchorB/Next", 400),
+        },
+        // The reports, each read once, then Next.
+        {
+            ScenarioStep::Check(
+                "every report is read once",
+                [&](engine::TestDriver& d) -> ::testing::AssertionResult {
+                    std::vector<std::string> entries;
+                    engine::GameObject* grid = d.FindAny(kNight + "EventGrid");
+                    if (grid == nullptr) return ::testing::AssertionFailure() << "no list";
+                    for (engine::Transform* child : grid->transform()->children())
+                        if (child->gameObject()->activeSelf() && !child->gameObject()->pendingDestroy())
+                            entries.push_back(child->gameObject()->name());
+                    if (entries.empty()) return ::testing::AssertionFailure() << "no report";
+                    for (const auto& e : entries) {
+                        const std::string bg = kNight + "EventGrid/" + e + "/bg";
+                        if (!d.IsShown(bg)) continue;
+                        auto tapped = d.Tap(bg);
+                        if (!tapped) return tapped;
+                        bool closed = false;
+                        for (const char* page : {"taskinfo", "taskinfo2", "taskinfo3", "taskfail", "safebattle"}) {
+                            const std::string ok = kNight + page + "/okbtn";
+                            if (!d.IsShown(ok)) continue;
+                            auto done = d.Tap(ok);
+                            if (!done) return done;
+                            closed = true;
+                        }
+                        if (!closed) return ::testing::AssertionFailure() << "no page for " << e;
+                        if (d.IsShown(bg)) return ::testing::AssertionFailure() << e << " can be read again";
+                    }
+                    return ::testing::AssertionSuccess();
+                }),
+            J::Expect("nothing saved in the night", [&] { return FileBytes(slotPath) == saved_; }),
+            ScenarioStep::Tap(kNight + "AnchorB/Next"),
+            ScenarioStep::RunUntil("day 2", [] { return Game().day == 2; }, 40),
+            ScenarioStep::RunUntil(
+                "the night closes", [] { return engine::GameObject::Find(kNight + "TimeLabel") == nullptr; }, 40),
+            ScenarioStep::ExpectText(J::kHud + "AnchorT/Label", "天数:2"),
+            J::Expect("the save holds day 2 as the run has it",
+                      [&] {
+                          const auto bytes = FileBytes(slotPath);
+                          const auto live = Game().Serialize();
+                          return bytes != saved_ && bytes == std::vector<char>(live.begin(), live.end());
+                      }),
+            J::Expect("the expedition is home and the workshop kept",
+                      [&] {
+                          return Game().TaskDataList.empty() &&
+                                 Game().GetHouseData(kWorkshopRoom)->HouseType == EHouseType_make;
+                      }),
         },
     });
     EXPECT_TRUE(engine::Scenario::Run(driver(), steps));
+    random.reset();
 }
