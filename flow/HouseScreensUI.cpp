@@ -8,6 +8,7 @@
 #include "screens/HouseFuncUI.h"
 #include "screens/SafeHouseDefenceUI.h"
 #include "screens/MapUI.h"
+#include "ui/MainUI.h"
 #include "ui/MessageBoxUI.h"
 #include "ui/PanelManager.h"
 #include "world/WorldScreens.h"
@@ -51,4 +52,8 @@ void HouseScreensUI::SetCarAniCamera() {
 
 void HouseScreensUI::MapUIOpen(int mode) {
     MapUI::Instance().Open(mode);
+}
+
+void HouseScreensUI::MainUIUpdataTop() {
+    MainUI::Instance().UpdataTop();
 }

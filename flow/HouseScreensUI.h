@@ -16,4 +16,5 @@ public:
     void PopWordUIPop(const std::string& info, PopColor color) override;
     void SetCarAniCamera() override;
     void MapUIOpen(int mode) override;
+    void MainUIUpdataTop() override;
 };

@@ -170,6 +170,136 @@ protected:
             panel + " closes", [panel] { return engine::GameObject::Find(panel) == nullptr; }, 80);
     }
 
+    // Taps every report of the night's list, reads its page and closes it; each goes once read.
+    // The shelter's report leaves its result in safeResult_.
+    ::testing::AssertionResult ReadReports(engine::TestDriver& d, bool some = true) {
+        std::vector<std::string> entries;
+        engine::GameObject* grid = d.FindAny(kNight + "EventGrid");
+        if (grid == nullptr) return ::testing::AssertionFailure() << "no list";
+        for (engine::Transform* child : grid->transform()->children())
+            if (child->gameObject()->activeSelf() && !child->gameObject()->pendingDestroy())
+                entries.push_back(child->gameObject()->name());
+        if (entries.empty() && some) return ::testing::AssertionFailure() << "no report";
+        for (const auto& e : entries) {
+            const std::string bg = kNight + "EventGrid/" + e + "/bg";
+            if (!d.IsShown(bg)) continue;
+            auto tapped = d.Tap(bg);
+            if (!tapped) return tapped;
+            if (d.IsShown(kNight + "safebattle")) safeResult_ = d.PlainText(kNight + "safebattle/resultLabel");
+            bool closed = false;
+            for (const char* page : {"taskinfo", "taskinfo2", "taskinfo3", "taskfail", "safebattle"}) {
+                const std::string ok = kNight + page + "/okbtn";
+                if (!d.IsShown(ok)) continue;
+                auto done = d.Tap(ok);
+                if (!done) return done;
+                closed = true;
+            }
+            if (!closed) return ::testing::AssertionFailure() << "no page for " << e;
+            if (d.IsShown(bg)) return ::testing::AssertionFailure() << e << " can be read again";
+        }
+        return ::testing::AssertionSuccess();
+    }
+
+    // End Day, the night through its screens (news read on, offers and calls declined, the
+    // shelter's attack fought), its reports read, Next, and the next morning's HUD.
+    ::testing::AssertionResult PlayNight(engine::TestDriver& d) {
+        const int day = Game().day;
+        auto faded = d.WaitFor(
+            "the morning's fade", [] { return engine::GameObject::Find(kUI + "ChangeDayEffectUI") == nullptr; }, 160);
+        if (!faded) return faded;
+        auto ended = d.Tap(J::kHud + "AnchorBL/nextDay");
+        if (!ended) return ended;
+        // With nobody on guard the day ends only once confirmed.
+        d.RunUntil([&] { return d.IsShown(kNight + "TimeLabel") || d.IsShown(kBox + "ButtonConfim"); }, 80);
+        if (d.IsShown(kBox + "ButtonConfim")) {
+            ++confirmations_;
+            d.Step(16);
+            auto confirmed = d.Tap(kBox + "ButtonConfim");
+            if (!confirmed) return confirmed;
+        }
+        auto night = d.RunUntilShown(kNight + "TimeLabel", 80);
+        if (!night) return night;
+        int settled = 0;
+        for (int frame = 0; !d.IsShown(kNight + "AnchorB/Next"); ++frame) {
+            if (frame > 8000) {
+                d.Screenshot("/tmp/e2e-stuck.png");
+                return ::testing::AssertionFailure()
+                       << "night " << day << " does not end: dialog " << d.IsShown(kEvent + "info") << " tip "
+                       << d.IsShown(kEvent + "info/tipLabel") << " go " << d.IsShown(kEvent + "info/go") << " cancel "
+                       << d.IsShown(kEvent + "info/cancle") << " next " << d.IsShown(kEvent + "info/Next")
+                       << " state " << NightUI::Instance().CheckState;
+            }
+            settled = d.IsShown(kEvent + "info") ? settled + 1 : 0;
+            if (settled == 16) {
+                ++dialogs_;
+                ::testing::AssertionResult answered = ::testing::AssertionSuccess();
+                if (d.IsShown(kEvent + "info/Next")) {
+                    answered = d.Tap(kEvent + "info/Next");
+                } else if (d.IsShown(kEvent + "info/cancle")) {
+                    answered = d.Tap(kEvent + "info/cancle");
+                } else {
+                    ++fights_;
+                    answered = d.Tap(kEvent + "info/go");
+                }
+                if (!answered) return answered;
+            }
+            d.Step();
+        }
+        d.Step(4);
+        auto read = ReadReports(d, false);
+        if (!read) return read;
+        auto next = d.Tap(kNight + "AnchorB/Next");
+        if (!next) return next;
+        auto morning = d.WaitFor("the next day", [day] { return Game().day == day + 1; }, 80);
+        if (!morning) return morning;
+        return d.WaitFor(
+            "the night closes", [] { return engine::GameObject::Find(kNight + "TimeLabel") == nullptr; }, 80);
+    }
+
+    // Posts the idle survivors the list names through the defence room, each made a veteran.
+    std::vector<ScenarioStep> PostVeterans(int count, int attack) {
+        std::vector<ScenarioStep> steps = OpenRoom(kDefenceRoom, "SafeHouseDefenceUI/info/close");
+        for (int k = 0; k < count; ++k)
+            steps.push_back(ScenarioStep::Check(
+                "a veteran is posted", [attack](engine::TestDriver& d) -> ::testing::AssertionResult {
+                    const auto idle = Game().GetNullTaskHeroList();
+                    if (idle.empty()) return ::testing::AssertionFailure() << "nobody idle";
+                    idle.front()->Att[0] = attack;
+                    return d.Tap(kGuardRoom + "info/ScrollViewr/Grid/" + std::to_string(idle.front()->ID) + "/Button");
+                }));
+        steps.push_back(ScenarioStep::Tap(kGuardRoom + "info/close"));
+        steps.push_back(Gone(kGuardRoom + "info"));
+        return steps;
+    }
+
+    // The empty room made a workshop by the automatic choice of builders; its build played.
+    std::vector<ScenarioStep> BuildWorkshop() {
+        std::vector<ScenarioStep> steps = OpenRoom(kWorkshopRoom, "BuildChoiceUI/info/buildButton");
+        const std::vector<ScenarioStep> rest = {
+            ScenarioStep::Tap(kRoomChoice + "info/Grid/" + std::to_string(kWorkshopType)),
+            ScenarioStep::Tap(kRoomChoice + "info/buildButton"),
+            ScenarioStep::RunUntilShown(kBuilders + "info/team/ButtonGo", 20),
+            ScenarioStep::Wait(16),
+            ScenarioStep::Tap(kBuilders + "info/ButtonAutoSetTeam"),
+            ScenarioStep::Tap(kBuilders + "info/team/ButtonGo"),
+            Gone(kBuilders + "info"),
+            Gone(kRoomChoice + "info"),
+            ScenarioStep::RunUntil(
+                "the room's build has played",
+                [] {
+                    auto view = HouseManager::Instance().GetHouse(kWorkshopRoom);
+                    return view != nullptr && view->houseType == EHouseType_make && view->BuildEffect.get() == nullptr;
+                },
+                400),
+        };
+        steps.insert(steps.end(), rest.begin(), rest.end());
+        return steps;
+    }
+
+    std::string safeResult_;
+    int dialogs_ = 0;
+    int fights_ = 0;
+    int confirmations_ = 0;
     std::map<std::string, int> mark_;
     std::vector<char> saved_;
 };
@@ -233,12 +363,7 @@ TEST_F(GameplayE2ETest, AScriptedDay) {
                       }),
         },
         // A workshop in the empty room, built by the three first idle survivors.
-        OpenRoom(kWorkshopRoom, "BuildChoiceUI/info/buildButton"),
         {
-            ScenarioStep::Tap(kRoomChoice + "info/Grid/" + std::to_string(kWorkshopType)),
-            ScenarioStep::Tap(kRoomChoice + "info/buildButton"),
-            ScenarioStep::RunUntilShown(kBuilders + "info/team/ButtonGo", 20),
-            ScenarioStep::Wait(16),
             J::Expect("the three first idle survivors are noted",
                       [&] {
                           builders.clear();
@@ -247,10 +372,9 @@ TEST_F(GameplayE2ETest, AScriptedDay) {
                           builders.resize(3);
                           return true;
                       }),
-            ScenarioStep::Tap(kBuilders + "info/ButtonAutoSetTeam"),
-            ScenarioStep::Tap(kBuilders + "info/team/ButtonGo"),
-            Gone(kBuilders + "info"),
-            Gone(kRoomChoice + "info"),
+        },
+        BuildWorkshop(),
+        {
             Changes("the room typed and paid, its builders busy",
                     [&] {
                         std::set<std::string> c = {"happy", "metal", "room 11 type"};
@@ -262,13 +386,6 @@ TEST_F(GameplayE2ETest, AScriptedDay) {
                           return Game().GetHouseData(kWorkshopRoom)->HouseType == EHouseType_make &&
                                  Game().happy == 60 && Game().metal == 40;
                       }),
-            ScenarioStep::RunUntil(
-                "the room's build has played",
-                [] {
-                    auto view = HouseManager::Instance().GetHouse(kWorkshopRoom);
-                    return view != nullptr && view->houseType == EHouseType_make && view->BuildEffect.get() == nullptr;
-                },
-                400),
         },
         // A trap, made by the next idle survivor.
         OpenRoom(kWorkshopRoom, "HouseFuncUI/close"),
@@ -501,34 +618,8 @@ TEST_F(GameplayE2ETest, AScriptedDay) {
         },
         // The reports, each read once, then Next.
         {
-            ScenarioStep::Check(
-                "every report is read once",
-                [&](engine::TestDriver& d) -> ::testing::AssertionResult {
-                    std::vector<std::string> entries;
-                    engine::GameObject* grid = d.FindAny(kNight + "EventGrid");
-                    if (grid == nullptr) return ::testing::AssertionFailure() << "no list";
-                    for (engine::Transform* child : grid->transform()->children())
-                        if (child->gameObject()->activeSelf() && !child->gameObject()->pendingDestroy())
-                            entries.push_back(child->gameObject()->name());
-                    if (entries.empty()) return ::testing::AssertionFailure() << "no report";
-                    for (const auto& e : entries) {
-                        const std::string bg = kNight + "EventGrid/" + e + "/bg";
-                        if (!d.IsShown(bg)) continue;
-                        auto tapped = d.Tap(bg);
-                        if (!tapped) return tapped;
-                        bool closed = false;
-                        for (const char* page : {"taskinfo", "taskinfo2", "taskinfo3", "taskfail", "safebattle"}) {
-                            const std::string ok = kNight + page + "/okbtn";
-                            if (!d.IsShown(ok)) continue;
-                            auto done = d.Tap(ok);
-                            if (!done) return done;
-                            closed = true;
-                        }
-                        if (!closed) return ::testing::AssertionFailure() << "no page for " << e;
-                        if (d.IsShown(bg)) return ::testing::AssertionFailure() << e << " can be read again";
-                    }
-                    return ::testing::AssertionSuccess();
-                }),
+            ScenarioStep::Check("every report is read once",
+                                [this](engine::TestDriver& d) { return ReadReports(d); }),
             J::Expect("nothing saved in the night", [&] { return FileBytes(slotPath) == saved_; }),
             ScenarioStep::Tap(kNight + "AnchorB/Next"),
             ScenarioStep::RunUntil("day 2", [] { return Game().day == 2; }, 40),
@@ -550,4 +641,122 @@ TEST_F(GameplayE2ETest, AScriptedDay) {
     });
     EXPECT_TRUE(engine::Scenario::Run(driver(), steps));
     random.reset();
+}
+
+namespace {
+
+// The slot's file is the run as it stands, on the given day.
+::testing::AssertionResult SavedAsLive(const std::string& path, int day) {
+    const auto bytes = FileBytes(path);
+    const auto live = Game().Serialize();
+    if (Game().day != day) return ::testing::AssertionFailure() << "day " << Game().day;
+    if (bytes != std::vector<char>(live.begin(), live.end()))
+        return ::testing::AssertionFailure() << "the save is not the run of day " << day;
+    return ::testing::AssertionSuccess();
+}
+
+int Living() {
+    int n = 0;
+    for (const auto& h : Game().HeroDataList) n += h->HP >= 1 ? 1 : 0;
+    return n;
+}
+
+}  // namespace
+
+// Five nights through the screens with two veterans on guard, the save written each morning; the
+// sixth night's attack is fought and won: nobody lost, the report says so, day 7 is saved.
+TEST_F(GameplayE2ETest, SixDaysAndTheTideAttackHeldByVeterans) {
+    Language::Type = 1;
+    engine::Random::Seed(6106u);
+    ASSERT_TRUE(LaunchAsShipped());
+    std::vector<ScenarioStep> nights;
+    for (int day = 1; day <= 5; ++day) {
+        nights.push_back(ScenarioStep::Check("night " + std::to_string(day),
+                                             [this](engine::TestDriver& d) { return PlayNight(d); }));
+        nights.push_back(ScenarioStep::Check("the morning of day " + std::to_string(day + 1) + " is saved",
+                                             [this, day](engine::TestDriver&) { return SavedAsLive(SlotPath(), day + 1); }));
+    }
+    int survivors = 0;
+    const auto steps = J::Script({
+        J::NewGameSteps(),
+        J::IntroEntered(),
+        J::HudShows(1),
+        PostVeterans(2, 20000),
+        {J::Expect("no danger with the veterans", [] { return Game().GetSafeHouseDangerPct() == 0; })},
+        nights,
+        {
+            J::Expect("the sixth morning, everyone alive",
+                      [&] {
+                          survivors = Living();
+                          safeResult_.clear();
+                          fights_ = 0;
+                          return Game().day == 6 && survivors == 6;
+                      }),
+            ScenarioStep::Check("the tide night", [this](engine::TestDriver& d) { return PlayNight(d); }),
+            J::Expect("the attack was fought and won", [&] {
+                return confirmations_ == 0 && fights_ == 1 && safeResult_ == Language::GetLanguage(Language::zhandoushengli);
+            }),
+            J::Expect("nobody was lost and the rooms stand",
+                      [&] { return Living() == survivors && Game().GetDefenceHouseData()->HeroIDList.size() == 2; }),
+            ScenarioStep::ExpectText(J::kHud + "AnchorT/Label", "天数:7"),
+            ScenarioStep::Check("day 7 is saved", [this](engine::TestDriver&) { return SavedAsLive(SlotPath(), 7); }),
+        },
+    });
+    EXPECT_TRUE(engine::Scenario::Run(driver(), steps));
+    EXPECT_GE(dialogs_, fights_);
+}
+
+// The same five nights, then on day 6 the veterans are taken off guard and seven recruits join:
+// the tide attack is lost, the workshop is demolished and the idle die, eleven at most; the report
+// says so and day 7 is saved with the two left.
+TEST_F(GameplayE2ETest, SixDaysAndTheTideAttackWithNobodyOnGuard) {
+    Language::Type = 1;
+    engine::Random::Seed(6106u);
+    ASSERT_TRUE(LaunchAsShipped());
+    std::vector<ScenarioStep> nights;
+    for (int day = 1; day <= 5; ++day)
+        nights.push_back(ScenarioStep::Check("night " + std::to_string(day),
+                                             [this](engine::TestDriver& d) { return PlayNight(d); }));
+    std::vector<ScenarioStep> offDuty = OpenRoom(kDefenceRoom, "SafeHouseDefenceUI/info/close");
+    for (int k = 0; k < 2; ++k)
+        offDuty.push_back(ScenarioStep::Check("a veteran goes off guard", [](engine::TestDriver& d) {
+            const auto& guards = Game().GetDefenceHouseData()->HeroIDList;
+            if (guards.empty()) return ::testing::AssertionFailure() << "nobody on guard";
+            return d.Tap(std::string(kGuardRoom) + "info/ScrollViewl/Grid/" + std::to_string(guards.front()) + "/Button");
+        }));
+    offDuty.push_back(ScenarioStep::Tap(kGuardRoom + "info/close"));
+    offDuty.push_back(Gone(kGuardRoom + "info"));
+    const auto steps = J::Script({
+        J::NewGameSteps(),
+        J::IntroEntered(),
+        J::HudShows(1),
+        BuildWorkshop(),
+        PostVeterans(2, 20000),
+        nights,
+        offDuty,
+        {
+            J::Expect("seven recruits join the six",
+                      [&] {
+                          for (int k = 0; k < 7; ++k) HeroManager::Instance().AddAHero(Game().AddAHero());
+                          safeResult_.clear();
+                          fights_ = 0;
+                          confirmations_ = 0;
+                          return Game().day == 6 && Living() == 13 && Game().GetNullTaskHeroList().size() == 13 &&
+                                 Game().GetSafeHouseDangerPct() == 100;
+                      }),
+            ScenarioStep::RunUntil(
+                "the recruits stand in the shelter",
+                [] { return HeroManager::Instance().HeroList.size() == Game().HeroDataList.size(); }, 80),
+            ScenarioStep::Check("the tide night", [this](engine::TestDriver& d) { return PlayNight(d); }),
+            J::Expect("the day ended once confirmed, the attack fought and lost", [&] {
+                return confirmations_ == 1 && fights_ == 1 && safeResult_ == Language::GetLanguage(Language::zhandoushibai);
+            }),
+            J::Expect("the workshop is demolished",
+                      [] { return Game().GetHouseData(kWorkshopRoom)->HouseType == EHouseType_null; }),
+            J::Expect("eleven idle died, two are left", [] { return Living() == 2; }),
+            ScenarioStep::ExpectText(J::kHud + "AnchorT/Label", "天数:7"),
+            ScenarioStep::Check("day 7 is saved", [this](engine::TestDriver&) { return SavedAsLive(SlotPath(), 7); }),
+        },
+    });
+    EXPECT_TRUE(engine::Scenario::Run(driver(), steps));
 }
