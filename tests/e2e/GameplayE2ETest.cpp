@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 #include <map>
 #include <memory>
@@ -222,7 +223,6 @@ protected:
         int settled = 0;
         for (int frame = 0; !d.IsShown(kNight + "AnchorB/Next"); ++frame) {
             if (frame > 8000) {
-                d.Screenshot("/tmp/e2e-stuck.png");
                 return ::testing::AssertionFailure()
                        << "night " << day << " does not end: dialog " << d.IsShown(kEvent + "info") << " tip "
                        << d.IsShown(kEvent + "info/tipLabel") << " go " << d.IsShown(kEvent + "info/go") << " cancel "
@@ -296,6 +296,120 @@ protected:
         return steps;
     }
 
+    // The day's plan carried out through the rooms' screens: two guards posted in the defence room,
+    // once a kitchen built by three builders in the first empty room when the stores cover it, two
+    // survivors put to work there. Expeditions are then sent straight into the run: two at most,
+    // three survivors each, to the first open point with something left (scouting on even days,
+    // searching for food when it is short).
+    ::testing::AssertionResult PlanDay(engine::TestDriver& d) {
+        GameData& g = Game();
+        auto defence = g.GetDefenceHouseData();
+        if (g.GetNullTaskHeroList().size() > 3 && defence->HeroIDList.size() < 2) {
+            auto open = TapRoom(kDefenceRoom, "SafeHouseDefenceUI/info/close");
+            if (!open) return open;
+            while (defence->HeroIDList.size() < 2 && g.GetNullTaskHeroList().size() > 3) {
+                const int id = g.GetNullTaskHeroList().back()->ID;
+                auto post = d.Tap(kGuardRoom + "info/ScrollViewr/Grid/" + std::to_string(id) + "/Button");
+                if (!post) return post;
+            }
+            auto shut = d.Tap(kGuardRoom + "info/close");
+            if (!shut) return shut;
+            auto gone = WaitGone("SafeHouseDefenceUI");
+            if (!gone) return gone;
+        }
+        if (g.GetHouseTypeNum(EHouseType_kitchen) == 0 && g.GetNullTaskHeroList().size() >= 3 && g.happy >= 70 &&
+            g.metal >= 60 && g.GetPowerMax() - g.GetPowerUse() >= 10) {
+            for (const auto& room : g.HouseDataList) {
+                if (room->HouseType != EHouseType_null) continue;
+                auto open = TapRoom(room->ID, "BuildChoiceUI/info/buildButton");
+                if (!open) return open;
+                for (const std::string& tap : {kRoomChoice + "info/Grid/3", kRoomChoice + "info/buildButton"}) {
+                    auto t = d.Tap(tap);
+                    if (!t) return t;
+                }
+                auto builders = d.RunUntilShown(kBuilders + "info/team/ButtonGo", 20);
+                if (!builders) return builders;
+                d.RunFor(0.5);
+                for (const std::string& tap : {kBuilders + "info/ButtonAutoSetTeam", kBuilders + "info/team/ButtonGo"}) {
+                    auto t = d.Tap(tap);
+                    if (!t) return t;
+                }
+                if (room->HouseType != EHouseType_kitchen) return ::testing::AssertionFailure() << "no kitchen built";
+                ++kitchens_;
+                for (const char* panel : {"BuildHouseUI", "BuildChoiceUI"}) {
+                    auto gone = WaitGone(panel);
+                    if (!gone) return gone;
+                }
+                const int id = room->ID;
+                auto built = d.WaitFor(
+                    "the kitchen's build",
+                    [id] {
+                        auto view = HouseManager::Instance().GetHouse(id);
+                        return view != nullptr && view->houseType == EHouseType_kitchen && view->BuildEffect.get() == nullptr;
+                    },
+                    400);
+                if (!built) return built;
+                break;
+            }
+        }
+        for (const auto& room : g.HouseDataList) {
+            if (room->HouseType != EHouseType_kitchen || room->HeroIDList.size() >= 2 ||
+                g.GetNullTaskHeroList().size() <= 3)
+                continue;
+            auto open = TapRoom(room->ID, "HouseFuncUI/close");
+            if (!open) return open;
+            while (room->HeroIDList.size() < 2 && g.GetNullTaskHeroList().size() > 3) {
+                const int id = g.GetNullTaskHeroList().back()->ID;
+                auto slot = d.Tap(kRoom + "info/heros/" + std::to_string(room->HeroIDList.size()));
+                if (!slot) return slot;
+                auto picker = d.RunUntilShown(kHeroPicker + "close", 40);
+                if (!picker) return picker;
+                d.RunFor(0.5);
+                auto pick = d.Tap(kHeroPicker + "info/ScrollView/Grid/" + std::to_string(id) + "/Button");
+                if (!pick) return pick;
+                auto back = WaitGone("ChoiceHeroUI");
+                if (!back) return back;
+                d.RunFor(0.5);
+            }
+            auto shut = d.Tap(kRoom + "close");
+            if (!shut) return shut;
+            auto gone = WaitGone("HouseFuncUI");
+            if (!gone) return gone;
+        }
+        auto idle = g.GetNullTaskHeroList();
+        const bool hungry = g.food < 4 * g.GetHeroTotleNum();
+        auto free = [&](const std::shared_ptr<MapSceneData>& s) {
+            return !s->BSafeHouse && !g.GetTaskBySceneID(s->ID) && !s->BClear();
+        };
+        while (idle.size() >= 3 && g.TaskDataList.size() < 2) {
+            std::shared_ptr<MapSceneData> pick;
+            int type = ETask_See;
+            for (const auto& s : MapDataManager::Instance().MapSceneDataList) {
+                if (hungry && !pick && free(s) && s->BSee && s->food_num > 0) {
+                    pick = s;
+                    type = ETask_Search;
+                }
+            }
+            for (const auto& s : MapDataManager::Instance().MapSceneDataList) {
+                if (!pick && g.day % 2 == 0 && free(s) && !s->BSee) pick = s;
+            }
+            for (const auto& s : MapDataManager::Instance().MapSceneDataList) {
+                if (pick || !free(s)) continue;
+                pick = s;
+                type = s->BSee ? ETask_Search : ETask_See;
+            }
+            if (!pick) break;
+            auto t = std::make_shared<TaskData>(pick->ID, type);
+            t->SetHeroList({idle[0]->ID, idle[1]->ID, idle[2]->ID});
+            idle.erase(idle.begin(), idle.begin() + 3);
+            g.AddTask(t);
+            ++sent_;
+        }
+        return ::testing::AssertionSuccess();
+    }
+
+    int kitchens_ = 0;
+    int sent_ = 0;
     std::string safeResult_;
     int dialogs_ = 0;
     int fights_ = 0;
@@ -759,4 +873,40 @@ TEST_F(GameplayE2ETest, SixDaysAndTheTideAttackWithNobodyOnGuard) {
         },
     });
     EXPECT_TRUE(engine::Scenario::Run(driver(), steps));
+}
+
+// Sixty days of a new run played through the screens: each day planned through the rooms, End Day,
+// the night with its dialogs answered and its reports read, Next, and the morning's save checked;
+// a lost run ends on the game-over screen. A kitchen demolished in an attack is built again.
+TEST_F(GameplayE2ETest, SixtyDaysThroughTheScreens) {
+    constexpr int kDays = 60;
+    Language::Type = 1;
+    engine::Random::Seed(4242u);
+    ASSERT_TRUE(LaunchAsShipped());
+    int lostOn = 0;
+    std::vector<ScenarioStep> days;
+    for (int day = 1; day <= kDays; ++day) {
+        days.push_back(ScenarioStep::Check("day " + std::to_string(day), [this, day, &lostOn](engine::TestDriver& d) {
+            if (lostOn != 0) return ::testing::AssertionSuccess();
+            if (Game().day != day) return ::testing::AssertionFailure() << "on day " << Game().day;
+            auto planned = PlanDay(d);
+            if (!planned) return planned;
+            auto night = PlayNight(d);
+            if (!night && d.IsShown(J::kGameOver + "Label")) {
+                lostOn = day;
+                return ::testing::AssertionSuccess();
+            }
+            if (!night) return night;
+            return SavedAsLive(SlotPath(), day + 1);
+        }));
+    }
+    const auto steps = J::Script({J::NewGameSteps(), J::IntroEntered(), J::HudShows(1), days});
+    EXPECT_TRUE(engine::Scenario::Run(driver(), steps));
+    const int played = lostOn != 0 ? lostOn : kDays;
+    std::cout << "played " << played << (lostOn ? " days (lost)" : " days") << ", dialogs " << dialogs_
+              << ", fights " << fights_ << ", expeditions " << sent_ << ", kitchens " << kitchens_ << "\n";
+    EXPECT_GE(played, 20);
+    EXPECT_GE(kitchens_, 1);
+    EXPECT_GE(sent_, 10);
+    EXPECT_GE(fights_, played / 6);
 }

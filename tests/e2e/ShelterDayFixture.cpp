@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/testing/TapTarget.h"
 #include "engine/ui/UILabel.h"
 #include "flow/GameRun.h"
 #include "flow/LogicMainScene.h"
@@ -37,10 +38,14 @@ void ShelterDayFixture::StartDay(int leader, const std::function<void()>& setup,
     const std::string button = std::string(kButtons) + "Action" + std::to_string(roomId);
     auto shown = driver().RunUntilShown(button, 200);
     if (!shown) return shown;
-    // The rooms right of the defence room may be off screen: the player drags the view along.
+    // A room may be off screen: the player drags the view towards it.
     auto tapped = driver().Tap(button);
     for (int drag = 0; !tapped && drag < 3; ++drag) {
-        driver().DragAt({700, 160}, {400, 160}, 12);
+        const auto target = engine::TapTarget::Widget(driver().FindAny(button), button);
+        if (target.point().x < 0)
+            driver().DragAt({400, 160}, {700, 160}, 12);
+        else
+            driver().DragAt({700, 160}, {400, 160}, 12);
         driver().RunFor(0.5);
         tapped = driver().Tap(button);
     }
