@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -264,7 +265,7 @@ protected:
                 "a veteran is posted", [attack](engine::TestDriver& d) -> ::testing::AssertionResult {
                     const auto idle = Game().GetNullTaskHeroList();
                     if (idle.empty()) return ::testing::AssertionFailure() << "nobody idle";
-                    idle.front()->Att[0] = attack;
+                    for (int k = 0; k < 3; ++k) idle.front()->Att[static_cast<size_t>(k)] = attack;
                     return d.Tap(kGuardRoom + "info/ScrollViewr/Grid/" + std::to_string(idle.front()->ID) + "/Button");
                 }));
         steps.push_back(ScenarioStep::Tap(kGuardRoom + "info/close"));
@@ -764,8 +765,12 @@ namespace {
     const auto bytes = FileBytes(path);
     const auto live = Game().Serialize();
     if (Game().day != day) return ::testing::AssertionFailure() << "day " << Game().day;
-    if (bytes != std::vector<char>(live.begin(), live.end()))
-        return ::testing::AssertionFailure() << "the save is not the run of day " << day;
+    if (bytes != std::vector<char>(live.begin(), live.end())) {
+        size_t at = 0;
+        while (at < bytes.size() && at < live.size() && bytes[at] == static_cast<char>(live[at])) ++at;
+        return ::testing::AssertionFailure() << "the save is not the run of day " << day << ": " << bytes.size()
+                                             << " bytes saved, " << live.size() << " live, first difference at " << at;
+    }
     return ::testing::AssertionSuccess();
 }
 
@@ -909,4 +914,148 @@ TEST_F(GameplayE2ETest, SixtyDaysThroughTheScreens) {
     EXPECT_GE(kitchens_, 1);
     EXPECT_GE(sent_, 10);
     EXPECT_GE(fights_, played / 6);
+}
+
+// A slot written by the run's own save: day 40, maps 1 up and 31 open past 60 %, point 92 scouted,
+// eight veterans. The first night opens the last map; the next day a team of `team` goes to
+// its point, and that night its call is answered with one of the two guards.
+class GameplayE2EFinalRescueTest : public GameplayE2ETest {
+protected:
+    static constexpr int kFinalPoint = 93;
+
+    void StartFromSlot() {
+        engine::Random::Seed(9301u);
+        StartDay(1, [] {
+            MapDataManager& maps = MapDataManager::Instance();
+            maps.OpenMap(31);
+            for (int m = 1; m <= 30 && maps.GetOpenPct() <= 60; ++m) maps.OpenMap(m);
+            maps.GetSceneData(92)->BSee = true;
+            Game().day = 40;
+            for (int k = 0; k < 2; ++k) Game().AddAHero();
+            for (const auto& h : Game().HeroDataList) h->Att = {20000, 20000, 20000, h->Att[3]};
+            Game().food = 200;
+            Game().metal = 200;
+        });
+    }
+
+    std::vector<int> rescuers_;
+
+    // The rescue's steps, through the night of day 41 to the battle's end.
+    std::vector<ScenarioStep> RescueSteps(size_t team) {
+        return J::Script({
+            {J::Expect("the slot: 31 open, 92 scouted, more than 60 % of the maps open",
+                       [] {
+                           MapDataManager& maps = MapDataManager::Instance();
+                           return Game().day == 40 && maps.bMapOpen(31) && !maps.bMapOpen(32) &&
+                                  maps.GetSceneData(92)->BSee && maps.GetOpenPct() > 60 &&
+                                  Game().HeroDataList.size() == 8;
+                       })},
+            PostVeterans(2, 20000),
+            {
+                ScenarioStep::Check("the shelter is safe",
+                                    [](engine::TestDriver&) -> ::testing::AssertionResult {
+                                        int hp = 0;
+                                        for (const auto& h : Game().HeroDataList) hp += h->HP >= 1 ? 1 : 0;
+                                        if (Game().GetSafeHouseDangerPct() == 0 && hp == 8) return ::testing::AssertionSuccess();
+                                        return ::testing::AssertionFailure() << "danger " << Game().GetSafeHouseDangerPct()
+                                                                             << ", " << hp << " alive";
+                                    }),
+                ScenarioStep::Check("night 40", [this](engine::TestDriver& d) { return PlayNight(d); }),
+                J::Expect("the last map opened", [] { return MapDataManager::Instance().bMapOpen(32); }),
+                ScenarioStep::Check("day 40 saved", [this](engine::TestDriver&) { return SavedAsLive(SlotPath(), 41); }),
+                J::Expect("a team goes to the last point",
+                          [team] {
+                              auto idle = Game().GetNullTaskHeroList();
+                              if (idle.size() < team) return false;
+                              std::vector<int> ids;
+                              for (size_t k = 0; k < team; ++k) ids.push_back(idle[k]->ID);
+                              auto t = std::make_shared<TaskData>(kFinalPoint, ETask_Search);
+                              t->SetHeroList(ids);
+                              Game().AddTask(t);
+                              return true;
+                          }),
+                Gone(kUI + "ChangeDayEffectUI"),
+                ScenarioStep::Tap(J::kHud + "AnchorBL/nextDay"),
+                ScenarioStep::RunUntilShown(kNight + "EventGrid/" + std::to_string(kFinalPoint) + "/bg", 400),
+                ScenarioStep::Tap(kNight + "EventGrid/" + std::to_string(kFinalPoint) + "/bg"),
+                ScenarioStep::RunUntilShown(kEvent + "info/go", 20),
+                ScenarioStep::Wait(16),
+                ScenarioStep::Tap(kEvent + "info/go"),
+                ScenarioStep::RunUntilShown(kTeam + "info/team/ButtonGo", 20),
+                ScenarioStep::Wait(16),
+                ScenarioStep::Check("a guard goes to the rescue",
+                                    [](engine::TestDriver& d) {
+                                        const int id = Game().GetDefenceHouseData()->HeroIDList.front();
+                                        return d.Tap(kTeam + "info/ScrollViewr/Grid/" + std::to_string(id) + "/Button");
+                                    }),
+                ScenarioStep::Tap(kTeam + "info/team/ButtonGo"),
+                J::Expect("the relief joined the team",
+                          [this, team] {
+                              auto t = Game().GetTaskBySceneID(kFinalPoint);
+                              if (t) rescuers_ = t->HeroIDList;
+                              return t && t->BSendRecude && t->HeroIDList.size() == team + 1;
+                          }),
+                ScenarioStep::RunUntilShown(kBattle + "/battle", 40),
+                ScenarioStep::RunUntil(
+                    "the playback ends", [] { return engine::GameObject::Find(kBattle + "/battle") == nullptr; }, 2400),
+            },
+        });
+    }
+};
+
+// Seven veterans win: the ending plays through its eight pages and the title comes back.
+TEST_F(GameplayE2EFinalRescueTest, SevenWinAndTheEndingLeadsBackToTheTitle) {
+    StartFromSlot();
+    const std::string ending = kUI + "EndMovieUI/";
+    std::vector<ScenarioStep> pages;
+    for (int page = 0; page < 8; ++page) {
+        pages.push_back(ScenarioStep::Wait(100));  // a page stays at least three seconds
+        pages.push_back(ScenarioStep::Tap(ending + "bg"));
+    }
+    const auto steps = J::Script({
+        RescueSteps(6),
+        {
+            ScenarioStep::RunUntilShown(ending + "bg", 80),
+            ScenarioStep::Wait(40),
+            ScenarioStep::ExpectHidden(J::kGameOver + "Label"),
+            J::Expect("the seven left with the rescue", [this] {
+                for (const auto& h : Game().HeroDataList)
+                    if (h->HP >= 1 && std::find(rescuers_.begin(), rescuers_.end(), h->ID) != rescuers_.end())
+                        return false;
+                return rescuers_.size() == 7;
+            }),
+            J::Expect("the run is saved as it ended", [this] {
+                const auto live = Game().Serialize();
+                return FileBytes(SlotPath()) == std::vector<char>(live.begin(), live.end());
+            }),
+        },
+        pages,
+        {
+            ScenarioStep::RunUntilShown(J::kTitle + "Grid/new", 120),
+            J::Expect("the run is over", [] { return !GameRun::Instance().Live(); }),
+            ScenarioStep::ExpectHidden(J::kHud + "AnchorT/Label"),
+        },
+    });
+    EXPECT_TRUE(engine::Scenario::Run(driver(), steps));
+}
+
+// Six veterans are too few: the rescue is lost, no ending, and the night goes on to Next.
+TEST_F(GameplayE2EFinalRescueTest, SixLoseAndTheNightGoesOn) {
+    StartFromSlot();
+    const auto steps = J::Script({
+        RescueSteps(5),
+        {
+            ScenarioStep::RunUntilShown(kNight + "AnchorB/Next", 400),
+            ScenarioStep::ExpectHidden(kUI + "EndMovieUI"),
+            J::Expect("the expedition failed", [] {
+                auto t = Game().GetTaskBySceneID(kFinalPoint);
+                return t && t->ResultType == ETaskResult_Fail && !t->BBattleSuccess;
+            }),
+            ScenarioStep::Check("the reports", [this](engine::TestDriver& d) { return ReadReports(d); }),
+            ScenarioStep::Tap(kNight + "AnchorB/Next"),
+            ScenarioStep::RunUntil("day 42", [] { return Game().day == 42; }, 80),
+            ScenarioStep::Check("day 42 saved", [this](engine::TestDriver&) { return SavedAsLive(SlotPath(), 42); }),
+        },
+    });
+    EXPECT_TRUE(engine::Scenario::Run(driver(), steps));
 }
