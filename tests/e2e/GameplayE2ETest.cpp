@@ -411,6 +411,9 @@ protected:
 
     int kitchens_ = 0;
     int sent_ = 0;
+    // The scripted day on a screen of that size, its screens saved as /tmp/e2e-day-<screen>-<size>.png.
+    void ScriptedDay(int width, int height);
+
     std::string safeResult_;
     int dialogs_ = 0;
     int fights_ = 0;
@@ -422,12 +425,14 @@ protected:
 // A new game from the title and its first day played through the screens: a guard posted in the
 // defence room, a workshop built by three builders, a trap made there, a helmet put on through the
 // survivor sheet, a team sent from the map; End Day, the night with the team's call for help
-// declined and the shelter's attack fought, its reports, and Next to day 2 with the save written. Each step changes only
-// what it should, and nothing is saved until the day changes.
-TEST_F(GameplayE2ETest, AScriptedDay) {
+// declined and the shelter's attack fought, its reports, and Next to day 2 with the save written.
+// Each step changes only what it should, and nothing is saved until the day changes.
+void GameplayE2ETest::ScriptedDay(int width, int height) {
     Language::Type = 1;
     engine::Random::Seed(2718u);
-    ASSERT_TRUE(LaunchAsShipped());
+    ASSERT_TRUE(LaunchAsShipped(width, height));
+    const std::string size = std::to_string(width) + "x" + std::to_string(height);
+    const auto shot = [size](const std::string& what) { return "/tmp/e2e-day-" + what + "-" + size + ".png"; };
     std::shared_ptr<HeroData> hero;
     std::string slotPath;
     int guard = 0, worker = 0, scout = 0, point = 0;
@@ -506,7 +511,7 @@ TEST_F(GameplayE2ETest, AScriptedDay) {
         OpenRoom(kWorkshopRoom, "HouseFuncUI/close"),
         {
             ScenarioStep::Check("the workshop screen",
-                                [](engine::TestDriver& d) { return d.Screenshot("/tmp/e2e-day-room-1280x720.png"); }),
+                                [shot](engine::TestDriver& d) { return d.Screenshot(shot("room")); }),
             ScenarioStep::Tap(kRoom + "info/heros/0"),
             ScenarioStep::RunUntilShown(kHeroPicker + "close", 40),
             ScenarioStep::Wait(16),
@@ -603,7 +608,7 @@ TEST_F(GameplayE2ETest, AScriptedDay) {
             ScenarioStep::RunUntilShown(kMap + "type1/close", 40),
             ScenarioStep::Wait(16),
             ScenarioStep::Check("the day map",
-                                [](engine::TestDriver& d) { return d.Screenshot("/tmp/e2e-day-map-1280x720.png"); }),
+                                [shot](engine::TestDriver& d) { return d.Screenshot(shot("map")); }),
             ScenarioStep::Check("an unscouted point in reach is tapped",
                                 [&](engine::TestDriver& d) -> ::testing::AssertionResult {
                                     MapDataManager& maps = MapDataManager::Instance();
@@ -693,7 +698,7 @@ TEST_F(GameplayE2ETest, AScriptedDay) {
                                 }),
             ScenarioStep::ExpectText(kNight + "TimeLabel", "07:00"),
             ScenarioStep::Check("the night with its call",
-                                [](engine::TestDriver& d) { return d.Screenshot("/tmp/e2e-day-night-1280x720.png"); }),
+                                [shot](engine::TestDriver& d) { return d.Screenshot(shot("night")); }),
             ScenarioStep::Check("the call is tapped",
                                 [&](engine::TestDriver& d) {
                                     return d.Tap(kNight + "EventGrid/" + std::to_string(point) + "/bg");
@@ -701,7 +706,7 @@ TEST_F(GameplayE2ETest, AScriptedDay) {
             ScenarioStep::RunUntilShown(kEvent + "info/tipLabel", 20),
             ScenarioStep::Wait(16),
             ScenarioStep::Check("the rescue dialog",
-                                [](engine::TestDriver& d) { return d.Screenshot("/tmp/e2e-day-event-1280x720.png"); }),
+                                [shot](engine::TestDriver& d) { return d.Screenshot(shot("event")); }),
             // The only guard must stay home: the call is declined, and the shelter's attack roll hits.
             J::Expect("the attack roll is scripted to hit",
                       [&] {
@@ -721,12 +726,12 @@ TEST_F(GameplayE2ETest, AScriptedDay) {
             ScenarioStep::RunUntilShown(kEvent + "info/go", 80),
             ScenarioStep::Wait(16),
             ScenarioStep::Check("the attack dialog",
-                                [](engine::TestDriver& d) { return d.Screenshot("/tmp/e2e-day-attack-1280x720.png"); }),
+                                [shot](engine::TestDriver& d) { return d.Screenshot(shot("attack")); }),
             ScenarioStep::Tap(kEvent + "info/go"),
             ScenarioStep::RunUntilShown(kBattle + "/battle", 40),
             ScenarioStep::Wait(48),
             ScenarioStep::Check("the shelter's battle",
-                                [](engine::TestDriver& d) { return d.Screenshot("/tmp/e2e-day-battle-1280x720.png"); }),
+                                [shot](engine::TestDriver& d) { return d.Screenshot(shot("battle")); }),
             ScenarioStep::RunUntil(
                 "the playback ends", [] { return engine::GameObject::Find(kBattle + "/battle") == nullptr; }, 2400),
             ScenarioStep::RunUntilShown(kNight + "AnchorB/Next", 400),
@@ -756,6 +761,14 @@ TEST_F(GameplayE2ETest, AScriptedDay) {
     });
     EXPECT_TRUE(engine::Scenario::Run(driver(), steps));
     random.reset();
+}
+
+TEST_F(GameplayE2ETest, AScriptedDay) {
+    ScriptedDay(1280, 720);
+}
+
+TEST_F(GameplayE2ETest, AScriptedDayOnAFourByThreeScreen) {
+    ScriptedDay(1024, 768);
 }
 
 namespace {
