@@ -58,7 +58,7 @@ function(shelter_tests name)
   endif()
   add_executable(${name} ${sources})
   # Tests that boot the game read the encoded tables, the built pictures and the rendered sounds.
-  foreach(generated shelter_table_files shelter_art shelter_sound_files)
+  foreach(generated shelter_table_files shelter_art shelter_sound_files shelter_map_layout)
     if(TARGET ${generated})
       add_dependencies(${name} ${generated})
     endif()

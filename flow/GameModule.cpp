@@ -35,6 +35,7 @@
 #include "scene/ShelterSceneViews.h"
 #include "screens/BattleUI.h"
 #include "screens/ChoiceTaskUI.h"
+#include "screens/MapUI.h"
 #include "screens/SetTeamUI.h"
 #include "ui/ChoiceLeaderUI.h"
 #include "ui/ELabel.h"
@@ -136,6 +137,7 @@ void RegisterScreens() {
     UILogicManager::Register(UILogicManager::GetUIName(EUILogicType::BattleUI), &BattleUI::Instance());
     UILogicManager::Register(UILogicManager::GetUIName(EUILogicType::ChoiceTaskUI), &ChoiceTaskUI::Instance());
     UILogicManager::Register(UILogicManager::GetUIName(EUILogicType::SetTeamUI), &SetTeamUI::Instance());
+    UILogicManager::Register(UILogicManager::GetUIName(EUILogicType::MapUI), &MapUI::Instance());
 }
 
 void InstallSeams() {

@@ -4,6 +4,7 @@
 #include "core/Seam.h"
 #include "engine/core/Log.h"
 #include "flow/LogicMainScene.h"
+#include "screens/MapUI.h"
 #include "ui/MessageBoxUI.h"
 #include "ui/PanelManager.h"
 #include "world/WorldScreens.h"
@@ -31,4 +32,8 @@ void HouseScreensUI::SetCarAniCamera() {
         return;
     }
     step->SetCarAniCamera();
+}
+
+void HouseScreensUI::MapUIOpen(int mode) {
+    MapUI::Instance().Open(mode);
 }

@@ -12,4 +12,5 @@ public:
     void MessageBoxUIOpenMassageConfim(const std::string& text, std::function<void(bool)> back) override;
     void PopWordUIPop(const std::string& info, PopColor color) override;
     void SetCarAniCamera() override;
+    void MapUIOpen(int mode) override;
 };

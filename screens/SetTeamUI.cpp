@@ -13,6 +13,7 @@
 #include "scene/Hero.h"
 #include "scene/HeroManager.h"
 #include "screens/ChoiceTaskUI.h"
+#include "screens/MapUI.h"
 #include "tables/Language.h"
 #include "ui/HeroBodyRenderUI.h"
 #include "ui/MainUI.h"
@@ -53,13 +54,6 @@ engine::GameObject* ParentOf(const engine::GameObject* obj) {
     return t != nullptr ? t->gameObject() : nullptr;
 }
 
-// Until the day map's screen lands: the marker of a new expedition and the car's departure.
-void MapUIAddTaskShow(const std::shared_ptr<TaskData>& /*task*/) {
-    engine::Log::Error("MapUI.AddTaskShow: screen not built");
-}
-void MapUIShowCarAni() {
-    engine::Log::Error("MapUI.bShowCarAni: screen not built");
-}
 // Until the event screen lands: the relief squad's ids.
 void EventUIHelpTeamBack(std::vector<int> /*ids*/) {
     engine::Log::Error("EventUI.HelpTeamBack: screen not built");
@@ -144,6 +138,11 @@ void SetTeamUI::Awake(UIBehaviourBase* uibase) {
     panel.SetText(kDangerGroup, Language::GetLanguage(Language::weixian1));
     panel.SetText(kGoLabel, Language::GetLanguage(Language::chufa));
     panel.SetText(kAutoLabel, Language::GetLanguage(Language::yijianpaiqian));
+}
+
+void SetTeamUI::Destroy() {
+    if (BoundToLivePanel()) return;  // a dropped panel going after the new one was built
+    UILogicBase::Destroy();
 }
 
 std::vector<std::shared_ptr<HeroData>> SetTeamUI::Candidates() const {
@@ -364,10 +363,10 @@ void SetTeamUI::GoToTask(engine::GameObject* /*go*/) {
     auto t = std::make_shared<TaskData>(sceneId, taskType);
     t->SetHeroList(teamIDList);
     GameData::Instance().AddTask(t);
-    MapUIAddTaskShow(t);
+    MapUI::Instance().AddTaskShow(*t);
     CloseUI();
     ChoiceTaskUI::Instance().CloseUI();
-    MapUIShowCarAni();
+    MapUI::Instance().bShowCarAni = true;
     HeroBodyRenderUI::Instance().SetTarget(nullptr);
     MainUI::Instance().UpdataTop();
 }

@@ -121,14 +121,8 @@ void PanelManager::CreatePanel(EUILogicType uitype) {
 void PanelManager::CreatePanelAnew(EUILogicType uitype) {
     const std::string name = UILogicManager::GetUIName(uitype);
     if (engine::Transform* existing = ChildOfParent(name)) {
-        auto it = closing_.find(name);
-        if (it != closing_.end()) {
-            if (it->second.isRunning()) StopCoroutine(it->second);
-            closing_.erase(it);
-        }
-        engine::GameObject* old = existing->gameObject();
-        if (auto* behaviour = old->GetComponent<UIBehaviourBase>()) behaviour->SetClosing(true);
-        engine::Destroy(old);
+        if (auto* behaviour = existing->gameObject()->GetComponent<UIBehaviourBase>()) behaviour->SetClosing(true);
+        ForceCLosePanel(name);
     }
     CreatePanel(uitype);
 }
@@ -315,6 +309,11 @@ engine::Routine PanelManager::DelayDestroy(std::string name, float seconds) {
 
 void PanelManager::ForceCLosePanel(const std::string& name) {
     RemoveOpenEntry(name);
+    // A close under way would otherwise remove the next panel of that name.
+    if (auto it = closing_.find(name); it != closing_.end()) {
+        if (it->second.isRunning()) StopCoroutine(it->second);
+        closing_.erase(it);
+    }
     if (engine::Transform* child = ChildOfParent(name)) engine::Destroy(child->gameObject());
 }
 

@@ -28,11 +28,7 @@ void UIBehaviourBase::OnDestroy() {
     auto names = std::move(resourceList_);
     resourceList_.clear();
     for (const auto& n : names) ResourceManager::Instance().ReleaseResource(n);
-    // A panel dropped for a new one leaves the logic bound to the new panel alone.
-    if (UILogicBase* logic = UILogicManager::GetUILogic(name)) {
-        UIBehaviourBase* bound = logic->mono.get();
-        if (bound == nullptr || bound == this) logic->Destroy();
-    }
+    if (UILogicBase* logic = UILogicManager::GetUILogic(name)) logic->Destroy();
 }
 
 void UIBehaviourBase::AddClick(engine::GameObject* go, VoidDelegate luafunc) {

@@ -36,12 +36,6 @@ protected:
         StartRun(1);
     }
 
-    std::string SpriteAt(const std::string& path) {
-        engine::GameObject* go = driver().FindAny(path);
-        auto* sprite = go != nullptr ? go->GetComponent<engine::UISprite>() : nullptr;
-        return sprite != nullptr ? sprite->spriteName : std::string("(none)");
-    }
-
     // Closes the team selection and the task choice.
     void CloseBoth() {
         ASSERT_TRUE(driver().Tap(Team("info/close")));
@@ -157,7 +151,6 @@ TEST_F(ChoiceTaskUITest, TipShowsWhatIsKnownInEachLanguage) {
             EXPECT_EQ(driver().LabelText(Choice("tip/1/Label1")), Language::GetLanguage(Language::weixian1));
             EXPECT_EQ(driver().LabelText(Choice("tip/2/Label1")), Language::GetLanguage(Language::qingbao));
         }
-        if (c.language == 3 && c.scouted) driver().Screenshot("/tmp/team-choice-1280-en.png");
         if (c.language == 1 && c.scouted) driver().Screenshot("/tmp/team-choice-1280.png");
         ASSERT_TRUE(driver().Tap(Choice("ButtonCancle")));
         ASSERT_TRUE(driver().WaitFor(

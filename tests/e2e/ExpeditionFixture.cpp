@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/io/Settings.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "flow/GameRun.h"
 #include "flow/LogicMainScene.h"
 #include "scene/HeroManager.h"
@@ -119,7 +120,7 @@ std::shared_ptr<HeroData> ExpeditionFixture::AddSurvivor(int attack, int weapon)
     return hero;
 }
 
-void ExpeditionFixture::PostGuard(const std::shared_ptr<HeroData>& hero) {
+void ExpeditionFixture::Guard(const std::shared_ptr<HeroData>& hero) {
     auto defence = GameData::Instance().GetDefenceHouseData();
     ASSERT_NE(defence, nullptr);
     hero->SetState(HState_Defence, defence->ID);
@@ -136,6 +137,12 @@ void ExpeditionFixture::OpenTaskChoice(int point) {
     if (!shown) return shown;
     driver().RunFor(0.5);
     return ::testing::AssertionSuccess();
+}
+
+std::string ExpeditionFixture::SpriteAt(const std::string& path) {
+    engine::GameObject* go = driver().FindAny(path);
+    auto* sprite = go != nullptr ? go->GetComponent<engine::UISprite>() : nullptr;
+    return sprite != nullptr ? sprite->spriteName : std::string("(none)");
 }
 
 bool ExpeditionFixture::Gone(const std::string& panel) {

@@ -29,12 +29,14 @@ protected:
     // A new survivor with an actor, unarmed with the given attack, or armed with item `weapon`.
     std::shared_ptr<HeroData> AddSurvivor(int attack, int weapon = 0);
     // The survivor made a defender.
-    static void PostGuard(const std::shared_ptr<HeroData>& hero);
+    static void Guard(const std::shared_ptr<HeroData>& hero);
 
     // Opens the task choice of the point and runs until it stands.
     void OpenTaskChoice(int point);
     // Runs until the team selection stands, its open tween done.
     ::testing::AssertionResult TeamShown();
+    // The sprite a widget shows; "(none)" without a sprite there.
+    std::string SpriteAt(const std::string& path);
     // Whether the panel at the path has gone.
     bool Gone(const std::string& panel);
 

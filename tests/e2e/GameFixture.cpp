@@ -17,6 +17,9 @@
 #include "tables/Language.h"
 #include "ui/LoadingUI.h"
 #include "world/GameData.h"
+#include "world/HeroData.h"
+#include "world/HouseData.h"
+#include "world/WorldTypes.h"
 #include "world/WorldScreens.h"
 
 void GameFixture::SetUp() {
@@ -112,4 +115,13 @@ bool GameFixture::Toasted(int textId) {
             return true;
     }
     return false;
+}
+
+void GameFixture::PostGuard() {
+    auto defence = GameData::Instance().GetDefenceHouseData();
+    ASSERT_NE(defence, nullptr);
+    auto idle = GameData::Instance().GetNullTaskHeroList();
+    ASSERT_FALSE(idle.empty());
+    idle.front()->SetState(HState_Defence, defence->ID);
+    defence->HeroIDList.push_back(idle.front()->ID);
 }

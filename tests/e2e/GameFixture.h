@@ -57,6 +57,8 @@ protected:
     // the name are stored for the slot's line.
     static void ChooseNewGame(int slot, int leader);
     static std::string SlotPath();
+    // The first idle survivor posted to the defence room.
+    static void PostGuard();
 
     // Whether a toast with the text of the id is up.
     bool Toasted(int textId);

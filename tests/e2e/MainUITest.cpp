@@ -17,6 +17,7 @@
 #include "tables/DataManager.h"
 #include "tables/Language.h"
 #include "tables/LanguageConfig.h"
+#include "screens/MapUI.h"
 #include "tests/e2e/GameFixture.h"
 #include "ui/HeroBodyRenderUI.h"
 #include "ui/MainUI.h"
@@ -35,6 +36,7 @@ const std::string kGameOver = "UIRoot_uipkg/Camera/UIParent/GameOverUI";
 
 constexpr const char* kPanel = "UIRoot_uipkg/Camera/UIParent/MainUI/";
 constexpr const char* kToasts = "UIRoot_uipkg/Camera/UITips/PopWordUI";
+constexpr const char* kMap = "UIRoot_uipkg/Camera/UIParent/MapUI";
 
 std::string At(const std::string& path) {
     return kPanel + path;
@@ -101,14 +103,6 @@ protected:
         defence->HeroIDList.clear();
     }
 
-    void PostGuard() {
-        auto defence = Game().GetDefenceHouseData();
-        ASSERT_NE(defence, nullptr);
-        auto idle = Game().GetNullTaskHeroList();
-        ASSERT_FALSE(idle.empty());
-        idle.front()->SetState(HState_Defence, defence->ID);
-        defence->HeroIDList.push_back(idle.front()->ID);
-    }
 
     // Screens the HUD opens that are not built yet say so; these tests read those lines themselves.
     bool Expected(const std::string& message) const override {
@@ -277,8 +271,10 @@ TEST_F(MainUITest, MapButtonNeedsAGuardForTheFirstFiveDays) {
         if (c.guard) PostGuard();
         Game().day = c.day;
         ASSERT_TRUE(driver().Tap(At("AnchorB/right/Button1")));
-        EXPECT_EQ(log.Contains(engine::LogLevel::Error, "MapUI.Open: screen not built"), c.opens);
-        driver().Step();
+        driver().Step(2);
+        const bool opened = driver().IsShown(kMap);
+        EXPECT_EQ(opened, c.opens);
+        EXPECT_TRUE(!opened || MapUI::Instance().type == 1) << "the day map";
         bool refused = false;
         if (engine::GameObject* toasts = driver().FindAny(kToasts)) {
             for (engine::Transform* child : toasts->transform()->children()) {
@@ -289,6 +285,10 @@ TEST_F(MainUITest, MapButtonNeedsAGuardForTheFirstFiveDays) {
             }
         }
         EXPECT_EQ(refused, !c.opens);
+        if (opened) {
+            driver().RunFor(0.5);
+            ASSERT_TRUE(driver().Tap(std::string(kMap) + "/type1/close"));
+        }
         driver().RunFor(4.5);  // the toasts go
     }
 }
@@ -317,13 +317,17 @@ TEST_F(MainUITest, EndDayAsksWithoutAGuardAndStartsTheNightOnce) {
     driver().RunFor(0.7);
     EXPECT_EQ(driver().Sounds().CountOf("night_eff_soundpkg"), 1u);
     EXPECT_EQ(driver().Sounds().CountOf("night_time_soundpkg"), 1u);
-    int maps = 0, nights = 0;
-    for (const auto& line : log.lines()) {
-        maps += line.message == "MapUI.Open: screen not built";
-        nights += line.message == "NightUI.Open: screen not built";
-    }
-    EXPECT_EQ(maps, 1);
+    int nights = 0;
+    for (const auto& line : log.lines()) nights += line.message == "NightUI.Open: screen not built";
     EXPECT_EQ(nights, 1);
+    // The night view of the map is up, once; the night screen closes it at the next day.
+    EXPECT_TRUE(driver().IsShown(std::string(kMap) + "/type2"));
+    int maps = 0;
+    for (engine::Transform* child : driver().FindAny("UIRoot_uipkg/Camera/UIParent")->transform()->children())
+        maps += child->gameObject()->name() == "MapUI";
+    EXPECT_EQ(maps, 1);
+    MapUI::Instance().CloseUI();
+    driver().RunFor(0.5);
 
     // The next day's refresh lets End Day act again and announces a new room kind after 0.6 s.
     Game().day = 2;

@@ -1,0 +1,465 @@
+#include "screens/MapUI.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/ui/TweenPosition.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UISprite.h"
+#include "scene/HeroManager.h"
+#include "scene/HouseManager.h"
+#include "tables/Language.h"
+#include "ui/PanelManager.h"
+#include "ui/ScreenOpener.h"
+#include "ui/UIBehaviourBase.h"
+#include "world/GameData.h"
+#include "world/HeroData.h"
+#include "world/HouseData.h"
+#include "world/MapDataManager.h"
+#include "world/MapSceneData.h"
+#include "world/TaskData.h"
+#include "world/WorldTypes.h"
+
+namespace {
+
+constexpr const char* kUnknown = "？？？？？？？？？？";
+constexpr int kSlots = 5;
+
+bool HasStock(const MapSceneData& s) {
+    return s.food_num != 0 || s.metal_num != 0 || s.people_num != 0;
+}
+
+// A point's name read as its id; -1 for a name that is not a whole decimal.
+int IdOf(const engine::GameObject* obj) {
+    if (obj == nullptr) return -1;
+    const std::string& name = obj->name();
+    if (name.empty() || name.size() > 9 || !std::all_of(name.begin(), name.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return -1;
+    return std::stoi(name);
+}
+
+}  // namespace
+
+const char* MapUI::DangerSprite(int dangerType) {
+    if (dangerType == 0) return "green";
+    if (dangerType == 1) return "yellow";
+    return "red";
+}
+
+int MapUI::DangerText(int dangerType) {
+    if (dangerType == 0) return Language::putong;
+    if (dangerType == 1) return Language::maoxian;
+    return Language::weixian;
+}
+
+void MapUI::Open(int _type) {
+    type = _type;
+    PanelManager* manager = PanelManager::Instance();
+    if (manager == nullptr) {
+        engine::Log::Error("MapUI.Open: no panel manager");
+        return;
+    }
+    if (engine::GameObject* old = gameObject.get(); old != nullptr && !old->pendingDestroy()) {
+        // Built anew: the old panel (up or closing) goes without touching the new one.
+        ++dropped_;
+        manager->ForceCLosePanel(UIName);
+        UILogicBase::Destroy();
+        TipTrans.reset();
+        TaskTipTrans.reset();
+        PressItemTrans.reset();
+    }
+    manager->CreatePanel(EUILogicType::MapUI);
+}
+
+void MapUI::OpenWith(const std::vector<std::any>& args) {
+    const int* mode = args.size() == 1 ? std::any_cast<int>(&args[0]) : nullptr;
+    if (mode == nullptr) {
+        engine::Log::Error("MapUI.Open: expects one int, the mode");
+        return;
+    }
+    Open(*mode);
+}
+
+void MapUI::Awake(UIBehaviourBase* uibase) {
+    UILogicBase::Awake(uibase);
+    engine::Transform* close = Find(kClose);
+    uibase->AddClick(close != nullptr ? close->gameObject() : nullptr, [this](engine::GameObject* go) { Close(go); });
+    bShowCarAni = false;
+    HeroManager::Instance().BUpdate = false;
+    TipTrans = Find(kTip);
+    TaskTipTrans = Find(kTaskTipPanel);
+    SetShown(TipTrans.get(), false);
+    SetShown(TaskTipTrans.get(), false);
+    Language::ChangLanguage(transform.get());
+    initMap();
+    InitTaskShow();
+    engine::Transform* map = Find(kMap);
+    auto* clip = map != nullptr ? map->GetComponent<engine::UIPanel>() : nullptr;
+    SetShown(Find(kType1), type == 1);
+    SetShown(Find(kType2), type != 1);
+    if (clip != nullptr) clip->clipping = type == 1;
+    if (type == 1) SetText(Find(kSize), std::to_string(MapDataManager::Instance().GetOpenPct()) + "%");
+    InitMapPos();
+    ShowMarkers();
+}
+
+void MapUI::Destroy() {
+    if (dropped_ > 0) {
+        // A dropped panel going: the logic already serves its successor.
+        --dropped_;
+        return;
+    }
+    UILogicBase::Destroy();
+    TipTrans.reset();
+    TaskTipTrans.reset();
+    PressItemTrans.reset();
+    HeroManager::Instance().BUpdate = true;
+}
+
+void MapUI::initMap() {
+    for (int m = 1; m <= kMapGroups; ++m) SetShown(Find(std::string(kInfo) + "/" + std::to_string(m)), false);
+    UIBehaviourBase* uibase = mono.get();
+    MapDataManager& maps = MapDataManager::Instance();
+    for (int m : maps.MapOpenIDList) {
+        engine::Transform* group = Find(std::string(kInfo) + "/" + std::to_string(m));
+        if (group == nullptr) {
+            engine::Log::Error("mmapid=" + std::to_string(m) + " has no map group");
+            continue;
+        }
+        SetShown(group, true);
+        const auto states = maps.GetSceneDataListByMapId(m);
+        // Looked up by layout number before any is renamed: a point id may equal another's number.
+        std::vector<engine::Transform*> objects;
+        for (size_t j = 0; j < states.size(); ++j) objects.push_back(group->Find(std::to_string(j + 1)));
+        for (size_t j = 0; j < states.size(); ++j) {
+            const MapSceneData& s = *states[j];
+            engine::Transform* point = objects[j];
+            if (point == nullptr) {
+                engine::Log::Error("mmapid=" + std::to_string(m));
+                engine::Log::Error("k=" + std::to_string(j));
+                continue;
+            }
+            point->gameObject()->SetName(std::to_string(s.ID));
+            engine::Transform* mark = point->Find("type");
+            if (type != 1) {
+                SetShown(mark, false);
+                continue;
+            }
+            if (!s.BSafeHouse && HasStock(s)) {
+                uibase->AddClick(point->gameObject(), [this](engine::GameObject* go) { SceneItemClick(go); });
+                SetShown(point->Find("type/x"), !s.BSee);
+                SetSprite(mark, DangerSprite(s.Type));
+            } else {
+                SetShown(mark, false);
+            }
+            uibase->AddPress(point->gameObject(), [this](engine::GameObject* go, bool press) { SceneItemPress(go, press); });
+        }
+    }
+    auto safe = maps.GetSafeHouseData();
+    engine::Transform* safeMarker = Find(kSafe);
+    engine::Transform* safePoint = safe != nullptr ? PointOf(*safe) : nullptr;
+    if (safePoint == nullptr || safeMarker == nullptr) {
+        engine::Log::Error("MapUI: the shelter's point or marker is missing");
+        return;
+    }
+    SetShown(safePoint->Find("type"), false);
+    safeMarker->SetPosition(safePoint->position());
+    auto defence = GameData::Instance().GetDefenceHouseData();
+    SetText(Find(kSafeLabel), std::to_string(defence != nullptr ? defence->HeroIDList.size() : 0));
+}
+
+void MapUI::InitTaskShow() {
+    SetShown(Find(kTask), false);
+    SetShown(Find(kTaskTip), false);
+    for (const auto& task : GameData::Instance().TaskDataList) {
+        if (task != nullptr) AddTaskShow(*task);
+    }
+}
+
+void MapUI::AddTaskShow(const TaskData& taskdata) {
+    engine::Transform* tmpl = Find(kTask);
+    auto s = MapDataManager::Instance().GetSceneData(taskdata.SceneID);
+    engine::Transform* point = s != nullptr ? PointOf(*s) : nullptr;
+    if (tmpl == nullptr || point == nullptr) {
+        engine::Log::Error("MapUI.AddTaskShow: no marker or point for point " + std::to_string(taskdata.SceneID));
+        return;
+    }
+    engine::GameObject* marker = engine::Instantiate(*tmpl->gameObject(), point, false);
+    marker->SetName("task");
+    marker->SetActive(true);
+    marker->transform()->SetLocalScale({1, 1, 1});
+    marker->transform()->SetLocalPosition({0, 0, 0});
+    SetText(marker->transform()->Find("Label"), std::to_string(taskdata.HeroIDList.size()));
+    SetShown(marker->transform()->Find("attacked"), false);
+}
+
+void MapUI::ShowTaskAttacked(const TaskData& taskdata, bool show) {
+    auto s = MapDataManager::Instance().GetSceneData(taskdata.SceneID);
+    engine::Transform* point = s != nullptr ? PointOf(*s) : nullptr;
+    engine::Transform* mark = point != nullptr ? point->Find("task/attacked") : nullptr;
+    if (mark != nullptr) SetShown(mark, show);
+}
+
+void MapUI::ShowTaskResult(int taskID, int resulttype) {
+    if (resulttype != ETaskResult_Fail && resulttype != ETaskResult_Success) return;
+    auto t = GameData::Instance().GetTaskBySceneID(taskID);
+    auto s = t != nullptr ? MapDataManager::Instance().GetSceneData(t->SceneID) : nullptr;
+    engine::Transform* point = s != nullptr ? PointOf(*s) : nullptr;
+    engine::Transform* marker = point != nullptr ? point->Find("task") : nullptr;
+    if (marker == nullptr) {
+        engine::Log::Error("MapUI.ShowTaskResult: no expedition marker at point " + std::to_string(taskID));
+        return;
+    }
+    SetShown(marker->Find("tip"), true);
+    SetText(marker->Find("tip/Label"), t->GetTaskName());
+    SetShown(marker->Find("tip/x"), resulttype == ETaskResult_Fail);
+    SetShown(marker->Find("tip/duihao"), resulttype == ETaskResult_Success);
+    if (auto* tween = marker->GetComponent<engine::TweenPosition>()) tween->SetEnabled(false);
+}
+
+void MapUI::ShowTaskMapCenter(const TaskData& taskdata) {
+    engine::Transform* info = Find(kInfo);
+    auto s = MapDataManager::Instance().GetSceneData(taskdata.SceneID);
+    engine::Transform* group = s != nullptr && info != nullptr ? info->Find(std::to_string(s->MapID)) : nullptr;
+    auto* tween = info != nullptr ? info->GetComponent<engine::TweenPosition>() : nullptr;
+    if (group == nullptr || tween == nullptr) {
+        engine::Log::Error("MapUI.ShowTaskMapCenter: no map group or pan for point " + std::to_string(taskdata.SceneID));
+        return;
+    }
+    const engine::Vector3 g = group->localPosition();
+    tween->from = info->localPosition();
+    tween->to = {std::min(std::max(-2 * g.x, kMinX), kCentreMaxX), std::min(std::max(-2 * g.y, kCentreMinY), kCentreMaxY), 0};
+    tween->duration = 0.5f;
+    tween->ResetToBeginning();
+    tween->PlayForward();
+}
+
+void MapUI::RefreshMap() {
+    engine::Transform* info = Find(kInfo);
+    if (info == nullptr) return;
+    MapDataManager& maps = MapDataManager::Instance();
+    for (int m : maps.MapOpenIDList) {
+        engine::Transform* group = info->Find(std::to_string(m));
+        if (group == nullptr) {
+            engine::Log::Error("MapUI.RefreshMap: no map group " + std::to_string(m));
+            continue;
+        }
+        SetShown(group, true);
+        const size_t n = maps.GetSceneDataListByMapId(m).size();
+        for (size_t k = 1; k <= n; ++k) {
+            if (engine::Transform* mark = group->Find(std::to_string(k) + "/type")) SetShown(mark, false);
+        }
+    }
+}
+
+void MapUI::InitMapPos() {
+    engine::Transform* info = Find(kInfo);
+    auto safe = MapDataManager::Instance().GetSafeHouseData();
+    engine::Transform* group = safe != nullptr && info != nullptr ? info->Find(std::to_string(safe->MapID)) : nullptr;
+    if (group == nullptr) {
+        engine::Log::Error("MapUI.InitMapPos: no map group for the shelter");
+        return;
+    }
+    const engine::Vector3 g = group->localPosition();
+    const engine::Vector3 p = info->localPosition();
+    float x = p.x - 2 * g.x;
+    const float y = p.y - 2 * g.y;
+    float z = p.z - 2 * g.z;
+    if (x > kMaxX) {
+        x = kMaxX;
+        z = 0;
+    }
+    if (x < kMinX) {
+        x = kMinX;
+        z = 0;
+    }
+    info->SetLocalPosition({x, y, z});
+    if (type != 2) return;
+    if (auto* tween = info->GetComponent<engine::TweenPosition>()) {
+        tween->from = {-150, y, 0};
+        tween->to = {x, y, z};
+        tween->duration = 0.5f;
+        tween->ResetToBeginning();
+        tween->PlayForward();
+    }
+}
+
+void MapUI::ShowMarkers() {
+    GameData& game = GameData::Instance();
+    SetShown(Find(kHospital), game.day >= 5 && game.HospitalTake == 0);
+    engine::Transform* power = Find(kPower);
+    SetShown(power, game.day > 3);
+    if (game.day <= 3 || power == nullptr) return;
+    for (size_t i = 0; i < game.PowerMTake.size(); ++i) {
+        engine::Transform* marker = power->Find(std::to_string(i));
+        if (marker == nullptr) {
+            engine::Log::Error("MapUI: no power-station marker " + std::to_string(i));
+            continue;
+        }
+        SetShown(marker, game.PowerMTake[i] == 0);
+    }
+}
+
+void MapUI::Close(engine::GameObject* /*obj*/) {
+    CloseUI();
+    if (!bShowCarAni) return;
+    bShowCarAni = false;
+    HouseManager::Instance().PlayCarAni();
+}
+
+void MapUI::SceneItemClick(engine::GameObject* obj) {
+    const int id = IdOf(obj);
+    if (id < 0) {
+        engine::Log::Error("MapUI.SceneItemClick: a point named no id");
+        return;
+    }
+    if (GameData::Instance().GetTaskBySceneID(id) == nullptr) ScreenOpener::Open(EUILogicType::ChoiceTaskUI, {id});
+}
+
+void MapUI::SceneItemPress(engine::GameObject* obj, bool press) {
+    const int id = IdOf(obj);
+    if (id < 0) {
+        engine::Log::Error("MapUI.SceneItemPress: a point named no id");
+        return;
+    }
+    PressItemTrans = obj->transform()->Find("type");
+    const bool busy = GameData::Instance().GetTaskBySceneID(id) != nullptr;
+    if (press) {
+        busy ? ShowTaskTip(id) : ShowTip(id);
+        return;
+    }
+    SetShown(busy ? TaskTipTrans.get() : TipTrans.get(), false);
+    if (UIBehaviourBase* uibase = mono.get()) uibase->UpdateAction = nullptr;
+}
+
+void MapUI::ShowStock(engine::Transform* at, const MapSceneData& s, bool setNoInfo) const {
+    if (at == nullptr) return;
+    SetShown(at->Find("2/info"), s.BSee);
+    SetShown(at->Find("2/noinfo"), !s.BSee);
+    if (!s.BSee) {
+        if (setNoInfo) SetText(at->Find("2/noinfo"), kUnknown);
+        return;
+    }
+    SetShown(at->Find("2/info/1"), s.people_num > 0);
+    SetShown(at->Find("2/info/2"), s.metal_num > 0);
+    SetShown(at->Find("2/info/3"), s.food_num > 0);
+}
+
+void MapUI::ShowTip(int sceneid) {
+    engine::Transform* tip = TipTrans.get();
+    auto s = MapDataManager::Instance().GetSceneData(sceneid);
+    if (tip == nullptr || s == nullptr) {
+        engine::Log::Error("MapUI.ShowTip: no tip or point " + std::to_string(sceneid));
+        return;
+    }
+    SetShown(tip, true);
+    if (UIBehaviourBase* uibase = mono.get()) uibase->UpdateAction = [this] { Update(); };
+    engine::Transform* bg = tip->Find("bg");
+    SetText(tip->Find("bg/title"), s->GetName());
+    if (s->BSee && (s->BSafeHouse || !HasStock(*s))) {
+        SetShown(tip->Find("bg/2/info"), false);
+        SetShown(tip->Find("bg/2/noinfo"), true);
+        SetText(tip->Find("bg/2/noinfo"), Language::GetLanguage(Language::anquanquyu));
+        auto home = MapDataManager::Instance().GetSafeHouseData();
+        if (home != nullptr && home->ID == s->ID) SetText(tip->Find("bg/title"), Language::GetLanguage(Language::anquanwuxiao));
+    } else {
+        ShowStock(bg, *s, true);
+    }
+    SetSprite(tip->Find("bg/1/type"), DangerSprite(s->Type));
+    SetText(tip->Find("bg/1/type/Label"), Language::GetLanguage(DangerText(s->Type)));
+    UpdateTipPos();
+}
+
+void MapUI::ShowTaskTip(int sceneId) {
+    engine::Transform* tip = TaskTipTrans.get();
+    auto t = GameData::Instance().GetTaskBySceneID(sceneId);
+    auto s = MapDataManager::Instance().GetSceneData(sceneId);
+    if (tip == nullptr || t == nullptr || s == nullptr) {
+        engine::Log::Error("MapUI.ShowTaskTip: no tip, expedition or point " + std::to_string(sceneId));
+        return;
+    }
+    if (UIBehaviourBase* uibase = mono.get()) uibase->UpdateAction = [this] { Update(); };
+    SetShown(tip, true);
+    SetText(tip->Find("bg/title"), s->GetName());
+    ShowStock(tip->Find("bg"), *s, false);
+    for (int k = 1; k <= kSlots; ++k) {
+        const std::string slot = "bg/Grid/" + std::to_string(k);
+        engine::Transform* sprite = tip->Find(slot + "/Sprite");
+        engine::Transform* label = tip->Find(slot + "/Label");
+        if (k > static_cast<int>(t->HeroIDList.size())) {
+            SetShown(sprite, false);
+            SetText(label, Language::GetLanguage(Language::kongque));
+            continue;
+        }
+        auto h = GameData::Instance().GetHeroDataByID(t->HeroIDList[static_cast<size_t>(k - 1)]);
+        if (h == nullptr) {
+            SetShown(sprite, false);
+            SetText(label, "");
+            continue;
+        }
+        SetText(label, h->GetName());
+        const int attack = h->GetAttackType();
+        SetShown(sprite, attack != 0);
+        if (attack != 0) SetSprite(sprite, "p" + std::to_string(attack));
+    }
+    SetSprite(tip->Find("bg/1/type"), DangerSprite(s->Type));
+    SetText(tip->Find("bg/1/type/Label"), Language::GetLanguage(DangerText(s->Type)));
+    const std::string sp = Language::Type == 3 ? " " : "";
+    SetText(tip->Find("bg/task"), "[u]" + t->GetTaskName() + "[/u] " + Language::GetLanguage(Language::shengyu) + sp +
+                                      std::to_string(t->Day) + sp + Language::GetLanguage(Language::tian));
+}
+
+void MapUI::UpdateTipPos() {
+    engine::Transform* item = PressItemTrans.get();
+    if (item == nullptr) return;
+    if (engine::Transform* tip = TipTrans.get(); tip != nullptr && tip->gameObject()->activeSelf()) {
+        tip->SetPosition(item->position());
+    } else if (engine::Transform* task = TaskTipTrans.get(); task != nullptr && task->gameObject()->activeSelf()) {
+        task->SetPosition(item->position());
+    }
+}
+
+void MapUI::Update() {
+    UpdateTipPos();
+}
+
+engine::Transform* MapUI::PointOf(const MapSceneData& s) const {
+    engine::Transform* group = Find(std::string(kInfo) + "/" + std::to_string(s.MapID));
+    engine::Transform* point = group != nullptr ? group->Find(std::to_string(s.ID)) : nullptr;
+    if (point == nullptr) engine::Log::Error("MapUI: no point object for point " + std::to_string(s.ID));
+    return point;
+}
+
+engine::Transform* MapUI::Find(const std::string& path) const {
+    engine::Transform* root = transform.get();
+    engine::Transform* t = root != nullptr ? root->Find(path) : nullptr;
+    if (t == nullptr) engine::Log::Error("MapUI: no " + path + " in the panel");
+    return t;
+}
+
+void MapUI::SetShown(engine::Transform* t, bool shown) const {
+    if (t != nullptr) t->gameObject()->SetActive(shown);
+}
+
+void MapUI::SetText(engine::Transform* t, const std::string& text) const {
+    auto* label = t != nullptr ? t->GetComponent<engine::UILabel>() : nullptr;
+    if (label != nullptr) {
+        label->SetText(text);
+    } else if (t != nullptr) {
+        engine::Log::Error("MapUI: no label at " + t->gameObject()->name());
+    }
+}
+
+void MapUI::SetSprite(engine::Transform* t, const std::string& sprite) const {
+    auto* s = t != nullptr ? t->GetComponent<engine::UISprite>() : nullptr;
+    if (s != nullptr) {
+        s->spriteName = sprite;
+    } else if (t != nullptr) {
+        engine::Log::Error("MapUI: no sprite at " + t->gameObject()->name());
+    }
+}

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <any>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/ProcessInstance.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+#include "ui/UILogicBase.h"
+
+class MapSceneData;
+class TaskData;
+
+// The world map: the points of every open map with their danger and what is known of them, the
+// shelter, the hospital and power-station markers and a marker per expedition out. Mode 1, the day
+// map, takes holds and taps and sends the car off when it closes after a team left; mode 2, the
+// night view, takes no touch and is driven by the night screen.
+class MapUI : public UILogicBase {
+public:
+    static MapUI& Instance() {
+        return ProcessInstance<MapUI>::Get([] { return new MapUI(); });
+    }
+
+    // Widget paths below the panel.
+    static constexpr const char* kType1 = "type1";
+    static constexpr const char* kType2 = "type2";
+    static constexpr const char* kClose = "type1/close";
+    static constexpr const char* kSize = "type1/size";
+    static constexpr const char* kMap = "map";
+    static constexpr const char* kInfo = "map/info";
+    static constexpr const char* kTask = "map/info/task";
+    static constexpr const char* kTaskTip = "map/info/task/tip";
+    static constexpr const char* kSafe = "map/info/safe";
+    static constexpr const char* kSafeLabel = "map/info/safe/Label";
+    static constexpr const char* kHospital = "map/info/ph/h";
+    static constexpr const char* kPower = "map/info/ph/p";
+    static constexpr const char* kTip = "tip";
+    static constexpr const char* kTaskTipPanel = "tasktip";
+    static constexpr int kMapGroups = 32;
+    // The pan's bounds when the panel is built and when it centres on an expedition.
+    static constexpr float kMinX = -490;
+    static constexpr float kMaxX = 140;
+    static constexpr float kCentreMaxX = 540;
+    static constexpr float kCentreMinY = -550;
+    static constexpr float kCentreMaxY = 600;
+
+    int type = 1;
+    engine::Ref<engine::Transform> TipTrans;
+    engine::Ref<engine::Transform> TaskTipTrans;
+    bool bShowCarAni = false;
+    engine::Ref<engine::Transform> PressItemTrans;
+
+    // 1 the day map, 2 the night view. A panel still up or closing is dropped and built anew.
+    void Open(int _type);
+    // {mode} from callers that reach the screen by its type.
+    void OpenWith(const std::vector<std::any>& args) override;
+    void Awake(UIBehaviourBase* uibase) override;
+    void Destroy() override;
+
+    void AddTaskShow(const TaskData& taskdata);
+    void ShowTaskAttacked(const TaskData& taskdata, bool show);
+    // `taskID` is the expedition's map point id.
+    void ShowTaskResult(int taskID, int resulttype);
+    void ShowTaskMapCenter(const TaskData& taskdata);
+    void RefreshMap();
+
+    void Close(engine::GameObject* obj);
+    void SceneItemClick(engine::GameObject* obj);
+    void SceneItemPress(engine::GameObject* obj, bool press);
+    void ShowTip(int sceneid);
+    void ShowTaskTip(int sceneId);
+    void UpdateTipPos();
+    void Update();
+
+    // The danger sprite and text id of a danger class.
+    static const char* DangerSprite(int dangerType);
+    static int DangerText(int dangerType);
+
+private:
+    void initMap();
+    void InitTaskShow();
+    void InitMapPos();
+    void ShowMarkers();
+    // The point object of a point state below its map group, or nullptr (logged).
+    engine::Transform* PointOf(const MapSceneData& s) const;
+    engine::Transform* Find(const std::string& path) const;
+    void SetShown(engine::Transform* t, bool shown) const;
+    void SetText(engine::Transform* t, const std::string& text) const;
+    void SetSprite(engine::Transform* t, const std::string& sprite) const;
+    // The stock icons and no-information line of a tip below `at`.
+    void ShowStock(engine::Transform* at, const MapSceneData& s, bool setNoInfo) const;
+
+    // Panels dropped by Open whose destruction is still to come: their Destroy is not this panel's.
+    int dropped_ = 0;
+};
