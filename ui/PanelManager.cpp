@@ -120,10 +120,7 @@ void PanelManager::CreatePanel(EUILogicType uitype) {
 
 void PanelManager::CreatePanelAnew(EUILogicType uitype) {
     const std::string name = UILogicManager::GetUIName(uitype);
-    if (engine::Transform* existing = ChildOfParent(name)) {
-        if (auto* behaviour = existing->gameObject()->GetComponent<UIBehaviourBase>()) behaviour->SetClosing(true);
-        ForceCLosePanel(name);
-    }
+    if (ChildOfParent(name) != nullptr) ForceCLosePanel(name);
     CreatePanel(uitype);
 }
 
