@@ -35,7 +35,11 @@
 #include "scene/ShelterSceneViews.h"
 #include "screens/BattleUI.h"
 #include "screens/ChoiceTaskUI.h"
+#include "screens/ChoiceTaskUI.h"
+#include "screens/EventUI.h"
 #include "screens/MapUI.h"
+#include "screens/NightUI.h"
+#include "screens/SetTeamUI.h"
 #include "screens/SetTeamUI.h"
 #include "ui/ChoiceLeaderUI.h"
 #include "ui/ELabel.h"
@@ -137,7 +141,11 @@ void RegisterScreens() {
     UILogicManager::Register(UILogicManager::GetUIName(EUILogicType::BattleUI), &BattleUI::Instance());
     UILogicManager::Register(UILogicManager::GetUIName(EUILogicType::ChoiceTaskUI), &ChoiceTaskUI::Instance());
     UILogicManager::Register(UILogicManager::GetUIName(EUILogicType::SetTeamUI), &SetTeamUI::Instance());
+    UILogicManager::Register(UILogicManager::GetUIName(EUILogicType::EventUI), &EventUI::Instance());
+    UILogicManager::Register(UILogicManager::GetUIName(EUILogicType::NightUI), &NightUI::Instance());
     UILogicManager::Register(UILogicManager::GetUIName(EUILogicType::MapUI), &MapUI::Instance());
+    UILogicManager::Register(UILogicManager::GetUIName(EUILogicType::ChoiceTaskUI), &ChoiceTaskUI::Instance());
+    UILogicManager::Register(UILogicManager::GetUIName(EUILogicType::SetTeamUI), &SetTeamUI::Instance());
 }
 
 void InstallSeams() {
@@ -146,7 +154,8 @@ void InstallSeams() {
     Seam<RunStarter>::Set(&MainSceneRunStarter::Instance());
     // The world's calls into the screens; those whose screen is not built log.
     Seam<WorldScreens>::Set(&GameplayScreens::Instance());
-    // The rewards' toast and the leader choice's video; EventUI.AdBack logs until its screen lands.
+    // The rewards' toast, the trader's and the leader choice's videos.
+    VelmarInterface::Hooks().EventUIAdBack = [] { EventUI::Instance().AdBack(); };
     VelmarInterface::Hooks().GreenToast = [](const std::string& text) {
         WorldScreensUI::Instance().PopWordUIPop(text, PopColor::Green);
     };

@@ -7,4 +7,10 @@
 class GameplayScreens : public WorldScreensUI {
 public:
     static GameplayScreens& Instance();
+
+    void EventUIOpen(int type) override;
+    void EventUIOpenTask(int type, const std::shared_ptr<TaskData>& task) override;
+    void EventUIShopOpen(int shopindex) override;
+    void NightUIAddTaskEvent(const std::shared_ptr<TaskData>& task, bool attacked) override;
+    void NightUIAddTaskEventPH(const std::shared_ptr<TaskData>& task) override;
 };

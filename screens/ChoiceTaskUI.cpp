@@ -81,11 +81,6 @@ void ChoiceTaskUI::Awake(UIBehaviourBase* uibase) {
     panel.SetText(kInfoHeading, Language::GetLanguage(Language::qingbao));
 }
 
-void ChoiceTaskUI::Destroy() {
-    if (BoundToLivePanel()) return;  // a dropped panel going after the new one was built
-    UILogicBase::Destroy();
-}
-
 void ChoiceTaskUI::TaskClick(engine::GameObject* obj) {
     const std::optional<int> a = obj != nullptr ? WholeNumber::Parse(obj->name()) : std::nullopt;
     if (!a) {

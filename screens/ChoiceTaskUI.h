@@ -45,7 +45,6 @@ public:
     // {point id}, as the day map passes it.
     void OpenWith(const std::vector<std::any>& args) override;
     void Awake(UIBehaviourBase* uibase) override;
-    void Destroy() override;
     void TaskClick(engine::GameObject* obj);
     void MessageBack(bool bconf);
     void Close(engine::GameObject* obj);

@@ -66,7 +66,6 @@ void MapUI::Open(int _type) {
     }
     if (engine::GameObject* old = gameObject.get(); old != nullptr && !old->pendingDestroy()) {
         // Built anew: the old panel (up or closing) goes without touching the new one.
-        ++dropped_;
         manager->ForceCLosePanel(UIName);
         UILogicBase::Destroy();
         TipTrans.reset();
@@ -109,11 +108,7 @@ void MapUI::Awake(UIBehaviourBase* uibase) {
 }
 
 void MapUI::Destroy() {
-    if (dropped_ > 0) {
-        // A dropped panel going: the logic already serves its successor.
-        --dropped_;
-        return;
-    }
+    // Only the panel the logic is bound to reaches here: a dropped one going leaves it alone.
     UILogicBase::Destroy();
     TipTrans.reset();
     TaskTipTrans.reset();

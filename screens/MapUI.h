@@ -91,7 +91,4 @@ private:
     void SetSprite(engine::Transform* t, const std::string& sprite) const;
     // The stock icons and no-information line of a tip below `at`.
     void ShowStock(engine::Transform* at, const MapSceneData& s, bool setNoInfo) const;
-
-    // Panels dropped by Open whose destruction is still to come: their Destroy is not this panel's.
-    int dropped_ = 0;
 };

@@ -13,6 +13,7 @@
 #include "scene/Hero.h"
 #include "scene/HeroManager.h"
 #include "screens/ChoiceTaskUI.h"
+#include "screens/EventUI.h"
 #include "screens/MapUI.h"
 #include "tables/Language.h"
 #include "ui/HeroBodyRenderUI.h"
@@ -52,11 +53,6 @@ std::optional<int> NameOf(const engine::GameObject* obj) {
 engine::GameObject* ParentOf(const engine::GameObject* obj) {
     engine::Transform* t = obj != nullptr ? obj->transform()->parent() : nullptr;
     return t != nullptr ? t->gameObject() : nullptr;
-}
-
-// Until the event screen lands: the relief squad's ids.
-void EventUIHelpTeamBack(std::vector<int> /*ids*/) {
-    engine::Log::Error("EventUI.HelpTeamBack: screen not built");
 }
 
 }  // namespace
@@ -138,11 +134,6 @@ void SetTeamUI::Awake(UIBehaviourBase* uibase) {
     panel.SetText(kDangerGroup, Language::GetLanguage(Language::weixian1));
     panel.SetText(kGoLabel, Language::GetLanguage(Language::chufa));
     panel.SetText(kAutoLabel, Language::GetLanguage(Language::yijianpaiqian));
-}
-
-void SetTeamUI::Destroy() {
-    if (BoundToLivePanel()) return;  // a dropped panel going after the new one was built
-    UILogicBase::Destroy();
 }
 
 std::vector<std::shared_ptr<HeroData>> SetTeamUI::Candidates() const {
@@ -356,7 +347,7 @@ void SetTeamUI::GoToTask(engine::GameObject* /*go*/) {
         return;
     }
     if (bHelpType) {
-        EventUIHelpTeamBack(teamIDList);
+        EventUI::Instance().HelpTeamBack(teamIDList);
         CloseUI();
         return;
     }

@@ -65,7 +65,6 @@ public:
     // {point id, task type} opens the normal mode; an empty list the help mode.
     void OpenWith(const std::vector<std::any>& args) override;
     void Awake(UIBehaviourBase* uibase) override;
-    void Destroy() override;
 
     void Close(engine::GameObject* obj);
     void GoToTask(engine::GameObject* go);

@@ -28,7 +28,11 @@ void UIBehaviourBase::OnDestroy() {
     auto names = std::move(resourceList_);
     resourceList_.clear();
     for (const auto& n : names) ResourceManager::Instance().ReleaseResource(n);
-    if (UILogicBase* logic = UILogicManager::GetUILogic(name)) logic->Destroy();
+    // A panel dropped for a new one leaves the logic bound to the new panel alone.
+    if (UILogicBase* logic = UILogicManager::GetUILogic(name)) {
+        UIBehaviourBase* bound = logic->mono.get();
+        if (bound == nullptr || bound == this) logic->Destroy();
+    }
 }
 
 void UIBehaviourBase::AddClick(engine::GameObject* go, VoidDelegate luafunc) {

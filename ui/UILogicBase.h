@@ -27,10 +27,6 @@ public:
     // (ScreenOpener); a screen that has none logs an error naming itself.
     virtual void OpenWith(const std::vector<std::any>& args);
 
-    // Bound to a panel that is not on its way out. A screen built anew checks it in Destroy: the late
-    // end of the dropped panel then leaves the new panel's handles alone.
-    bool BoundToLivePanel() const { return gameObject && !gameObject->pendingDestroy(); }
-
     std::string UIName;
     engine::Ref<UIBehaviourBase> mono;
     engine::Ref<engine::GameObject> gameObject;

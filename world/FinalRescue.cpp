@@ -5,13 +5,17 @@
 #include "world/TaskData.h"
 #include "world/WorldTypes.h"
 
-BattleOrder FinalRescue::Resolve(const std::shared_ptr<TaskData>& task, int mapid) {
-    GameData& run = GameData::Instance();
+void FinalRescue::GiveUp(const std::shared_ptr<TaskData>& task) {
     task->Day = 1;
     task->ResultType = ETaskResult_Fail;
     task->BAttacked = true;
     task->BSendRecude = true;
     task->BBattleSuccess = false;
+}
+
+BattleOrder FinalRescue::Resolve(const std::shared_ptr<TaskData>& task, int mapid) {
+    GameData& run = GameData::Instance();
+    GiveUp(task);
 
     int sum = 0;
     int size = 0;

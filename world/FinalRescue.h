@@ -13,6 +13,9 @@ public:
     static constexpr int kMinMembers = 7;
     static constexpr int kLeave = 10000;
 
+    // The expedition is abandoned: failed with relief sent and the battle lost, on its last night,
+    // so that the night's countdown resolves it as a failure (the call declined, or a rescue begun).
+    static void GiveUp(const std::shared_ptr<TaskData>& task);
     // After the relief joined: the expedition is marked abandoned in any case. Won with a summed
     // attack of at least 1500 and at least 7 members: the team leaves (10000 damage each) and the
     // night's countdown runs here, as the night does not go on.

@@ -120,7 +120,7 @@ std::shared_ptr<HeroData> ExpeditionFixture::AddSurvivor(int attack, int weapon)
     return hero;
 }
 
-void ExpeditionFixture::Guard(const std::shared_ptr<HeroData>& hero) {
+void ExpeditionFixture::PostGuard(const std::shared_ptr<HeroData>& hero) {
     auto defence = GameData::Instance().GetDefenceHouseData();
     ASSERT_NE(defence, nullptr);
     hero->SetState(HState_Defence, defence->ID);
@@ -152,8 +152,5 @@ bool ExpeditionFixture::Gone(const std::string& panel) {
 bool ExpeditionFixture::Expected(const std::string& message) const {
     for (const auto& line : allowed_)
         if (message == line) return true;
-    // The day map and the event screen are not on this branch yet: their calls say so.
-    return message.rfind("dangelvalue=", 0) == 0 || message == "MapUI.AddTaskShow: screen not built" ||
-           message == "MapUI.bShowCarAni: screen not built" ||
-           message == "EventUI.HelpTeamBack: screen not built";
+    return message.rfind("dangelvalue=", 0) == 0;
 }

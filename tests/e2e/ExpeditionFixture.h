@@ -29,7 +29,7 @@ protected:
     // A new survivor with an actor, unarmed with the given attack, or armed with item `weapon`.
     std::shared_ptr<HeroData> AddSurvivor(int attack, int weapon = 0);
     // The survivor made a defender.
-    static void Guard(const std::shared_ptr<HeroData>& hero);
+    static void PostGuard(const std::shared_ptr<HeroData>& hero);
 
     // Opens the task choice of the point and runs until it stands.
     void OpenTaskChoice(int point);

@@ -9,6 +9,7 @@
 #include "engine/io/Settings.h"
 #include "engine/ui/UILabel.h"
 #include "flow/GameModule.h"
+#include "flow/GameplayScreens.h"
 #include "flow/LogicMainScene.h"
 #include "flow/ShelterSceneManagers.h"
 #include "flow/StepScreensUI.h"
@@ -55,13 +56,13 @@ bool GameFixture::LaunchAsShipped(int screenWidth, int screenHeight) {
     if (!Launch(screenWidth, screenHeight)) return false;
     Seam<StepScreens>::Set(&StepScreensUI::Instance());
     Seam<ShelterScene>::Set(&ShelterSceneManagers::Instance());
-    Seam<WorldScreens>::Set(&WorldScreensUI::Instance());
+    Seam<WorldScreens>::Set(&GameplayScreens::Instance());
     Seam<ShelterViews>::Set(&ShelterSceneViews::Instance());
     return true;
 }
 
-bool GameFixture::LaunchToTitle() {
-    if (!Launch()) return false;
+bool GameFixture::LaunchToTitle(int screenWidth, int screenHeight) {
+    if (!Launch(screenWidth, screenHeight)) return false;
     const bool atTitle = driver_->RunUntil(
         [this] {
             LogicMainScene* main = LogicMainScene::MainScene();
@@ -106,6 +107,15 @@ std::string GameFixture::SlotPath() {
     return FilePath::GetDataFilePath(GameData::Instance().FileName);
 }
 
+void GameFixture::PostGuard() {
+    auto defence = GameData::Instance().GetDefenceHouseData();
+    ASSERT_NE(defence, nullptr);
+    auto idle = GameData::Instance().GetNullTaskHeroList();
+    ASSERT_FALSE(idle.empty());
+    idle.front()->SetState(HState_Defence, defence->ID);
+    defence->HeroIDList.push_back(idle.front()->ID);
+}
+
 bool GameFixture::Toasted(int textId) {
     engine::GameObject* toasts = driver().FindAny("UIRoot_uipkg/Camera/UITips/PopWordUI");
     if (toasts == nullptr) return false;
@@ -115,13 +125,4 @@ bool GameFixture::Toasted(int textId) {
             return true;
     }
     return false;
-}
-
-void GameFixture::PostGuard() {
-    auto defence = GameData::Instance().GetDefenceHouseData();
-    ASSERT_NE(defence, nullptr);
-    auto idle = GameData::Instance().GetNullTaskHeroList();
-    ASSERT_FALSE(idle.empty());
-    idle.front()->SetState(HState_Defence, defence->ID);
-    defence->HeroIDList.push_back(idle.front()->ID);
 }

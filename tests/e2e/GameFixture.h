@@ -43,7 +43,8 @@ protected:
     bool LaunchAsShipped(int screenWidth = engine::TestDriver::kScreenWidth,
                          int screenHeight = engine::TestDriver::kScreenHeight);
     // Launch, then run until the title is asked for with the four tables in and the loading screen gone.
-    bool LaunchToTitle();
+    bool LaunchToTitle(int screenWidth = engine::TestDriver::kScreenWidth,
+                       int screenHeight = engine::TestDriver::kScreenHeight);
 
     // Errors and exceptions that are not expected, from the fixture's log or the given one.
     std::vector<std::string> Errors() const { return Errors(*log_); }

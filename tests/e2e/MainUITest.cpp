@@ -14,10 +14,11 @@
 #include "engine/ui/UILabel.h"
 #include "flow/GameRun.h"
 #include "flow/LogicMainScene.h"
+#include "screens/MapUI.h"
+#include "screens/NightUI.h"
 #include "tables/DataManager.h"
 #include "tables/Language.h"
 #include "tables/LanguageConfig.h"
-#include "screens/MapUI.h"
 #include "tests/e2e/GameFixture.h"
 #include "ui/HeroBodyRenderUI.h"
 #include "ui/MainUI.h"
@@ -317,15 +318,14 @@ TEST_F(MainUITest, EndDayAsksWithoutAGuardAndStartsTheNightOnce) {
     driver().RunFor(0.7);
     EXPECT_EQ(driver().Sounds().CountOf("night_eff_soundpkg"), 1u);
     EXPECT_EQ(driver().Sounds().CountOf("night_time_soundpkg"), 1u);
-    int nights = 0;
-    for (const auto& line : log.lines()) nights += line.message == "NightUI.Open: screen not built";
-    EXPECT_EQ(nights, 1);
-    // The night view of the map is up, once; the night screen closes it at the next day.
+    // The night view of the map is up, once, and the night above it; both close at the next day.
     EXPECT_TRUE(driver().IsShown(std::string(kMap) + "/type2"));
     int maps = 0;
     for (engine::Transform* child : driver().FindAny("UIRoot_uipkg/Camera/UIParent")->transform()->children())
         maps += child->gameObject()->name() == "MapUI";
     EXPECT_EQ(maps, 1);
+    EXPECT_TRUE(driver().IsShown("UIRoot_uipkg/Camera/UIParent/NightUI/TimeLabel"));
+    NightUI::Instance().CloseUI();
     MapUI::Instance().CloseUI();
     driver().RunFor(0.5);
 

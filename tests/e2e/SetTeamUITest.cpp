@@ -13,8 +13,11 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/ui/UISprite.h"
 #include "scene/HeroManager.h"
+#include "screens/BattleUI.h"
 #include "screens/ChoiceTaskUI.h"
+#include "screens/EventUI.h"
 #include "screens/MapUI.h"
+#include "screens/NightUI.h"
 #include "screens/SetTeamUI.h"
 #include "tables/Language.h"
 #include "tests/e2e/ExpeditionFixture.h"
@@ -40,6 +43,9 @@ std::string Choice(const std::string& path) {
 }
 std::string Entry(int id, const std::string& child = "") {
     return Team("info/ScrollViewr/Grid/" + std::to_string(id) + (child.empty() ? "" : "/" + child));
+}
+std::string Event(const std::string& path) {
+    return std::string("UIRoot_uipkg/Camera/UIParent/EventUI/") + path;
 }
 std::string Slot(int k, const std::string& child) {
     return Team("info/team/Grid/" + std::to_string(k) + "/" + child);
@@ -368,24 +374,40 @@ TEST_F(SetTeamUITest, OpeningAgainWhileItClosesBuildsAnew) {
     EXPECT_TRUE(driver().ExpectText(Slot(1, "Label"), Game().GetHeroDataByID(listed[2])->GetName()));
 }
 
-// Help mode lists the defenders and keeps one home; go hands the squad to the event screen and closes.
+// Help mode, opened by the help call's go: the defenders are listed and one stays home; go hands a
+// copy of the squad to the event screen, whose mission plays the battle with them.
 TEST_F(SetTeamUITest, HelpModeKeepsADefenderHome) {
     struct Case {
         int defenders;
         int taps;
         size_t team;
     };
+    // The night stands behind the help call, held still.
+    NightUI::Instance().Open();
+    ASSERT_TRUE(driver().WaitFor(
+        "the night opens", [] { return NightUI::Instance().mono.get() != nullptr; }, 40));
+    auto hold = [] {
+        NightUI::Instance().Stop();
+        NightUI::Instance().time = 60;
+    };
+    hold();
     const Case cases[] = {{1, 1, 0}, {3, 3, 2}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.defenders);
         IdleSurvivors(c.defenders + 1);
         std::vector<int> guards;
         for (int k = 0; k < c.defenders; ++k) {
-            Guard(Game().HeroDataList[static_cast<size_t>(k)]);
+            PostGuard(Game().HeroDataList[static_cast<size_t>(k)]);
             guards.push_back(Game().HeroDataList[static_cast<size_t>(k)]->ID);
         }
-        SetTeamUI::Instance().HelpOpen();
+        Game().metal = 100;
+        Game().food = 100;
+        EventUI::Instance().Open(Evnet_Help);
+        ASSERT_TRUE(driver().RunUntilShown(Event(EventUI::kGo), 20));
+        driver().RunFor(0.5);
+        ASSERT_TRUE(driver().Tap(Event(EventUI::kGo)));
         ASSERT_TRUE(TeamShown());
+        EXPECT_TRUE(SetTeamUI::Instance().bHelpType);
         EXPECT_EQ(SetTeamUI::Instance().noTaskHeroNum, c.defenders);
         EXPECT_TRUE(
             driver().ExpectText(Team("info/titleLabel"), Language::GetLanguage(Language::jidongxiaodui)));
@@ -398,20 +420,25 @@ TEST_F(SetTeamUITest, HelpModeKeepsADefenderHome) {
         for (int k = 0; k < c.taps; ++k) Send(guards[static_cast<size_t>(k)]);
         EXPECT_EQ(SetTeamUI::Instance().teamIDList.size(), c.team);
         EXPECT_TRUE(Toasted(Language::setTeamtip1));
-        if (c.defenders == 3) {
-            driver().Screenshot("/tmp/team-help-1280.png");
-            ASSERT_TRUE(driver().Tap(Slot(2, "Label")));
-            ASSERT_TRUE(driver().Tap(Team("info/ButtonAutoSetTeam")));
-            EXPECT_EQ(SetTeamUI::Instance().teamIDList.size(), 2u) << "the fill keeps one home too";
-            engine::LogCapture log;
-            ASSERT_TRUE(driver().Tap(Team("info/team/ButtonGo")));
-            EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "EventUI.HelpTeamBack: screen not built"));
-            EXPECT_TRUE(Game().TaskDataList.empty()) << "help mode sends no expedition";
-            ASSERT_TRUE(driver().WaitFor(
-                "the team selection closes", [this] { return Gone(Team("info")); }, 40));
-        } else {
+        if (c.defenders == 1) {
             CloseTeamAndChoice();
+            EXPECT_TRUE(driver().IsShown(Event(EventUI::kGo))) << "the event screen stays as it was";
+            ASSERT_TRUE(driver().Tap(Event("info/cancle")));
+            ASSERT_TRUE(driver().WaitFor(
+                "the event closes", [this] { return Gone(Event("info")); }, 40));
+            continue;
         }
+        driver().Screenshot("/tmp/team-help-1280.png");
+        ASSERT_TRUE(driver().Tap(Slot(2, "Label")));
+        ASSERT_TRUE(driver().Tap(Team("info/ButtonAutoSetTeam")));
+        const std::vector<int> squad = SetTeamUI::Instance().teamIDList;
+        ASSERT_EQ(squad.size(), 2u) << "the fill keeps one home too";
+        ASSERT_TRUE(driver().Tap(Team("info/team/ButtonGo")));
+        EXPECT_TRUE(Game().TaskDataList.empty()) << "help mode sends no expedition";
+        EXPECT_EQ(BattleUI::Instance().heroIDList, squad) << "the mission fights with the squad";
+        ASSERT_TRUE(driver().WaitFor(
+            "the team selection closes", [this] { return Gone(Team("info")); }, 40));
+        EXPECT_TRUE(driver().IsShown("UIRoot_uipkg/Camera/UIParent/BattleUI/battle")) << "the battle plays";
     }
 }
 
@@ -419,7 +446,7 @@ TEST_F(SetTeamUITest, HelpModeKeepsADefenderHome) {
 // task choice.
 TEST_F(SetTeamUITest, NoFreeSurvivor) {
     IdleSurvivors(2);
-    for (const auto& hero : Game().HeroDataList) Guard(hero);
+    for (const auto& hero : Game().HeroDataList) PostGuard(hero);
     auto point = Point(false, 1, 1, 1, 0);
     OpenTeam(point->ID, ETask_See);
     EXPECT_EQ(SetTeamUI::Instance().noTaskHeroNum, 0);

@@ -27,10 +27,8 @@
 #include "world/HouseData.h"
 #include "world/MapDataManager.h"
 #include "world/MapSceneData.h"
-#include "world/NightCountdown.h"
-#include "world/SafeHouseBattle.h"
+#include "world/PassiveNight.h"
 #include "world/TaskData.h"
-#include "world/TrapManager.h"
 #include "world/WorldTypes.h"
 
 namespace {
@@ -164,24 +162,13 @@ protected:
         }
     }
 
-    // The night: the director is run until it reports no further event. The event screen is not
-    // built; it is answered as the simplest player would: offers (help, robbers, trader) are
-    // declined by closing them, which changes nothing; an attack on the shelter is fought by the
-    // night's rules with the traps and the posted guards. Then every team is counted down a day
-    // and those due are resolved.
+    // The night as a passive player plays it (the event screen is not built); then the teams
+    // due come home.
     void PlayNight() {
-        auto& ev = GameEventManager::Instance();
-        ev.ResetDay();
-        int guard = 0;
-        while (ev.CheckEvent()) {
-            ASSERT_LT(++guard, 50) << "the night director did not stop on day " << Game().day;
-            ++events;
-            if (world().calls.empty() || world().calls.back() != "EventUI.Open 6") continue;
-            ++attacks;
-            SafeHouseBattle::Go();
-            TrapManager::Instance().BattleCheck();
-        }
-        for (const auto& t : NightCountdown::CountDown()) {
+        const PassiveNight::Outcome night = PassiveNight::Play();
+        events += night.events;
+        attacks += night.attacks;
+        for (const auto& t : night.resolved) {
             ++resolved;
             if (t->ResultType == ETaskResult_Success) ++succeeded;
             recruits += static_cast<int>(t->CallHeroIDList.size());

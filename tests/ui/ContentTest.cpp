@@ -36,7 +36,8 @@ TEST(Content, LayoutsHoldEveryPathTheScreensLookUp) {
     GameModule::Register();
     int built = 0;
     for (const ScreenRow& row : ScreenCatalog::Rows()) {
-        if (row.logic == nullptr) continue;  // not built yet: no layout to hold it to
+        // Not built yet: no layout to hold it to. Gameplay screens have no catalogue logic but name their paths.
+        if (row.logic == nullptr && row.widgets.empty()) continue;
         ++built;
         SCOPED_TRACE(row.panel);
         engine::GameObject* layout = Layout(row.panel);
@@ -56,7 +57,7 @@ TEST(Content, LayoutsHoldEveryPathTheScreensLookUp) {
             }
         }
     }
-    EXPECT_EQ(built, 16);
+    EXPECT_EQ(built, 21);
     engine::GameObject* word = Layout("PopWordUI")->transform()->Find(PopWordUI::kWordItem)->gameObject();
     EXPECT_NE(word->GetComponent<engine::TweenPosition>(), nullptr);
     EXPECT_NE(word->GetComponent<engine::TweenScale>(), nullptr);

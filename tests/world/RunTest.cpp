@@ -10,8 +10,7 @@
 #include "world/HouseData.h"
 #include "world/MapDataManager.h"
 #include "world/MapSceneData.h"
-#include "world/NightCountdown.h"
-#include "world/SafeHouseBattle.h"
+#include "world/PassiveNight.h"
 #include "world/TaskData.h"
 #include "world/TrapManager.h"
 #include "world/WorldTypes.h"
@@ -66,21 +65,13 @@ protected:
         }
     }
 
-    // The night: every event is answered as a passive player would (offers declined), the
-    // shelter attack is fought by the night's rules, then the teams are counted down.
+    // The night as a passive player plays it; then the teams due come home.
     void PlayNight() {
-        auto& ev = GameEventManager::Instance();
-        ev.ResetDay();
-        int guard = 0;
-        while (ev.CheckEvent() && guard++ < 20) {
-            ++events;
-            if (views_.calls.empty() || views_.calls.back() != "EventUI.Open 6") continue;
-            ++attacks;
-            const auto battle = SafeHouseBattle::Go();
-            TrapManager::Instance().BattleCheck();
-            killed += battle.dead;
-        }
-        for (const auto& t : NightCountdown::CountDown()) {
+        const PassiveNight::Outcome night = PassiveNight::Play();
+        events += night.events;
+        attacks += night.attacks;
+        killed += night.dead;
+        for (const auto& t : night.resolved) {
             ++resolved;
             if (t->ResultType == ETaskResult_Success) ++succeeded;
             recruits += static_cast<int>(t->CallHeroIDList.size());

@@ -1,0 +1,579 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/Seam.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/LogCapture.h"
+#include "engine/core/Random.h"
+#include "engine/core/ScriptedRandom.h"
+#include "engine/core/Transform.h"
+#include "engine/io/Settings.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "flow/GameRun.h"
+#include "flow/GameplayScreens.h"
+#include "flow/LogicMainScene.h"
+#include "screens/NightUI.h"
+#include "tables/Language.h"
+#include "tests/e2e/GameFixture.h"
+#include "tests/e2e/ShotPixels.h"
+#include "ui/PopWordUI.h"
+#include "world/GameData.h"
+#include "world/GameEventManager.h"
+#include "world/HeroData.h"
+#include "world/HouseData.h"
+#include "world/MapDataManager.h"
+#include "world/MapSceneData.h"
+#include "world/SafeHouseBattle.h"
+#include "world/TaskData.h"
+#include "world/WorldTypes.h"
+
+namespace {
+
+const std::string kNight = "UIRoot_uipkg/Camera/UIParent/NightUI/";
+const std::string kHud = "UIRoot_uipkg/Camera/UIParent/MainUI/";
+const std::string kFade = "UIRoot_uipkg/Camera/UIParent/ChangeDayEffectUI";
+
+std::string At(const std::string& path) { return kNight + path; }
+
+GameData& Game() { return GameData::Instance(); }
+
+std::string L(int id) { return Language::GetLanguage(id); }
+
+// The game's own screens, but the event dialog (not built here) only records what it was asked.
+class EventUIRecorder : public GameplayScreens {
+public:
+    std::vector<std::string> calls;
+    void EventUIOpen(int type) override { calls.push_back("EventUI.Open " + std::to_string(type)); }
+    void EventUIOpenTask(int type, const std::shared_ptr<TaskData>& task) override {
+        calls.push_back("EventUI.Open " + std::to_string(type) + " " + std::to_string(task->SceneID));
+    }
+    void EventUIShopOpen(int shopindex) override { calls.push_back("EventUI.ShopOpen " + std::to_string(shopindex)); }
+};
+
+}  // namespace
+
+// The night screen on a run started as the title starts one, reached from the HUD's End Day and
+// tapped through the driver.
+class NightUITest : public GameFixture {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        engine::Random::Seed(7101u);
+        ASSERT_TRUE(LaunchToTitle(screenWidth_, screenHeight_));
+        main_ = LogicMainScene::MainScene();
+        ASSERT_NE(main_, nullptr);
+    }
+    void TearDown() override {
+        random_.reset();
+        GameFixture::TearDown();
+    }
+
+    void StartRun(int language = 1) {
+        engine::Settings::SetInt(Language::LanguageTag, language);
+        Language::Type = language;
+        ChooseNewGame(1, 1);
+        PopWordUI::Instance().Open();
+        main_->StartGame(1);
+        ASSERT_TRUE(GameRun::Instance().Live());
+        ASSERT_TRUE(driver().RunUntilShown(kHud + "AnchorT/Label", 40));
+        driver().Step(2);
+        Seam<WorldScreens>::Set(&events_);
+        // Only the values a test queues are scripted; every other draw comes from the seeded source.
+        random_ = std::make_unique<engine::ScriptedRandom>(engine::Random::source());
+    }
+
+    // A defender strong enough that the shelter's danger is 0.
+    void StrongGuard() {
+        auto defence = Game().GetDefenceHouseData();
+        ASSERT_NE(defence, nullptr);
+        auto idle = Game().GetNullTaskHeroList();
+        ASSERT_FALSE(idle.empty());
+        idle.front()->Att[0] = 9000;
+        idle.front()->SetState(HState_Defence, defence->ID);
+        defence->HeroIDList.push_back(idle.front()->ID);
+    }
+
+    // A team of one survivor on its way to the first point of the map that is not the shelter.
+    std::shared_ptr<TaskData> Send(int nth, int type, int day, int attack) {
+        std::shared_ptr<MapSceneData> point;
+        int seen = 0;
+        for (const auto& s : MapDataManager::Instance().MapSceneDataList) {
+            if (s->BSafeHouse || s->ID == 93 || s->ID == GameData::HospitalSceneID) continue;
+            if (seen++ == nth) {
+                point = s;
+                break;
+            }
+        }
+        EXPECT_NE(point, nullptr);
+        if (!point) return nullptr;
+        auto hero = Game().GetHeroDataByID(Game().AddAHero());
+        hero->Att[0] = attack * 2;
+        auto task = std::make_shared<TaskData>(point->ID, type);
+        task->Day = day;
+        task->SetHeroList({hero->ID});
+        Game().AddTask(task);
+        return task;
+    }
+
+    // End Day on the HUD, until the night's clock is built.
+    void EndDay() {
+        ASSERT_TRUE(driver().Tap(kHud + "AnchorBL/nextDay"));
+        ASSERT_TRUE(driver().WaitFor("the night panel", [] { return engine::GameObject::Find(kNight + "TimeLabel"); },
+                                     80));
+    }
+    void RunToNext() { ASSERT_TRUE(driver().RunUntilShown(At("AnchorB/Next"), 200)); }
+    // Steps until pred holds; the frames stepped, or -1 after maxFrames.
+    int FramesUntil(const std::function<bool()>& pred, int maxFrames) {
+        for (int n = 0; n <= maxFrames; ++n) {
+            if (pred()) return n;
+            driver().Step();
+        }
+        return -1;
+    }
+    // Runs the clock out: true once it reads 07:00 and the night's steps have begun.
+    bool ClockEnds() {
+        return driver().RunUntil([] { return NightUI::Instance().CheckState >= 0; }, 200);
+    }
+
+    // The night list's entries in order, shown ones only: name and plain text.
+    std::vector<std::string> Entries() {
+        std::vector<std::string> out;
+        engine::GameObject* grid = engine::GameObject::Find(kNight + "EventGrid");
+        if (grid == nullptr) return out;
+        for (engine::Transform* child : grid->transform()->children()) {
+            if (!child->gameObject()->activeSelf() || child->gameObject()->pendingDestroy()) continue;
+            out.push_back(child->gameObject()->name() + " " +
+                          driver().PlainText(kNight + "EventGrid/" + child->gameObject()->name() + "/Label"));
+        }
+        return out;
+    }
+
+    bool Expected(const std::string& message) const override {
+        return message.rfind("dangelvalue=", 0) == 0 || message.find(".Open: screen not built") != std::string::npos ||
+               (!allowed_.empty() && message == allowed_);
+    }
+    // One more error line a test provokes on purpose.
+    std::string allowed_;
+
+    int screenWidth_ = engine::TestDriver::kScreenWidth;
+    int screenHeight_ = engine::TestDriver::kScreenHeight;
+    LogicMainScene* main_ = nullptr;
+    EventUIRecorder events_;
+    std::unique_ptr<engine::ScriptedRandom> random_;
+};
+
+TEST_F(NightUITest, TheClockStartsASecondAfterTheBuildAndAQuietNightEndsWithNext) {
+    StartRun();
+    StrongGuard();
+    EndDay();
+    random_->Queue(1);  // the attack draw at danger 0 misses
+    random_->ClearRequests();
+    EXPECT_TRUE(driver().ExpectText(At("TimeLabel"), "01:00"));
+    EXPECT_FALSE(driver().IsShown(At("AnchorB/Next")));
+    EXPECT_FALSE(driver().IsShown(At("noEvent")));
+    EXPECT_FALSE(driver().IsShown(At("item")));
+    for (const char* page : {"taskinfo", "taskinfo2", "taskinfo3", "taskfail", "safebattle"})
+        EXPECT_FALSE(driver().IsShown(At(page))) << page;
+    driver().Step(31);
+    EXPECT_TRUE(driver().ExpectText(At("TimeLabel"), "01:00")) << "the clock waits a second";
+    ASSERT_GE(FramesUntil([&] { return driver().LabelText(At("TimeLabel")) != "01:00"; }, 4), 0);
+    // 160 game minutes per second: five a frame.
+    EXPECT_TRUE(driver().ExpectText(At("TimeLabel"), "01:05"));
+    driver().Step();
+    EXPECT_TRUE(driver().ExpectText(At("TimeLabel"), "01:10"));
+    driver().Step(9);
+    EXPECT_TRUE(driver().ExpectText(At("TimeLabel"), "01:55"));
+    driver().Step();
+    EXPECT_TRUE(driver().ExpectText(At("TimeLabel"), "02:00"));
+    // 02:00 to 07:00 is 60 frames; the clock ends on the frame after that.
+    driver().Step(60);
+    EXPECT_TRUE(driver().ExpectText(At("TimeLabel"), "07:00"));
+    EXPECT_EQ(NightUI::Instance().CheckState, -1);
+    EXPECT_EQ(driver().Sounds().CountOf("night_bg_soundpkg"), 0u);
+    driver().Step();
+    EXPECT_EQ(NightUI::Instance().CheckState, 0);
+    EXPECT_EQ(NightUI::Instance().time, 9999);
+    driver().Step();
+    auto music = driver().Sounds().PlaysOf("night_bg_soundpkg");
+    ASSERT_EQ(music.size(), 1u);
+    EXPECT_FLOAT_EQ(music[0].volume, 0.8f);
+    EXPECT_TRUE(music[0].loop);
+    // One step a frame: events, countdown, results, shelter, end.
+    const int steps[] = {1, 2, 3, 4, 5};
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(NightUI::Instance().CheckState, steps[i]) << i;
+        EXPECT_FALSE(driver().IsShown(At("AnchorB/Next")));
+        driver().Step();
+    }
+    EXPECT_EQ(NightUI::Instance().CheckState, 5);
+    EXPECT_TRUE(driver().IsShown(At("AnchorB/Next")));
+    EXPECT_TRUE(driver().ExpectText(At("AnchorB/Next/Label"), L(193)));
+    EXPECT_TRUE(driver().IsShown(At("noEvent")));
+    EXPECT_TRUE(driver().ExpectText(At("noEvent"), L(151)));
+    EXPECT_EQ(Entries(), std::vector<std::string>{});
+    EXPECT_EQ(events_.calls, std::vector<std::string>{});
+    // The night's only draw was the attack's.
+    ASSERT_EQ(random_->requests().size(), 1u);
+    EXPECT_EQ(random_->requests()[0].min, 0);
+    EXPECT_EQ(random_->requests()[0].max, 10);
+}
+
+TEST_F(NightUITest, NextChangesTheDayOnceAfterTheFade) {
+    StartRun();
+    StrongGuard();
+    EndDay();
+    random_->Queue(1);
+    RunToNext();
+    const std::filesystem::path slot = SlotPath();
+    ASSERT_TRUE(driver().Tap(At("AnchorB/Next")));
+    EXPECT_FALSE(driver().IsShown(At("AnchorB/Next")));
+    EXPECT_FALSE(driver().Tap(At("AnchorB/Next"))) << "Next goes once tapped";
+    EXPECT_TRUE(driver().IsShown(kFade));
+    EXPECT_EQ(Game().day, 1) << "the day changes after the fade has begun";
+    EXPECT_TRUE(driver().WaitFor("the change of day", [] { return Game().day == 2; }, 24));
+    driver().Step(2);
+    EXPECT_EQ(engine::GameObject::Find(kNight + "TimeLabel"), nullptr) << "the night panel closed";
+    EXPECT_TRUE(std::filesystem::exists(slot));
+    EXPECT_EQ(engine::Settings::GetInt("day1"), 2);
+    EXPECT_EQ(driver().Sounds().CountOf("bg1_soundpkg"), 1u);
+    EXPECT_TRUE(driver().ExpectText(kHud + "AnchorT/Label", "天数:2"));
+    driver().RunFor(2.0);
+    EXPECT_EQ(Game().day, 2) << "one day per Next";
+    // The HUD takes End Day again.
+    ASSERT_TRUE(driver().Tap(kHud + "AnchorBL/nextDay"));
+    EXPECT_TRUE(driver().WaitFor("the second night", [] { return engine::GameObject::Find(kNight + "TimeLabel"); },
+                                 80));
+}
+
+TEST_F(NightUITest, OpenWhileTheNightIsUpStartsANewNightOnANewPanel) {
+    StartRun();
+    StrongGuard();
+    EndDay();
+    engine::GameObject* first = engine::GameObject::Find(kNight.substr(0, kNight.size() - 1));
+    ASSERT_NE(first, nullptr);
+    driver().Step(16);
+    NightUI::Instance().Open();
+    driver().Step(2);
+    engine::GameObject* second = engine::GameObject::Find(kNight.substr(0, kNight.size() - 1));
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, first);
+    int panels = 0;
+    for (engine::Transform* child : second->transform()->parent()->children())
+        panels += child->gameObject()->name() == "NightUI";
+    EXPECT_EQ(panels, 1);
+    // The dropped panel's late end left the handles of the new one, and its timer starts nothing.
+    ASSERT_TRUE(NightUI::Instance().TimeLabel);
+    EXPECT_EQ(NightUI::Instance().gameObject.get(), second);
+    driver().Step(24);
+    EXPECT_TRUE(driver().ExpectText(At("TimeLabel"), "01:00"));
+    random_->Queue(1);
+    RunToNext();
+    EXPECT_TRUE(driver().Tap(At("AnchorB/Next")));
+    EXPECT_TRUE(driver().WaitFor("the change of day", [] { return Game().day == 2; }, 24));
+}
+
+// Two teams due tonight and one a night later: the countdown, then a result every 0.4 s, in the
+// expeditions' order; the one still out shows nothing. The task name and "team" are joined by a
+// blank only in English.
+class NightResultsTest : public NightUITest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(NightResultsTest, ResultsComeOneEveryFourTenthsOfASecond) {
+    StartRun(GetParam());
+    StrongGuard();
+    auto search = Send(0, ETask_Search, 1, 5000);
+    auto later = Send(1, ETask_See, 2, 5000);
+    auto scout = Send(2, ETask_See, 1, 5000);
+    ASSERT_TRUE(search && later && scout);
+    EndDay();
+    random_->Queue(1);  // no attack
+    ASSERT_TRUE(ClockEnds());
+    driver().Step(2);  // events, then the countdown
+    EXPECT_EQ(NightUI::Instance().CheckState, 2);
+    EXPECT_EQ(search->Day, 0);
+    EXPECT_EQ(later->Day, 1);
+    EXPECT_EQ(scout->Day, 0);
+    EXPECT_EQ(search->ResultType, ETaskResult_Success);
+    EXPECT_EQ(Entries(), std::vector<std::string>{});
+    // 0.4 s is thirteen frames of 1/32 s; the team still out costs one frame.
+    EXPECT_EQ(FramesUntil([&] { return Entries().size() == 1; }, 40), 13);
+    EXPECT_EQ(FramesUntil([&] { return Entries().size() == 2; }, 40), 14);
+    EXPECT_EQ(FramesUntil([&] { return driver().IsShown(At("AnchorB/Next")); }, 40), 15);
+    EXPECT_FALSE(driver().IsShown(At("noEvent")));
+    const std::string sp = GetParam() == 3 ? " " : "";
+    auto line = [&](const std::shared_ptr<TaskData>& t) {
+        return std::to_string(t->SceneID) + " " + t->GetTaskName() + sp + L(7) + ":" +
+               MapDataManager::Instance().GetSceneData(t->SceneID)->GetName() + " <查看>";
+    };
+    EXPECT_EQ(Entries(), (std::vector<std::string>{line(search), line(scout)}));
+    auto* icon = driver().FindAny(At("EventGrid/" + std::to_string(search->SceneID) + "/icon"));
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->GetComponent<engine::UISprite>()->spriteName, "safe");
+    EXPECT_FALSE(driver().IsShown(At("EventGrid/" + std::to_string(search->SceneID) + "/attacked")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, NightResultsTest, ::testing::Values(1, 3));
+
+// Result entries open their report once; the morale roll comes with scouting and search reports.
+TEST_F(NightUITest, ReportPagesShowOnceWithTheirMoraleRolls) {
+    StartRun();
+    Game().PlayerName = "Ann";
+    StrongGuard();
+    auto search = Send(0, ETask_Search, 1, 5000);
+    auto scout = Send(2, ETask_See, 1, 5000);
+    auto call = Send(3, ETask_Call, 1, 5000);
+    ASSERT_TRUE(search && scout && call);
+    EndDay();
+    random_->Queue(1);
+    RunToNext();
+    const std::string searchEntry = "EventGrid/" + std::to_string(search->SceneID) + "/bg";
+    const int happy = Game().happy;
+
+    // Search: the lead line, what was found, the first closing tip, and a morale bonus (roll 1 of
+    // 0..9, then 11 of 8..14).
+    random_->ClearRequests();
+    random_->Queue({0, 1, 11});
+    ASSERT_TRUE(driver().Tap(At(searchEntry)));
+    EXPECT_TRUE(driver().IsShown(At("taskinfo2")));
+    EXPECT_FALSE(driver().IsShown(At(searchEntry))) << "the entry is hidden once tapped";
+    const std::string point = MapDataManager::Instance().GetSceneData(search->SceneID)->GetName();
+    EXPECT_EQ(driver().LabelText(At("taskinfo2/tip1")),
+              "[000000]" + L(11) + " [84360D]" + point + "[000000] " + L(19));
+    EXPECT_TRUE(driver().ExpectText(At("taskinfo2/titleLabel"), L(8)));
+    EXPECT_TRUE(driver().ExpectText(At("taskinfo2/resultLabel"), search->GetTaskName() + L(9)));
+    EXPECT_TRUE(driver().ExpectText(At("taskinfo2/nameLabel"), L(10) + "  Ann"));
+    EXPECT_TRUE(driver().ExpectText(At("taskinfo2/teamname"), search->GetTeamHeroName()));
+    EXPECT_EQ(driver().IsShown(At("taskinfo2/info/3")), search->food_num > 0);
+    if (search->food_num > 0) {
+        EXPECT_TRUE(driver().ExpectText(At("taskinfo2/info/3"), "+" + std::to_string(search->food_num)));
+    }
+    EXPECT_EQ(driver().IsShown(At("taskinfo2/info/2")), search->metal_num > 0);
+    driver().Step();
+    int icons = 0;
+    for (engine::Transform* child : driver().FindAny(At("taskinfo2/Grid"))->transform()->children())
+        icons += !child->gameObject()->pendingDestroy();
+    EXPECT_EQ(icons, static_cast<int>(search->EquipIdList.size()));
+    EXPECT_TRUE(driver().ExpectText(At("taskinfo2/ps"), Language::GetLanguage(Language::psTipStr[0])));
+    EXPECT_TRUE(driver().IsShown(At("taskinfo2/happytip")));
+    EXPECT_TRUE(driver().ExpectText(At("taskinfo2/happytip"), L(18)));
+    EXPECT_TRUE(driver().ExpectText(At("taskinfo2/happytip/Label"), "11"));
+    EXPECT_EQ(Game().happy, happy + 11);
+    // The draws in their order: the closing tip, the roll, the bonus.
+    ASSERT_EQ(random_->requests().size(), 3u);
+    EXPECT_EQ(random_->requests()[0].max, 6);
+    EXPECT_EQ(random_->requests()[1].max, 10);
+    EXPECT_EQ(random_->requests()[2].min, 8);
+    EXPECT_EQ(random_->requests()[2].max, 15);
+    EXPECT_FALSE(driver().Tap(At(searchEntry))) << "a report is shown once";
+    ASSERT_TRUE(driver().Tap(At("taskinfo2/okbtn")));
+    EXPECT_TRUE(driver().ExpectText(At("taskinfo2/okbtn/Label"), L(210)));
+    for (const char* page : {"taskinfo", "taskinfo2", "taskinfo3", "taskfail", "safebattle"})
+        EXPECT_FALSE(driver().IsShown(At(page))) << page;
+
+    // Scouting: no bonus on a roll of 2.
+    random_->Queue(2);
+    ASSERT_TRUE(driver().Tap(At("EventGrid/" + std::to_string(scout->SceneID) + "/bg")));
+    EXPECT_TRUE(driver().IsShown(At("taskinfo")));
+    EXPECT_FALSE(driver().IsShown(At("taskinfo2")));
+    EXPECT_FALSE(driver().IsShown(At("taskinfo/happytip")));
+    EXPECT_EQ(Game().happy, happy + 11);
+    const bool people = MapDataManager::Instance().GetSceneData(scout->SceneID)->people_num != 0;
+    EXPECT_EQ(driver().IsShown(At("taskinfo/info/1")), people);
+    EXPECT_TRUE(driver().ExpectText(At("taskinfo/nohero"), L(people ? 14 : 13)));
+    ASSERT_TRUE(driver().Tap(At("taskinfo/okbtn")));
+
+    // Recruiting: the recruits by name, or the failure page with the reason when nobody came.
+    ASSERT_TRUE(driver().Tap(At("EventGrid/" + std::to_string(call->SceneID) + "/bg")));
+    if (call->CallHeroIDList.empty()) {
+        EXPECT_TRUE(driver().IsShown(At("taskfail")));
+        EXPECT_FALSE(driver().IsShown(At("taskfail/herotip")));
+    } else {
+        EXPECT_TRUE(driver().IsShown(At("taskinfo3")));
+        EXPECT_TRUE(driver().ExpectText(At("taskinfo3/resultLabel"), call->GetTaskName() + L(9) + "!!"));
+        driver().Step();
+        std::vector<std::string> names;
+        for (engine::Transform* child : driver().FindAny(At("taskinfo3/Grid"))->transform()->children())
+            if (!child->gameObject()->pendingDestroy())
+                names.push_back(child->Find("Label")->GetComponent<engine::UILabel>()->text);
+        std::vector<std::string> want;
+        for (int id : call->CallHeroIDList) want.push_back(Game().GetHeroDataByID(id)->GetName());
+        EXPECT_EQ(names, want);
+    }
+}
+
+// Two teams ambushed: their calls wait in the list and the night waits for both; a declined call
+// brings the list back, and only the last one lets the night go on, 0.3 s later.
+TEST_F(NightUITest, RescueCallsHoldTheNightUntilTheListIsEmpty) {
+    StartRun();
+    StrongGuard();
+    auto first = Send(0, ETask_See, 1, 0);
+    auto second = Send(2, ETask_See, 1, 0);
+    ASSERT_TRUE(first && second);
+    EndDay();
+    random_->Queue({0, 0});  // both ambush rolls fail
+    ASSERT_TRUE(ClockEnds());
+    driver().Step();
+    const std::string a = std::to_string(first->SceneID);
+    const std::string b = std::to_string(second->SceneID);
+    const std::string call = first->GetTaskName() + L(7) + L(53) + " <点击救援>";
+    EXPECT_EQ(Entries(), (std::vector<std::string>{a + " " + call, b + " " + call}));
+    EXPECT_TRUE(driver().IsShown(At("EventGrid/" + a + "/attacked")));
+    EXPECT_TRUE(driver().ExpectText(At("EventGrid/" + a + "/icon/Label"), "1"));
+    EXPECT_EQ(driver().FindAny(At("EventGrid/" + a + "/icon"))->GetComponent<engine::UISprite>()->spriteName, "task");
+    driver().RunFor(1.0);
+    EXPECT_EQ(NightUI::Instance().CheckState, 0) << "the night waits for the calls";
+
+    ASSERT_TRUE(driver().Tap(At("EventGrid/" + a + "/bg")));
+    EXPECT_EQ(events_.calls, std::vector<std::string>{"EventUI.Open 5 " + a});
+    EXPECT_FALSE(driver().IsShown(At("EventGrid")));
+    NightUI::Instance().TaskAttackedBack();  // the rescue declined
+    EXPECT_TRUE(driver().IsShown(At("EventGrid")));
+    driver().RunFor(1.0);
+    EXPECT_EQ(NightUI::Instance().CheckState, 0) << "one call is still open";
+    EXPECT_EQ(Entries(), std::vector<std::string>{b + " " + call});
+
+    ASSERT_TRUE(driver().Tap(At("EventGrid/" + b + "/bg")));
+    EXPECT_EQ(events_.calls.back(), "EventUI.Open 5 " + b);
+    random_->Queue({1, 0, 0});  // no attack; both teams fail again in the countdown
+    NightUI::Instance().TaskAttackedBack();
+    driver().Step(8);
+    EXPECT_EQ(NightUI::Instance().CheckState, 0);
+    EXPECT_TRUE(driver().WaitFor("the night goes on", [] { return NightUI::Instance().CheckState > 0; }, 4));
+    RunToNext();
+    EXPECT_EQ(first->ResultType, ETaskResult_Fail);
+    ASSERT_EQ(Entries().size(), 2u);
+    EXPECT_EQ(driver().FindAny(At("EventGrid/" + a + "/icon"))->GetComponent<engine::UISprite>()->spriteName,
+              "taskfail");
+
+    // The failure report lists the team.
+    ASSERT_TRUE(driver().Tap(At("EventGrid/" + a + "/bg")));
+    EXPECT_TRUE(driver().IsShown(At("taskfail")));
+    const std::string point = MapDataManager::Instance().GetSceneData(first->SceneID)->GetName();
+    EXPECT_TRUE(driver().ExpectText(At("taskfail/titleLabel"), point + " " + L(8)));
+    EXPECT_TRUE(driver().ExpectText(At("taskfail/resultLabel"), first->GetTaskName() + L(55)));
+    EXPECT_TRUE(driver().IsShown(At("taskfail/herotip")));
+    driver().Step();
+    std::vector<std::string> names;
+    for (engine::Transform* child : driver().FindAny(At("taskfail/Grid"))->transform()->children())
+        if (!child->gameObject()->pendingDestroy())
+            names.push_back(child->Find("Label")->GetComponent<engine::UILabel>()->text);
+    EXPECT_EQ(names, std::vector<std::string>{Game().GetHeroDataByID(first->HeroIDList[0])->GetName()});
+    EXPECT_FALSE(driver().IsShown(At("taskfail/item"))) << "the template stays hidden";
+}
+
+// A call whose expedition is gone by the time it is tapped is reported, and the night goes on.
+TEST_F(NightUITest, ACallForAMissingExpeditionIsLoggedAndSkipped) {
+    StartRun();
+    StrongGuard();
+    auto lost = Send(0, ETask_See, 1, 0);
+    ASSERT_TRUE(lost);
+    EndDay();
+    random_->Queue(0);  // the ambush roll fails
+    ASSERT_TRUE(ClockEnds());
+    driver().Step();
+    const std::string id = std::to_string(lost->SceneID);
+    ASSERT_EQ(Entries().size(), 1u);
+    Game().TaskDataList.clear();
+    allowed_ = "NightUI.TaskAttackedClick: no expedition for entry " + id;
+    engine::LogCapture log;
+    random_->Queue(1);  // no attack
+    ASSERT_TRUE(driver().Tap(At("EventGrid/" + id + "/bg")));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, allowed_));
+    EXPECT_EQ(events_.calls, std::vector<std::string>{});
+    EXPECT_TRUE(driver().IsShown(At("EventGrid")));
+    RunToNext();
+    EXPECT_EQ(Entries(), std::vector<std::string>{});
+}
+
+// The shelter attack stops the night on the event dialog; once it is fought the night lists the
+// shelter's report.
+TEST_F(NightUITest, TheShelterAttackAddsItsReport) {
+    StartRun();
+    StrongGuard();
+    Game().day = 6;  // a tide night: the shelter is attacked
+    EndDay();
+    ASSERT_TRUE(ClockEnds());
+    driver().Step();
+    EXPECT_EQ(events_.calls, std::vector<std::string>{"EventUI.Open 6"});
+    driver().RunFor(1.0);
+    EXPECT_EQ(NightUI::Instance().CheckState, 0);
+    // What the event dialog and the battle's return do.
+    SafeHouseBattle::Go();
+    NightUI::Instance().Run();
+    RunToNext();
+    EXPECT_EQ(Entries(), std::vector<std::string>{"safe " + L(163) + " <查看>"});
+    EXPECT_EQ(driver().FindAny(At("EventGrid/safe/icon"))->GetComponent<engine::UISprite>()->spriteName, "safe");
+    EXPECT_FALSE(driver().IsShown(At("noEvent")));
+
+    random_->Queue(77);
+    ASSERT_TRUE(driver().Tap(At("EventGrid/safe/bg")));
+    EXPECT_TRUE(driver().IsShown(At("safebattle")));
+    EXPECT_FALSE(driver().IsShown(At("EventGrid/safe")));
+    EXPECT_TRUE(driver().ExpectText(At("safebattle/1"), L(1001)));
+    EXPECT_TRUE(driver().ExpectText(At("safebattle/1/Label"), "0"));
+    EXPECT_TRUE(driver().ExpectText(At("safebattle/2/Label"), "0"));
+    EXPECT_TRUE(driver().ExpectText(At("safebattle/3/Label"), "77"));
+    EXPECT_TRUE(driver().ExpectText(At("safebattle/resultLabel"), L(185)));
+    EXPECT_TRUE(driver().ExpectText(At("safebattle/tip1"), L(187)));
+    const engine::Color c = driver().FindAny(At("safebattle/resultLabel"))->GetComponent<engine::UILabel>()->color;
+    EXPECT_NEAR(c.r * 255, 54, 0.01);
+    EXPECT_NEAR(c.g * 255, 102, 0.01);
+    EXPECT_NEAR(c.b * 255, 14, 0.01);
+    ASSERT_TRUE(driver().Tap(At("safebattle/okbtn")));
+    EXPECT_FALSE(driver().IsShown(At("safebattle")));
+}
+
+// The night drawn at 16:9 and 4:3: the list of results and the shelter's report, then a report page.
+class NightUIShotTest : public NightUITest, public ::testing::WithParamInterface<std::pair<int, int>> {
+protected:
+    NightUIShotTest() {
+        screenWidth_ = GetParam().first;
+        screenHeight_ = GetParam().second;
+    }
+};
+
+TEST_P(NightUIShotTest, TheNightListAndAReportAreDrawn) {
+    StartRun(3);
+    Game().PlayerName = "Ann";
+    StrongGuard();
+    Game().day = 6;
+    auto search = Send(0, ETask_Search, 1, 5000);
+    Send(2, ETask_See, 1, 5000);
+    Send(3, ETask_Call, 1, 5000);
+    ASSERT_TRUE(search);
+    EndDay();
+    ASSERT_TRUE(ClockEnds());
+    driver().Step();
+    SafeHouseBattle::Go();
+    NightUI::Instance().Run();
+    RunToNext();
+    driver().Step(4);
+    const std::string size = std::to_string(screenWidth_) + "x" + std::to_string(screenHeight_);
+    const std::string list = "/tmp/night-list-" + size + ".png";
+    ASSERT_TRUE(driver().Screenshot(list));
+    ShotPixels listShot = ShotPixels::Load(list);
+    ASSERT_EQ(listShot.width(), screenWidth_);
+    EXPECT_TRUE(listShot.Filled()) << list;
+
+    random_->Queue({5, 0, 12});  // the last closing tip and a morale bonus of 12
+    ASSERT_TRUE(driver().Tap(At("EventGrid/" + std::to_string(search->SceneID) + "/bg")));
+    driver().Step(4);
+    const std::string page = "/tmp/night-report-" + size + ".png";
+    ASSERT_TRUE(driver().Screenshot(page));
+    ShotPixels pageShot = ShotPixels::Load(page);
+    EXPECT_TRUE(pageShot.Filled()) << page;
+    EXPECT_GT(pageShot.Differing(listShot), static_cast<size_t>(screenWidth_ * screenHeight_ / 10));
+    ASSERT_TRUE(driver().Tap(At("taskinfo2/okbtn")));
+    ASSERT_TRUE(driver().Tap(At("EventGrid/safe/bg")));
+    driver().Step(4);
+    ASSERT_TRUE(driver().Screenshot("/tmp/night-shelter-" + size + ".png"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, NightUIShotTest,
+                         ::testing::Values(std::make_pair(1280, 720), std::make_pair(1024, 768)));
