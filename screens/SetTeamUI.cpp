@@ -15,6 +15,7 @@
 #include "screens/ChoiceTaskUI.h"
 #include "screens/EventUI.h"
 #include "screens/FreshPanel.h"
+#include "screens/MapUI.h"
 #include "tables/Language.h"
 #include "ui/HeroBodyRenderUI.h"
 #include "ui/MainUI.h"
@@ -53,14 +54,6 @@ std::optional<int> NameOf(const engine::GameObject* obj) {
 engine::GameObject* ParentOf(const engine::GameObject* obj) {
     engine::Transform* t = obj != nullptr ? obj->transform()->parent() : nullptr;
     return t != nullptr ? t->gameObject() : nullptr;
-}
-
-// Until the day map's screen lands: the marker of a new expedition and the car's departure.
-void MapUIAddTaskShow(const std::shared_ptr<TaskData>& /*task*/) {
-    engine::Log::Error("MapUI.AddTaskShow: screen not built");
-}
-void MapUIShowCarAni() {
-    engine::Log::Error("MapUI.bShowCarAni: screen not built");
 }
 
 }  // namespace
@@ -362,10 +355,10 @@ void SetTeamUI::GoToTask(engine::GameObject* /*go*/) {
     auto t = std::make_shared<TaskData>(sceneId, taskType);
     t->SetHeroList(teamIDList);
     GameData::Instance().AddTask(t);
-    MapUIAddTaskShow(t);
+    MapUI::Instance().AddTaskShow(*t);
     CloseUI();
     ChoiceTaskUI::Instance().CloseUI();
-    MapUIShowCarAni();
+    MapUI::Instance().bShowCarAni = true;
     HeroBodyRenderUI::Instance().SetTarget(nullptr);
     MainUI::Instance().UpdataTop();
 }
