@@ -145,21 +145,26 @@ void RegisterSteps() {
     HandOver<LogicBattleScene>(manager, eLogicStep::Logic_Battle);
 }
 
+template <class Screen>
+void RegisterScreen(EUILogicType type) {
+    UILogicManager::Register(UILogicManager::GetUIName(type), &Screen::Instance());
+}
+
+// The gameplay screens, in their type order; ui/ cannot name them, so their rows carry no logic.
 void RegisterScreens() {
-    UILogicManager::Register(UILogicManager::GetUIName(EUILogicType::BattleUI), &BattleUI::Instance());
-    UILogicManager::Register(UILogicManager::GetUIName(EUILogicType::SelectEquipUI), &SelectEquipUI::Instance());
-    UILogicManager::Register(UILogicManager::GetUIName(EUILogicType::HeroInfoUI), &HeroInfoUI::Instance());
-    UILogicManager::Register(UILogicManager::GetUIName(EUILogicType::BuildChoiceUI), &BuildChoiceUI::Instance());
-    UILogicManager::Register(UILogicManager::GetUIName(EUILogicType::BuildHouseUI), &BuildHouseUI::Instance());
-    UILogicManager::Register(UILogicManager::GetUIName(EUILogicType::HouseFuncUI), &HouseFuncUI::Instance());
-    UILogicManager::Register(UILogicManager::GetUIName(EUILogicType::ChoiceHeroUI), &ChoiceHeroUI::Instance());
-    UILogicManager::Register(UILogicManager::GetUIName(EUILogicType::SafeHouseDefenceUI),
-                             &SafeHouseDefenceUI::Instance());
-    UILogicManager::Register(UILogicManager::GetUIName(EUILogicType::EventUI), &EventUI::Instance());
-    UILogicManager::Register(UILogicManager::GetUIName(EUILogicType::NightUI), &NightUI::Instance());
-    UILogicManager::Register(UILogicManager::GetUIName(EUILogicType::MapUI), &MapUI::Instance());
-    UILogicManager::Register(UILogicManager::GetUIName(EUILogicType::ChoiceTaskUI), &ChoiceTaskUI::Instance());
-    UILogicManager::Register(UILogicManager::GetUIName(EUILogicType::SetTeamUI), &SetTeamUI::Instance());
+    RegisterScreen<MapUI>(EUILogicType::MapUI);
+    RegisterScreen<SafeHouseDefenceUI>(EUILogicType::SafeHouseDefenceUI);
+    RegisterScreen<BuildChoiceUI>(EUILogicType::BuildChoiceUI);
+    RegisterScreen<ChoiceTaskUI>(EUILogicType::ChoiceTaskUI);
+    RegisterScreen<SetTeamUI>(EUILogicType::SetTeamUI);
+    RegisterScreen<NightUI>(EUILogicType::NightUI);
+    RegisterScreen<EventUI>(EUILogicType::EventUI);
+    RegisterScreen<BuildHouseUI>(EUILogicType::BuildHouseUI);
+    RegisterScreen<BattleUI>(EUILogicType::BattleUI);
+    RegisterScreen<SelectEquipUI>(EUILogicType::SelectEquipUI);
+    RegisterScreen<HouseFuncUI>(EUILogicType::HouseFuncUI);
+    RegisterScreen<ChoiceHeroUI>(EUILogicType::ChoiceHeroUI);
+    RegisterScreen<HeroInfoUI>(EUILogicType::HeroInfoUI);
 }
 
 void InstallSeams() {

@@ -34,8 +34,7 @@ public:
     static engine::Transform* GetActionParent();
 
     void CreatePanel(EUILogicType uitype);
-    // Builds the screen's panel afresh: one that is shown, closing or hidden is dropped first, and
-    // takes no more input.
+    // Builds the screen's panel afresh: one that is shown, closing or hidden is dropped first.
     void CreatePanelAnew(EUILogicType uitype);
     void CreatePanel(const std::string& name, std::function<void()> func = nullptr);
     void CreatePanel(const std::string& name, std::function<void()> func, engine::GameObject* lastobj,

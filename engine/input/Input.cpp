@@ -120,7 +120,21 @@ void Input::Advance() {
         t.phase = TouchPhase::Stationary;
         t.deltaPosition = {0, 0};
     }
-    for (const PointerEvent& e : events) {
+    // A touch shows one phase a frame: a finger that began or ended in this batch begins or ends
+    // again only in the next frame, so a tap quicker than a frame still shows its press and then
+    // its release. The rest of the batch waits with it, in order.
+    std::vector<int> turned;
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        const PointerEvent& e = events[i];
+        if (e.kind == PointerEvent::Kind::Touch && e.phase != TouchPhase::Moved &&
+            e.phase != TouchPhase::Stationary) {
+            if (std::find(turned.begin(), turned.end(), e.finger) != turned.end()) {
+                std::lock_guard<std::mutex> lock(s.mutex);
+                s.queued.insert(s.queued.begin(), events.begin() + static_cast<std::ptrdiff_t>(i), events.end());
+                break;
+            }
+            turned.push_back(e.finger);
+        }
         switch (e.kind) {
             case PointerEvent::Kind::Move:
                 s.mouse = e.value;

@@ -6,11 +6,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/LogCapture.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/UISprite.h"
 #include "screens/ChoiceTaskUI.h"
 #include "screens/SetTeamUI.h"
 #include "tables/Language.h"
 #include "tests/e2e/ExpeditionFixture.h"
+#include "world/MapDataManager.h"
 #include "world/MapSceneData.h"
 #include "world/WorldTypes.h"
 
@@ -34,12 +36,6 @@ protected:
     void SetUp() override {
         ExpeditionFixture::SetUp();
         StartRun(1);
-    }
-
-    std::string SpriteAt(const std::string& path) {
-        engine::GameObject* go = driver().FindAny(path);
-        auto* sprite = go != nullptr ? go->GetComponent<engine::UISprite>() : nullptr;
-        return sprite != nullptr ? sprite->spriteName : std::string("(none)");
     }
 
     // Closes the team selection and the task choice.
@@ -157,7 +153,6 @@ TEST_F(ChoiceTaskUITest, TipShowsWhatIsKnownInEachLanguage) {
             EXPECT_EQ(driver().LabelText(Choice("tip/1/Label1")), Language::GetLanguage(Language::weixian1));
             EXPECT_EQ(driver().LabelText(Choice("tip/2/Label1")), Language::GetLanguage(Language::qingbao));
         }
-        if (c.language == 3 && c.scouted) driver().Screenshot("/tmp/team-choice-1280-en.png");
         if (c.language == 1 && c.scouted) driver().Screenshot("/tmp/team-choice-1280.png");
         ASSERT_TRUE(driver().Tap(Choice("ButtonCancle")));
         ASSERT_TRUE(driver().WaitFor(
@@ -175,4 +170,30 @@ TEST_F(ChoiceTaskUITest, AnUnknownPointIsLoggedAndClosed) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "ChoiceTaskUI.Awake: no map point 99999"));
     EXPECT_FALSE(driver().IsShown(Choice("info/1")));
     EXPECT_FALSE(driver().IsShown(Team("info")));
+}
+
+// Opening the task choice for another point while one stands builds it anew: the name shown and
+// the point the tasks go to are the new point's.
+TEST_F(ChoiceTaskUITest, OpeningAgainShowsTheNewPoint) {
+    IdleSurvivors(2);
+    MapDataManager& maps = MapDataManager::Instance();
+    std::vector<std::shared_ptr<MapSceneData>> points;
+    for (int map : maps.MapOpenIDList)
+        for (const auto& s : maps.GetSceneDataListByMapId(map))
+            if (!s->BSafeHouse && s->GetName() != (points.empty() ? "" : points.front()->GetName()))
+                points.push_back(s);
+    ASSERT_GE(points.size(), 2u);
+    for (const auto& p : points) p->BSee = false;
+    OpenTaskChoice(points[0]->ID);
+    ASSERT_TRUE(driver().ExpectText(Choice("tip/title"), points[0]->GetName()));
+    OpenTaskChoice(points[1]->ID);
+    driver().Step(2);
+    EXPECT_TRUE(driver().ExpectText(Choice("tip/title"), points[1]->GetName()));
+    int panels = 0;
+    for (engine::Transform* child : driver().FindAny("UIRoot_uipkg/Camera/UIParent")->transform()->children())
+        panels += child->gameObject()->name() == "ChoiceTaskUI" && !child->gameObject()->pendingDestroy();
+    EXPECT_EQ(panels, 1);
+    ASSERT_TRUE(driver().Tap(Choice("info/1")));
+    ASSERT_TRUE(TeamShown());
+    EXPECT_EQ(SetTeamUI::Instance().sceneId, points[1]->ID);
 }

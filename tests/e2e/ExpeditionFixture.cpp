@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/io/Settings.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "flow/GameRun.h"
 #include "flow/LogicMainScene.h"
 #include "scene/HeroManager.h"
@@ -138,6 +139,12 @@ void ExpeditionFixture::OpenTaskChoice(int point) {
     return ::testing::AssertionSuccess();
 }
 
+std::string ExpeditionFixture::SpriteAt(const std::string& path) {
+    engine::GameObject* go = driver().FindAny(path);
+    auto* sprite = go != nullptr ? go->GetComponent<engine::UISprite>() : nullptr;
+    return sprite != nullptr ? sprite->spriteName : std::string("(none)");
+}
+
 bool ExpeditionFixture::Gone(const std::string& panel) {
     return !driver().IsShown(panel);
 }
@@ -145,8 +152,5 @@ bool ExpeditionFixture::Gone(const std::string& panel) {
 bool ExpeditionFixture::Expected(const std::string& message) const {
     for (const auto& line : allowed_)
         if (message == line) return true;
-    // The day map and the event screen are not on this branch yet: their calls say so.
-    return message.rfind("dangelvalue=", 0) == 0 || message == "MapUI.AddTaskShow: screen not built" ||
-           message == "MapUI.bShowCarAni: screen not built" ||
-           message == "EventUI.HelpTeamBack: screen not built";
+    return message.rfind("dangelvalue=", 0) == 0;
 }

@@ -35,6 +35,8 @@ protected:
     void OpenTaskChoice(int point);
     // Runs until the team selection stands, its open tween done.
     ::testing::AssertionResult TeamShown();
+    // The sprite a widget shows; "(none)" without a sprite there.
+    std::string SpriteAt(const std::string& path);
     // Whether the panel at the path has gone.
     bool Gone(const std::string& panel);
 

@@ -282,6 +282,51 @@ TEST_F(PanelManagerTest, DroppingAClosingPanelLetsTheNextOpenBuildANewOneThatSta
     EXPECT_EQ(screens["HelpUI"].clicks, 1);
 }
 
+// An untweened screen closed in this frame is still there until the frame ends, but takes no input.
+TEST_F(PanelManagerTest, AClosedUntweenedScreenTakesNoInputBeforeItGoes) {
+    pm().CreatePanel("ChoiceHeroUI");
+    driver.Step(2);
+    engine::GameObject* panel = Panel("ChoiceHeroUI");
+    ASSERT_NE(panel, nullptr);
+    engine::GameObject* button = panel->transform()->Find("Button")->gameObject();
+    engine::UIEventListener::Get(button)->onClick(button);
+    EXPECT_EQ(screens["ChoiceHeroUI"].clicks, 1);
+    screens["ChoiceHeroUI"].CloseUI();
+    ASSERT_NE(Panel("ChoiceHeroUI"), nullptr);
+    engine::UIEventListener::Get(button)->onClick(button);
+    EXPECT_EQ(screens["ChoiceHeroUI"].clicks, 1);
+    driver.Step();
+    EXPECT_EQ(Panel("ChoiceHeroUI"), nullptr);
+}
+
+// Built afresh while the old panel shrinks away: the old one goes at once and takes no input, the
+// new one is awoken and outlives the old one's close.
+TEST_F(PanelManagerTest, BuildingAnewDropsAClosingPanel) {
+    pm().CreatePanel("MenuUI");
+    driver.Step(2);
+    driver.RunFor(0.5);
+    engine::GameObject* old = Panel("MenuUI");
+    ASSERT_NE(old, nullptr);
+    pm().ClosePanel("MenuUI");
+    ASSERT_TRUE(pm().IsClosing("MenuUI"));
+    pm().CreatePanelAnew(EUILogicType::MenuUI);
+    EXPECT_TRUE(old->pendingDestroy());
+    EXPECT_FALSE(pm().IsClosing("MenuUI"));
+    engine::GameObject* oldButton = old->transform()->Find("Button")->gameObject();
+    engine::UIEventListener::Get(oldButton)->onClick(oldButton);
+    EXPECT_EQ(screens["MenuUI"].clicks, 0);
+    driver.Step(2);
+    engine::GameObject* fresh = Panel("MenuUI");
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_FALSE(fresh->pendingDestroy());
+    EXPECT_EQ(screens["MenuUI"].awakes, 2);
+    driver.RunFor(1.0);
+    EXPECT_EQ(Panel("MenuUI"), fresh) << "the old close does not take the new panel";
+    engine::GameObject* button = fresh->transform()->Find("Button")->gameObject();
+    engine::UIEventListener::Get(button)->onClick(button);
+    EXPECT_EQ(screens["MenuUI"].clicks, 1);
+}
+
 TEST_F(PanelManagerTest, WaitingOverlayIsHiddenAndOtherScreensGoAtTheEndOfTheFrame) {
     auto& wait = WaitLoadingUI::Instance();
     wait.Hide();  // before the panel exists

@@ -57,6 +57,32 @@ TEST(InputTest, QuickTapShowsDownAndUpInOneFrame) {
     EXPECT_FALSE(Input::GetMouseButton(1));
 }
 
+// A touch that begins and ends between two frames shows Began in one frame and Ended in the next;
+// a new touch of that finger and what came after wait their turn, in order.
+TEST(InputTest, ATouchQuickerThanAFrameShowsEachPhase) {
+    TestDriver driver;
+    Input::InjectTouch(0, TouchPhase::Began, {10, 10});
+    Input::InjectTouch(0, TouchPhase::Ended, {12, 10});
+    Input::InjectText("a");
+    Input::InjectTouch(0, TouchPhase::Began, {50, 50});
+    driver.Step();
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+    EXPECT_EQ(Input::GetTouch(0).position, (Vector2{10, 10}));
+    EXPECT_EQ(Input::inputString(), "");
+    driver.Step();
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+    EXPECT_EQ(Input::GetTouch(0).position, (Vector2{12, 10}));
+    EXPECT_EQ(Input::inputString(), "a");
+    driver.Step();
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+    EXPECT_EQ(Input::GetTouch(0).position, (Vector2{50, 50}));
+    driver.Step();
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Stationary);
+}
+
 TEST(InputTest, TouchPhasesAndPinchOfTwoFingers) {
     TestDriver driver;
     Input::InjectTouch(0, TouchPhase::Began, {100, 100});
