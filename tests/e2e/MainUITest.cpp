@@ -105,11 +105,9 @@ protected:
     }
 
 
-    // Screens the HUD opens that are not built yet say so; these tests read those lines themselves.
+    // The shelter's danger is logged at error level on every reading, on purpose.
     bool Expected(const std::string& message) const override {
-        return message.rfind("dangelvalue=", 0) == 0 ||
-               message.find(".Open: screen not built") != std::string::npos ||
-               (!allowed_.empty() && message == allowed_);
+        return message.rfind("dangelvalue=", 0) == 0 || (!allowed_.empty() && message == allowed_);
     }
 
     LogicMainScene* main_ = nullptr;

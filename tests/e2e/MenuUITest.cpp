@@ -77,8 +77,7 @@ protected:
     }
 
     bool Expected(const std::string& message) const override {
-        return message.rfind("dangelvalue=", 0) == 0 ||
-               message.find(".Open: screen not built") != std::string::npos;
+        return message.rfind("dangelvalue=", 0) == 0;
     }
 
     LogicMainScene* main_ = nullptr;

@@ -152,8 +152,7 @@ protected:
     }
 
     bool Expected(const std::string& message) const override {
-        return message.rfind("dangelvalue=", 0) == 0 || message.find(".Open: screen not built") != std::string::npos ||
-               (!allowed_.empty() && message == allowed_);
+        return message.rfind("dangelvalue=", 0) == 0 || (!allowed_.empty() && message == allowed_);
     }
     // One more error line a test provokes on purpose.
     std::string allowed_;

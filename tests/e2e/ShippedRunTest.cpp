@@ -71,11 +71,9 @@ protected:
         main_->CleanGame();
     }
 
-    // Error lines that are expected on the shipped content today:
-    // - the shelter's danger is logged at error level on every reading, on purpose;
-    // - the HUD opens the survivor portrait rig, which is not built yet.
+    // The shelter's danger is logged at error level on every reading, on purpose.
     bool Expected(const std::string& message) const override {
-        return message.rfind("dangelvalue=", 0) == 0 || message == "HeroBodyRenderUI.Open: screen not built";
+        return message.rfind("dangelvalue=", 0) == 0;
     }
 
     // Day plan: two guards in the defence room, then teams of three idle survivors (at most two
