@@ -34,6 +34,28 @@ engine::GameObject* Layout(const std::string& name) {
 
 }  // namespace
 
+// A screen's full-screen dim takes the taps meant for what lies below it: it covers the widest
+// (16:9, 1280 × 720) and the tallest (4:3, 1280 × 960) screen the layouts are shown on.
+TEST(Content, FullScreenDimsCoverEveryAspect) {
+    engine::TestDriver driver;
+    GameModule::Register();
+    for (const ScreenRow& row : ScreenCatalog::Rows()) {
+        if (!UILogicManager::Has(UILogicManager::GetUIName(row.type))) continue;
+        engine::GameObject* layout = Layout(row.panel);
+        if (layout == nullptr) continue;  // the path test above names it
+        engine::Transform* bg = layout->transform()->Find("bg");
+        auto* w = bg != nullptr ? bg->GetComponent<engine::UIWidget>() : nullptr;
+        if (w == nullptr || !w->hitArea) continue;
+        // The dim, or a backdrop behind a 16:9 picture.
+        bool covered = false;
+        for (engine::Transform* child : layout->transform()->children()) {
+            auto* c = child->GetComponent<engine::UIWidget>();
+            covered = covered || (c != nullptr && c->hitArea && c->width >= 1280 && c->height >= 960);
+        }
+        EXPECT_TRUE(covered) << row.panel;
+    }
+}
+
 // Every built screen's layout holds each path its catalogue row names, with what the screen needs there.
 TEST(Content, LayoutsHoldEveryPathTheScreensLookUp) {
     engine::TestDriver driver;
