@@ -27,10 +27,14 @@ void HeroBodyRenderUI::SetTarget(engine::Transform* trans) {
     }
     engine::GameObject* camera = PanelChild("HeroBodyRenderUI", transform.get(), "SetTarget").Find(kCamera);
     if (camera == nullptr) return;
+    auto* lens = camera->GetComponent<engine::Camera>();
     if (trans == nullptr) {
+        if (lens != nullptr) lens->SetSubject(nullptr);
         camera->SetActive(false);
         return;
     }
+    // Only this survivor: others walking past on the same layer stay out of the picture.
+    if (lens != nullptr) lens->SetSubject(trans);
     camera->SetActive(true);
     transform->SetPosition(trans->position());
 }

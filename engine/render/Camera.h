@@ -6,6 +6,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/ListedInScene.h"
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/CameraProjection.h"
 #include "engine/render/RenderTexture.h"
 
@@ -23,6 +25,19 @@ public:
     Color backgroundColor = Color(0.19f, 0.3f, 0.47f, 1.0f);
     ClearFlags clearFlags = ClearFlags::SolidColor;
     int cullingMask = -1;
+
+    // Films only `subject` and what is under it (a portrait of one character among others on its
+    // layer); nullptr films everything again. A subject that is destroyed leaves nothing to film.
+    void SetSubject(Transform* subject) {
+        subject_ = subject;
+        hasSubject_ = subject != nullptr;
+    }
+    // Whether it films an object of its layers.
+    bool Films(const Transform& object) const {
+        if (!hasSubject_) return true;
+        Transform* subject = subject_.get();
+        return subject != nullptr && object.IsChildOf(subject);
+    }
 
     void SetTargetTexture(std::shared_ptr<RenderTexture> rt) { targetTexture_ = std::move(rt); }
     const std::shared_ptr<RenderTexture>& targetTexture() const { return targetTexture_; }
@@ -56,6 +71,8 @@ public:
 
 private:
     std::shared_ptr<RenderTexture> targetTexture_;
+    Ref<Transform> subject_;
+    bool hasSubject_ = false;
     float aspectOverride_ = 0.0f;
 };
 

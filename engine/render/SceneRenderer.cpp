@@ -27,6 +27,7 @@ void SceneRenderer::RenderCamera(const Camera& camera, DrawList& list, int width
             !Drawables::Reached(go))
             continue;
         if (g_leftOut != nullptr && go.transform()->IsChildOf(g_leftOut->transform())) continue;
+        if (!camera.Films(*go.transform())) continue;
         entry.item->CollectDraw(ctx);
     }
     ctx.Finish();

@@ -100,10 +100,13 @@ void UILabel::Draw(DrawContext& ctx, const DrawContext::Key& key, const DrawRect
     base.a = alphaMul;
     int pixelSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(r.fontSize) * scale)));
 
+    // The printed lines sit in the box by the pivot's row: at the top, centred or at the bottom.
+    const float slack = std::max(0.0f, box.height - r.printedHeight);
+    const float drop = std::round(slack * (1.0f - PivotOffset(pivot).y));
     // A run's box in the label's own units (top left at the run's place).
     auto runLocal = [&](const TextLayout::Run& run) {
         float h = static_cast<float>(r.fontSize);
-        return Rect(box.xMin() + run.x, box.yMax() - run.y - h, run.width, h);
+        return Rect(box.xMin() + run.x, box.yMax() - drop - run.y - h, run.width, h);
     };
     auto emit = [&](const TextLayout::Run& run, Vector2 offset, Color tint, const DrawRect* cut) {
         DrawContext::Placement at = ctx.Place(t, runLocal(run));

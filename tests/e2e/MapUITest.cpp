@@ -251,9 +251,10 @@ TEST_F(MapUITest, TappingAStockedPointAsksForTheTaskChoiceOnlyWithoutAnExpeditio
         EXPECT_TRUE(driver().ExpectText(At("tasktip/bg/Grid/1/Label"), team[0]->GetName()));
         EXPECT_TRUE(driver().ExpectText(At("tasktip/bg/Grid/2/Label"), team[1]->GetName()));
         EXPECT_TRUE(driver().IsShown(At("tasktip/bg/Grid/1/Sprite")));
-        EXPECT_EQ(
-            driver().FindAny(At("tasktip/bg/Grid/1/Sprite"))->GetComponent<engine::UISprite>()->spriteName,
-            "p2");
+        const auto* badge = driver().FindAny(At("tasktip/bg/Grid/1/Sprite"))->GetComponent<engine::UISprite>();
+        EXPECT_EQ(badge->spriteName, "p2");
+        // The weapon badges are the UI kit's set, drawn as melee, pistol, rifle.
+        EXPECT_EQ(badge->atlas, "BuildResData/ResUI/Atlas/common_atlaspkg");
         EXPECT_FALSE(driver().IsShown(At("tasktip/bg/Grid/2/Sprite"))) << "unarmed";
         for (const char* empty : {"3", "4", "5"}) {
             EXPECT_TRUE(driver().ExpectText(At(std::string("tasktip/bg/Grid/") + empty + "/Label"),

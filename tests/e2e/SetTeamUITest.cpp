@@ -152,9 +152,17 @@ TEST_F(SetTeamUITest, ATeamOfFiveAndTheSixthRefused) {
     ASSERT_NE(HeroBodyRenderUI::Instance().renderTexture(), nullptr);
     (void)driver().Draw();
     float tallest = 0;
-    for (const auto& c : HeroBodyRenderUI::Instance().renderTexture()->contents().commands)
-        if (c.kind != engine::DrawCommand::Kind::Fill) tallest = std::max(tallest, c.rect.h);
+    float left = 1e9f;
+    float right = -1e9f;
+    for (const auto& c : HeroBodyRenderUI::Instance().renderTexture()->contents().commands) {
+        if (c.kind == engine::DrawCommand::Kind::Fill) continue;
+        tallest = std::max(tallest, c.rect.h);
+        left = std::min(left, c.rect.x);
+        right = std::max(right, c.rect.x + c.rect.w);
+    }
     EXPECT_GT(tallest, 40.0f) << "the survivor fills the portrait";
+    // One survivor, not the others standing next to them in the shelter.
+    EXPECT_LT(right - left, HeroBodyRenderUI::kTextureSize * 0.5f);
     driver().Screenshot("/tmp/team-setteam-1280.png");
 }
 

@@ -101,7 +101,7 @@ TEST(ArtContent, EverySpriteAndTextureTheLayoutsNameIsBuilt) {
             CollectLookups(json::parse(ReadAll(entry.path()), nullptr, false), sprites, textures);
     }
     // Sprites the map screen's code names.
-    for (const char* name : {"green", "yellow", "red", "p1", "p2", "p3"})
+    for (const char* name : {"green", "yellow", "red"})
         sprites.insert({"BuildResData/ResUI/Atlas/map_atlaspkg", name});
     ASSERT_FALSE(sprites.empty());
     for (const auto& [atlas, sprite] : sprites) {

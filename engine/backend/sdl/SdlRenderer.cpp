@@ -207,7 +207,10 @@ void SdlRenderer::DrawText(const DrawCommand& c) {
     if (!tex) return;
     SDL_SetTextureColorMod(tex, ToByte(c.color.r), ToByte(c.color.g), ToByte(c.color.b));
     SDL_SetTextureAlphaMod(tex, ToByte(c.color.a));
-    SDL_FRect dst{c.rect.x, c.rect.y, static_cast<float>(w), static_cast<float>(h)};
+    // The font's line (ascent over descent) is taller than the box of one line at its size: centre
+    // it on the box, which centres the ink of Chinese and of capitals.
+    const float top = std::round(c.rect.y + (c.rect.h - static_cast<float>(h)) * 0.5f);
+    SDL_FRect dst{c.rect.x, top, static_cast<float>(w), static_cast<float>(h)};
     if (IsTurned(c)) {
         SDL_FPoint center = Center(c, dst.x, dst.y);
         SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, c.angle, &center, SDL_FLIP_NONE);
@@ -217,7 +220,7 @@ void SdlRenderer::DrawText(const DrawCommand& c) {
     if (c.underline) {
         SDL_SetRenderDrawColor(renderer_, ToByte(c.color.r), ToByte(c.color.g), ToByte(c.color.b),
                                ToByte(c.color.a));
-        float y = c.rect.y + static_cast<float>(h) - 2.0f;
+        float y = top + static_cast<float>(h) - 2.0f;
         SDL_FPoint a = Turn(c, c.rect.x, y);
         SDL_FPoint b = Turn(c, c.rect.x + static_cast<float>(w), y);
         SDL_RenderDrawLineF(renderer_, a.x, a.y, b.x, b.y);

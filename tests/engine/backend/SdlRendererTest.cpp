@@ -120,6 +120,44 @@ TEST_F(SdlRendererTest, DrawsChineseAndLatinTextWithTheLocatedFont) {
     EXPECT_EQ(outside, 0);
 }
 
+// A text command's box is one line of the label's font size: the ink of a line sits centred in it,
+// so a label centred on a button reads centred (Chinese and Latin, small and large sizes).
+TEST_F(SdlRendererTest, TextInkIsCentredInItsLineBox) {
+    sdl_ = std::make_unique<SdlRenderer>(renderer_, FontLocator::Find());
+    struct Case {
+        const char* text;
+        int size;
+    };
+    for (const Case& k : {Case{"派遣", 20}, Case{"一键派遣", 28}, Case{"行动", 40}, Case{"HOME", 24}}) {
+        DrawList list;
+        list.clear = {0, 0, 0, 1};
+        DrawCommand text;
+        text.kind = DrawCommand::Kind::Text;
+        text.text = k.text;
+        text.fontSize = k.size;
+        text.rect = {4, 20, 150, static_cast<float>(k.size)};
+        text.color = {1, 1, 1, 1};
+        list.commands.push_back(text);
+        sdl_->Render(list);
+        SDL_Surface* s = sdl_->ReadPixels();
+        ASSERT_NE(s, nullptr);
+        int top = -1;
+        int bottom = -1;
+        for (int y = 0; y < s->h; ++y) {
+            for (int x = 0; x < s->w; ++x) {
+                if (Pixel(s, x, y).r < 128) continue;
+                if (top < 0) top = y;
+                bottom = y;
+            }
+        }
+        SDL_FreeSurface(s);
+        ASSERT_GE(top, 0) << k.text;
+        const float inkCentre = (static_cast<float>(top) + static_cast<float>(bottom) + 1.0f) * 0.5f;
+        const float boxCentre = 20.0f + static_cast<float>(k.size) * 0.5f;
+        EXPECT_NEAR(inkCentre, boxCentre, 2.0f) << k.text << " at " << k.size;
+    }
+}
+
 // A white picture written to a temporary folder.
 std::string WhitePng(const TempFolder& dir) {
     std::string path = (dir.path() / "white.png").string();

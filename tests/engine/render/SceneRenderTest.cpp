@@ -209,6 +209,45 @@ TEST_F(SceneRenderTest, RenderTextureCameraFeedsATextureWidget) {
     EXPECT_EQ(list.FindByObject("model"), nullptr);
 }
 
+// A portrait films its subject alone, though another character stands in front of it on the layer.
+TEST_F(SceneRenderTest, CameraWithASubjectFilmsOnlyThatSubtree) {
+    auto character = [&](const char* name) {
+        GameObject* root = GameObject::Create(name);
+        root->SetLayer(9);
+        GameObject* head = GameObject::Create("head", root->transform());
+        head->SetLayer(9);
+        head->AddComponent<SpriteRenderer>()->SetSprite(Sprite::FromAtlas(*atlas, "head1"));
+        return root;
+    };
+    GameObject* near = character("near");
+    GameObject* far = character("far");
+    far->transform()->SetLocalPosition(Vector3(0.02f, 0, 0));
+    GameObject* camObj = GameObject::Create("Camera");
+    camObj->transform()->SetLocalPosition(Vector3(0, 0, -10));
+    auto* portrait = camObj->AddComponent<Camera>();
+    portrait->orthographicSize = 0.2f;
+    portrait->cullingMask = 1 << 9;
+    auto rt = std::make_shared<RenderTexture>(100, 100);
+    portrait->SetTargetTexture(rt);
+    auto filmed = [&] {
+        backend.Redraw();
+        std::vector<std::string> objects;
+        for (const DrawCommand& c : rt->contents().commands) {
+            if (c.kind != DrawCommand::Kind::Fill) objects.push_back(c.object);
+        }
+        return objects;
+    };
+    EXPECT_EQ(filmed().size(), 2u) << "both stand in the frame";
+    portrait->SetSubject(far->transform());
+    EXPECT_EQ(filmed(), std::vector<std::string>{"far/head"});
+    portrait->SetSubject(nullptr);
+    EXPECT_EQ(filmed().size(), 2u);
+    portrait->SetSubject(near->transform());
+    Destroy(near);
+    Step();
+    EXPECT_TRUE(filmed().empty()) << "a gone subject leaves nothing to film";
+}
+
 TEST_F(SceneRenderTest, MaterialTintsAndShiftsTheTextureWithWrappingOffset) {
     auto big = std::make_shared<Atlas>("big", "big.png");
     big->Add(Atlas::Sprite{"strip", Rect(0, 0, 100, 40)});

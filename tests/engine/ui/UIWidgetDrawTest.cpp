@@ -169,6 +169,47 @@ TEST_F(UIWidgetDrawTest, OutlineDrawsFourCopiesUnderTheTextAndGradientSplitsIt) 
     EXPECT_FLOAT_EQ(g.commands[0].clip.y + g.commands[0].clip.h, g.commands[1].clip.y);
 }
 
+// A label in a box taller than its text (a caption on a button) prints by its pivot's row: at the
+// top, centred or at the bottom of the box, like a sprite of the same box.
+TEST_F(UIWidgetDrawTest, LabelTextSitsInItsBoxByThePivotsRow) {
+    using P = UIWidget::Pivot;
+    Square("plate", parent, 0);
+    auto* plate = parent->transform()->Find("plate")->gameObject()->GetComponent<UISprite>();
+    auto* label = Widget<UILabel>("label", parent, Vector3(0, 0, 0), 120, 44);
+    label->depth = 1;
+    label->fontSize = 28;
+    label->alignment = TextLayout::Alignment::Center;
+    label->text = "go";
+    plate->width = 120;
+    plate->height = 44;
+    struct Case {
+        P pivot;
+        float textTop;  // the text's top below the plate's top, in pixels
+    };
+    for (const Case& k : {Case{P::Top, 0.0f}, Case{P::Center, 8.0f}, Case{P::Right, 8.0f},
+                          Case{P::BottomLeft, 16.0f}}) {
+        label->pivot = k.pivot;
+        plate->pivot = k.pivot;
+        const DrawList& list = backend.Redraw();
+        ASSERT_EQ(list.commands.size(), 2u);
+        const DrawRect& box = list.commands[0].rect;
+        const DrawRect& text = list.commands[1].rect;
+        ASSERT_EQ(list.commands[1].kind, DrawCommand::Kind::Text);
+        const float unit = box.h / 44.0f;
+        EXPECT_NEAR(text.y - box.y, k.textTop * unit, 0.01f) << static_cast<int>(k.pivot);
+        EXPECT_NEAR(text.h, 28.0f * unit, 0.01f);
+    }
+    // Two lines fill more of the box.
+    label->pivot = plate->pivot = P::Center;
+    label->overflow = TextLayout::Overflow::ClampContent;
+    label->fontSize = 20;
+    label->text = "a\nb";
+    const DrawList& two = backend.Redraw();
+    ASSERT_EQ(two.commands.size(), 3u);
+    const float unit = two.commands[0].rect.h / 44.0f;
+    EXPECT_NEAR(two.commands[1].rect.y - two.commands[0].rect.y, 2.0f * unit, 0.01f);
+}
+
 TEST_F(UIWidgetDrawTest, GridLaysOutActiveChildrenNotPendingDestructionInSiblingOrder) {
     GameObject* grid = GameObject::Create("grid", parent->transform());
     auto* g = grid->AddComponent<UIGrid>();
