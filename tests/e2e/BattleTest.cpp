@@ -17,6 +17,7 @@
 #include "scene/EnemyController.h"
 #include "screens/BattleUI.h"
 #include "tests/e2e/GameFixture.h"
+#include "tests/e2e/ShotPixels.h"
 #include "world/EquipItem.h"
 #include "world/GameData.h"
 #include "world/HeroData.h"
@@ -190,7 +191,7 @@ TEST_F(BattleTest, AWonShelterBattlePlaysToTheEndAndReturnsOnce) {
                 bool flash = false;
                 for (auto& h : ui().BattleHeroList) flash = flash || (h->muzzleFlash && h->muzzleFlash->activeSelf());
                 if (fallen >= 2 && flash) {
-                    EXPECT_TRUE(engine::Screenshot::Save(driver().Draw(), "/tmp/battle-won.png"));
+                    EXPECT_TRUE(engine::Screenshot::Save(driver().Draw(), ShotFile("battle-won.png")));
                     shot = true;
                 }
             }

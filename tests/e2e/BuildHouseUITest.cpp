@@ -199,11 +199,11 @@ TEST_F(BuildHouseUITest, BuildingTypesTheRoomAndChargesItOnce) {
     EXPECT_TRUE(driver().WaitFor(
         "the build effect", [&] { return view->BuildEffect.get() != nullptr; }, 40));
     driver().RunFor(3);
-    EXPECT_TRUE(driver().Screenshot("/tmp/build-shelter-building-1280x720.png"));
+    EXPECT_TRUE(driver().Screenshot(ShotFile("build-shelter-building-1280x720.png")));
     driver().RunFor(5);
     EXPECT_EQ(view->BuildEffect.get(), nullptr) << "the build has finished";
-    EXPECT_TRUE(driver().Screenshot("/tmp/build-shelter-built-1280x720.png"));
-    EXPECT_TRUE(ShotPixels::Load("/tmp/build-shelter-built-1280x720.png").Filled());
+    EXPECT_TRUE(driver().Screenshot(ShotFile("build-shelter-built-1280x720.png")));
+    EXPECT_TRUE(ShotPixels::Load(ShotFile("build-shelter-built-1280x720.png")).Filled());
 }
 
 // Both screens drawn with a realistic state at 16:9 and 4:3, and in English.
@@ -221,8 +221,8 @@ TEST_F(BuildHouseUITest, ScreensAreDrawnAtBothSizes) {
         ASSERT_TRUE(driver().Tap(Choice("info/Grid/3")));
         const std::string tag =
             std::to_string(size.w) + "x" + std::to_string(size.h) + (size.language == 3 ? "-en" : "");
-        ASSERT_TRUE(driver().Screenshot("/tmp/build-choice-" + tag + ".png"));
-        EXPECT_TRUE(ShotPixels::Load("/tmp/build-choice-" + tag + ".png").Filled());
+        ASSERT_TRUE(driver().Screenshot(ShotFile("build-choice-") + tag + ".png"));
+        EXPECT_TRUE(ShotPixels::Load(ShotFile("build-choice-") + tag + ".png").Filled());
         ASSERT_TRUE(driver().Tap(Choice("info/Grid/2")));
         ASSERT_TRUE(OpenBuilders());
         const std::vector<int> idle = IdleIds();
@@ -239,7 +239,7 @@ TEST_F(BuildHouseUITest, ScreensAreDrawnAtBothSizes) {
         for (const auto& c : tex->renderTexture()->contents().commands)
             survivor = survivor || (c.object.find("Hero_modelpkg") != std::string::npos && c.rect.h > 40);
         EXPECT_TRUE(survivor);
-        ASSERT_TRUE(driver().Screenshot("/tmp/build-builders-" + tag + ".png"));
-        EXPECT_TRUE(ShotPixels::Load("/tmp/build-builders-" + tag + ".png").Filled());
+        ASSERT_TRUE(driver().Screenshot(ShotFile("build-builders-") + tag + ".png"));
+        EXPECT_TRUE(ShotPixels::Load(ShotFile("build-builders-") + tag + ".png").Filled());
     }
 }

@@ -10,6 +10,7 @@
 #include "screens/HouseFuncUI.h"
 #include "tables/Language.h"
 #include "tests/e2e/ShelterDayFixture.h"
+#include "tests/e2e/ShotPixels.h"
 #include "ui/HeroBodyRenderUI.h"
 #include "world/GameData.h"
 #include "world/HeroData.h"
@@ -95,7 +96,7 @@ TEST_F(ChoiceHeroUITest, NormalModeListsTheIdleArmedFirstAndPressesTheFirst) {
     ASSERT_TRUE(driver().Press(kGrid + "/" + want[1], 2));
     auto second = Game().GetHeroDataByID(expected[1]);
     EXPECT_TRUE(driver().ExpectText(kPicker + "info/heroinfo/att/1", std::to_string(second->GetAttValue(0))));
-    driver().Screenshot("/tmp/rooms-picker-1280.png");
+    driver().Screenshot(ShotFile("rooms-picker-1280.png"));
 }
 
 TEST_F(ChoiceHeroUITest, HospitalModeListsOnlyTheWounded) {

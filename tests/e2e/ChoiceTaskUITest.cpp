@@ -12,6 +12,7 @@
 #include "screens/SetTeamUI.h"
 #include "tables/Language.h"
 #include "tests/e2e/ExpeditionFixture.h"
+#include "tests/e2e/ShotPixels.h"
 #include "world/MapDataManager.h"
 #include "world/MapSceneData.h"
 #include "world/WorldTypes.h"
@@ -153,7 +154,7 @@ TEST_F(ChoiceTaskUITest, TipShowsWhatIsKnownInEachLanguage) {
             EXPECT_EQ(driver().LabelText(Choice("tip/1/Label1")), Language::GetLanguage(Language::weixian1));
             EXPECT_EQ(driver().LabelText(Choice("tip/2/Label1")), Language::GetLanguage(Language::qingbao));
         }
-        if (c.language == 1 && c.scouted) driver().Screenshot("/tmp/team-choice-1280.png");
+        if (c.language == 1 && c.scouted) driver().Screenshot(ShotFile("team-choice-1280.png"));
         ASSERT_TRUE(driver().Tap(Choice("ButtonCancle")));
         ASSERT_TRUE(driver().WaitFor(
             "the task choice closes", [this] { return Gone(Choice("info")); }, 10));

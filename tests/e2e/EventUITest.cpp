@@ -709,7 +709,7 @@ TEST_F(EventUITest, TraderHelpCallAndShelterAttackAreDrawnAt16By9And4By3) {
             shot.open();
             ASSERT_TRUE(WaitOpen());
             driver().Step(4);
-            const std::string path = "/tmp/event-" + std::string(shot.name) + "-" + at + ".png";
+            const std::string path = ShotFile("event-") + std::string(shot.name) + "-" + at + ".png";
             ASSERT_TRUE(driver().Screenshot(path));
             ShotPixels pixels = ShotPixels::Load(path);
             EXPECT_EQ(pixels.width(), size.width) << path;

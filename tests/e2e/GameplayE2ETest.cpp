@@ -31,6 +31,7 @@
 #include "tables/Language.h"
 #include "tests/e2e/ShelterDayFixture.h"
 #include "tests/e2e/JourneySteps.h"
+#include "tests/e2e/ShotPixels.h"
 #include "world/EquipItem.h"
 #include "world/GameData.h"
 #include "world/HeroData.h"
@@ -432,7 +433,7 @@ void GameplayE2ETest::ScriptedDay(int width, int height) {
     engine::Random::Seed(2718u);
     ASSERT_TRUE(LaunchAsShipped(width, height));
     const std::string size = std::to_string(width) + "x" + std::to_string(height);
-    const auto shot = [size](const std::string& what) { return "/tmp/e2e-day-" + what + "-" + size + ".png"; };
+    const auto shot = [size](const std::string& what) { return ShotFile("e2e-day-") + what + "-" + size + ".png"; };
     std::shared_ptr<HeroData> hero;
     std::string slotPath;
     int guard = 0, worker = 0, scout = 0, point = 0;

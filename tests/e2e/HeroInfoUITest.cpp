@@ -284,13 +284,13 @@ TEST_P(HeroScreensPictureTest, TheSheetAndThePickerAreDrawn) {
     actor.SetEquip(20);
     OpenSheet();
     const std::string size = std::to_string(screenWidth_) + "x" + std::to_string(screenHeight_);
-    const std::string sheet = "/tmp/hero-sheet-" + size + ".png";
+    const std::string sheet = ShotFile("hero-sheet-") + size + ".png";
     ASSERT_TRUE(driver().Screenshot(sheet));
     EXPECT_TRUE(ShotPixels::Load(sheet).Filled());
     ASSERT_TRUE(driver().Tap(kSheet + "info/1"));
     ASSERT_TRUE(driver().RunUntilShown(kPicker + "ok", 20));
     driver().RunFor(0.5);
-    const std::string picker = "/tmp/hero-picker-" + size + ".png";
+    const std::string picker = ShotFile("hero-picker-") + size + ".png";
     ASSERT_TRUE(driver().Screenshot(picker));
     EXPECT_TRUE(ShotPixels::Load(picker).Filled());
     EXPECT_GT(ShotPixels::Load(sheet).Differing(ShotPixels::Load(picker)), 10000u);

@@ -43,7 +43,7 @@ protected:
 // shows the intro again on day 1.
 TEST_F(JourneyTest, NewGameIntroHudThenLeaveAndContinueSlotOne) {
     ASSERT_TRUE(LaunchWired());
-    const std::string hudShot = "/tmp/e2e-hud-1280x720.png";
+    const std::string hudShot = ShotFile("e2e-hud-1280x720.png");
     const auto steps = J::Script({
         J::NewGameSteps(),
         J::IntroEntered(),
@@ -123,7 +123,7 @@ TEST_F(JourneyTest, DayThreeSlotSkipsTheIntroAndALosingDayEndsAtTheTitle) {
 // On a 4:3 screen the new game reaches a HUD that is drawn.
 TEST_F(JourneyTest, ANewGameAtFourByThreeDrawsTheHud) {
     ASSERT_TRUE(LaunchWired(1024, 768));
-    const std::string hudShot = "/tmp/e2e-hud-1024x768.png";
+    const std::string hudShot = ShotFile("e2e-hud-1024x768.png");
     const auto steps = J::Script({
         J::NewGameSteps(),
         J::IntroEntered(),

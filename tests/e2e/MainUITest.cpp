@@ -20,6 +20,7 @@
 #include "tables/Language.h"
 #include "tables/LanguageConfig.h"
 #include "tests/e2e/GameFixture.h"
+#include "tests/e2e/ShotPixels.h"
 #include "ui/HeroBodyRenderUI.h"
 #include "ui/MainUI.h"
 #include "ui/PanelManager.h"
@@ -145,7 +146,7 @@ TEST_F(MainUITest, ArrivesOnDayOneWithTheRunsCountersAndCaptions) {
     EXPECT_NE(HeroBodyRenderUI::Instance().renderTexture(), nullptr) << "the HUD builds the portrait rig";
     EXPECT_EQ(driver().Find(kGameOver), nullptr);
 
-    driver().Screenshot("/tmp/hud-main-1280.png");
+    driver().Screenshot(ShotFile("hud-main-1280.png"));
 }
 
 TEST_F(MainUITest, CountersTurnRedAtTheirBounds) {
@@ -392,7 +393,7 @@ TEST_F(MainUITest, EnglishCaptionsAndTheOutgoingStaffRow) {
     EXPECT_TRUE(driver().ExpectText(At("AnchorT/right/people/info/Label"), Language::GetLanguage(814)));
     EXPECT_EQ(Language::GetLanguage(Language::outTip), "Outgoing staff");
     EXPECT_TRUE(driver().ExpectText(At("AnchorT/Label"), "Day:1"));
-    driver().Screenshot("/tmp/hud-main-en.png");
+    driver().Screenshot(ShotFile("hud-main-en.png"));
 }
 
 TEST_F(MainUITest, ARunWithoutSurvivorsOpensGameOver) {

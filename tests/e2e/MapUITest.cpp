@@ -547,13 +547,13 @@ TEST_F(MapUITest, ScreenshotsOfTheDayMapAndTheNightView) {
             auto* sprite = plate->GetComponent<engine::UISprite>();
             EXPECT_LE(std::abs(centre.x) + sprite->width / 2.0f, GlobalScripts::ScreenWidth() / 2);
             EXPECT_LE(std::abs(centre.y) + sprite->height / 2.0f, GlobalScripts::ScreenHeight() / 2);
-            const std::string path = "/tmp/map-day-" + size + ".png";
+            const std::string path = ShotFile("map-day-") + size + ".png";
             ASSERT_TRUE(driver().Screenshot(path));
             EXPECT_TRUE(ShotPixels::Load(path).Filled());
         });
         WhileHeld(PointPath(*points[0]), [&] {
             ASSERT_TRUE(driver().IsShown(At("tasktip")));
-            const std::string path = "/tmp/map-day-team-" + size + ".png";
+            const std::string path = ShotFile("map-day-team-") + size + ".png";
             ASSERT_TRUE(driver().Screenshot(path));
             EXPECT_TRUE(ShotPixels::Load(path).Filled());
         });
@@ -568,7 +568,7 @@ TEST_F(MapUITest, ScreenshotsOfTheDayMapAndTheNightView) {
         EXPECT_TRUE(driver().IsShown(PointPath(*points[0]) + "/task/attacked"));
         EXPECT_TRUE(driver().IsShown(PointPath(*points[1]) + "/task/tip/duihao"));
         EXPECT_FALSE(driver().IsShown(PointPath(*points[1]) + "/task/tip/x"));
-        const std::string path = "/tmp/map-night-" + size + ".png";
+        const std::string path = ShotFile("map-night-") + size + ".png";
         ASSERT_TRUE(driver().Screenshot(path));
         EXPECT_TRUE(ShotPixels::Load(path).Filled());
         MapUI::Instance().CloseUI();

@@ -14,6 +14,7 @@
 #include "flow/LogicMainScene.h"
 #include "tables/Language.h"
 #include "tests/e2e/GameFixture.h"
+#include "tests/e2e/ShotPixels.h"
 #include "ui/MenuUI.h"
 #include "ui/PopWordUI.h"
 #include "world/EquipItem.h"
@@ -88,7 +89,7 @@ TEST_F(MenuUITest, SurvivorsButtonOpensTheListOnceAndSettingsTheSettingsTab) {
     EXPECT_TRUE(driver().IsShown(Menu("info")));
     EXPECT_FALSE(driver().IsShown(Menu("setting")));
     EXPECT_EQ(EntryCount(), Game().GetHeroTotleNum());
-    driver().Screenshot("/tmp/hud-menu-1280.png");
+    driver().Screenshot(ShotFile("hud-menu-1280.png"));
 
     // A survivor that dies while the list stands is not listed again: the list is built once.
     Game().HeroDataList.front()->HP = 0;

@@ -586,7 +586,7 @@ TEST_P(NightUIShotTest, TheNightListAndAReportAreDrawn) {
     RunToNext();
     driver().Step(4);
     const std::string size = std::to_string(screenWidth_) + "x" + std::to_string(screenHeight_);
-    const std::string list = "/tmp/night-list-" + size + ".png";
+    const std::string list = ShotFile("night-list-") + size + ".png";
     ASSERT_TRUE(driver().Screenshot(list));
     ShotPixels listShot = ShotPixels::Load(list);
     ASSERT_EQ(listShot.width(), screenWidth_);
@@ -595,7 +595,7 @@ TEST_P(NightUIShotTest, TheNightListAndAReportAreDrawn) {
     random_->Queue({5, 0, 12});  // the last closing tip and a morale bonus of 12
     ASSERT_TRUE(driver().Tap(At("EventGrid/" + std::to_string(search->SceneID) + "/bg")));
     driver().Step(4);
-    const std::string page = "/tmp/night-report-" + size + ".png";
+    const std::string page = ShotFile("night-report-") + size + ".png";
     ASSERT_TRUE(driver().Screenshot(page));
     ShotPixels pageShot = ShotPixels::Load(page);
     EXPECT_TRUE(pageShot.Filled()) << page;
@@ -603,11 +603,11 @@ TEST_P(NightUIShotTest, TheNightListAndAReportAreDrawn) {
     ASSERT_TRUE(driver().Tap(At("taskinfo2/okbtn")));
     ASSERT_TRUE(driver().Tap(At("EventGrid/safe/bg")));
     driver().Step(4);
-    ASSERT_TRUE(driver().Screenshot("/tmp/night-shelter-" + size + ".png"));
+    ASSERT_TRUE(driver().Screenshot(ShotFile("night-shelter-") + size + ".png"));
     ASSERT_TRUE(driver().Tap(At("safebattle/okbtn")));
     ASSERT_TRUE(driver().Tap(At("EventGrid/" + std::to_string(call->SceneID) + "/bg")));
     driver().Step(4);
-    ASSERT_TRUE(driver().Screenshot("/tmp/night-recruit-" + size + ".png"));
+    ASSERT_TRUE(driver().Screenshot(ShotFile("night-recruit-") + size + ".png"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, NightUIShotTest,

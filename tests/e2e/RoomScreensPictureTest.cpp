@@ -85,7 +85,7 @@ TEST_F(RoomScreensPictureTest, EachRoomScreenIsDrawnAtBothSizes) {
                 ASSERT_TRUE(driver().RunUntilShown(std::string(kPanels) + "ChoiceHeroUI/close", 40));
             }
             driver().RunFor(0.6);
-            const std::string path = "/tmp/rooms-" + std::string(shot.what) + "-" +
+            const std::string path = ShotFile("rooms-") + std::string(shot.what) + "-" +
                                      std::to_string(size.width) + "x" + std::to_string(size.height) + ".png";
             ASSERT_TRUE(driver().Screenshot(path));
             ShotPixels pixels = ShotPixels::Load(path);
@@ -114,7 +114,7 @@ TEST_F(RoomScreensPictureTest, TheRoomScreensInEnglish) {
         Language::Type = 3;
         ASSERT_TRUE(TapRoom(shot.room, shot.shown));
         driver().RunFor(0.6);
-        const std::string path = "/tmp/rooms-" + std::string(shot.what) + "-en-1280x720.png";
+        const std::string path = ShotFile("rooms-") + std::string(shot.what) + "-en-1280x720.png";
         ASSERT_TRUE(driver().Screenshot(path));
         EXPECT_TRUE(ShotPixels::Load(path).Filled()) << path;
         Language::Type = 1;

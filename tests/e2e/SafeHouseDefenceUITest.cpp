@@ -10,6 +10,7 @@
 #include "scene/HeroManager.h"
 #include "tables/Language.h"
 #include "tests/e2e/ShelterDayFixture.h"
+#include "tests/e2e/ShotPixels.h"
 #include "ui/MainUI.h"
 #include "world/GameData.h"
 #include "world/HeroData.h"
@@ -88,7 +89,7 @@ TEST_F(SafeHouseDefenceUITest, PostingAndRemovingGuardsMovesThemAndChangesTheDan
     EXPECT_TRUE(driver().ExpectText(kGuard + "info/right/dangerlabel",
                                     Language::GetLanguage(Language::weixianzhi) + "0%"));
     EXPECT_EQ(DangerColor(), engine::Color(0, 1, 0.1764706f, 1));
-    driver().Screenshot("/tmp/rooms-defence-1280.png");
+    driver().Screenshot(ShotFile("rooms-defence-1280.png"));
 
     // Taken off: idle at once, at the end of the idle list, pressed.
     ASSERT_TRUE(driver().Tap(kPosted + "/" + std::to_string(first) + "/Button"));

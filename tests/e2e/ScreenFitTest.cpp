@@ -163,7 +163,7 @@ TEST_P(ScreenFitTest, TheTitleAndTheRunShowEveryWidget) {
     ASSERT_TRUE(Launched());
     Settle();
     EXPECT_TRUE(Shows(kTitle));
-    driver().Screenshot("/tmp/fit-title-" + Name(GetParam()) + ".png");
+    driver().Screenshot(ShotFile("fit-title-") + Name(GetParam()) + ".png");
     ASSERT_TRUE(driver().Tap(kTitle + "/AnchorTR/more"));
     EXPECT_EQ(driver().OpenedUrls().size(), 1u);
     ASSERT_TRUE(driver().Tap(kTitle + "/AnchorTR/setting"));
@@ -185,7 +185,7 @@ TEST_P(ScreenFitTest, TheTitleAndTheRunShowEveryWidget) {
     ASSERT_TRUE(driver().RunUntilShown(kLeaders + "/info/1/box", 20));
     Settle(0.5);
     EXPECT_TRUE(Shows(kLeaders));
-    driver().Screenshot("/tmp/fit-leaders-" + Name(GetParam()) + ".png");
+    driver().Screenshot(ShotFile("fit-leaders-") + Name(GetParam()) + ".png");
     ASSERT_TRUE(driver().Tap(kLeaders + "/info/6/box"));
     EXPECT_TRUE(Shows(kLeaders));
     ASSERT_TRUE(driver().Tap(kLeaders + "/choice/cancle"));
@@ -195,14 +195,14 @@ TEST_P(ScreenFitTest, TheTitleAndTheRunShowEveryWidget) {
     ASSERT_TRUE(driver().RunUntilShown(kIntro + "/next", 80));
     Settle(1.5);
     EXPECT_TRUE(Shows(kIntro));
-    driver().Screenshot("/tmp/fit-intro-" + Name(GetParam()) + ".png");
+    driver().Screenshot(ShotFile("fit-intro-") + Name(GetParam()) + ".png");
     ASSERT_TRUE(driver().Tap(kIntro + "/next"));
     ASSERT_TRUE(driver().RunUntilShown(kHud + "/AnchorT/Label", 80));
     ASSERT_TRUE(driver().WaitFor(
         "the intro closes", [this] { return driver().Find(kIntro) == nullptr; }, 80));
     Settle();
     EXPECT_TRUE(Shows(kHud));
-    const std::string hudShot = "/tmp/fit-hud-" + Name(GetParam()) + ".png";
+    const std::string hudShot = ShotFile("fit-hud-") + Name(GetParam()) + ".png";
     ASSERT_TRUE(driver().Screenshot(hudShot));
     EXPECT_TRUE(ShotPixels::Load(hudShot).Filled());
 
@@ -218,7 +218,7 @@ TEST_P(ScreenFitTest, TheTitleAndTheRunShowEveryWidget) {
     ASSERT_TRUE(driver().RunUntilShown(kMenu + "/close", 40));
     Settle(0.5);
     ThroughTabs(kMenu, "/Grid/");
-    driver().Screenshot("/tmp/fit-menu-" + Name(GetParam()) + ".png");
+    driver().Screenshot(ShotFile("fit-menu-") + Name(GetParam()) + ".png");
     ASSERT_TRUE(driver().Tap(kMenu + "/close"));
     ASSERT_TRUE(driver().WaitFor(
         "the menu closes", [this] { return driver().Find(kMenu) == nullptr; }, 40));
@@ -242,7 +242,7 @@ TEST_P(ScreenFitTest, TheEndingAndTheBattleShowEveryWidget) {
         Settle(3.0);
         EXPECT_TRUE(Fits(kEnding));
     }
-    driver().Screenshot("/tmp/fit-ending-" + Name(GetParam()) + ".png");
+    driver().Screenshot(ShotFile("fit-ending-") + Name(GetParam()) + ".png");
     EndMovieUI::Instance().CloseUI();
     ASSERT_TRUE(driver().WaitFor(
         "the ending closes", [this] { return driver().Find(kEnding) == nullptr; }, 40));
@@ -254,7 +254,7 @@ TEST_P(ScreenFitTest, TheEndingAndTheBattleShowEveryWidget) {
     EXPECT_TRUE(Fits(kBattle, {"battle/map/heroParent", "battle/map/enemyParent", "AnchorBL/Texture",
                                "AnchorBr/Texture"}));
     EXPECT_TRUE(TapsReach(kBattle));
-    driver().Screenshot("/tmp/fit-battle-" + Name(GetParam()) + ".png");
+    driver().Screenshot(ShotFile("fit-battle-") + Name(GetParam()) + ".png");
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ScreenFitTest, ::testing::Values(Size{1280, 720}, Size{1024, 768}),

@@ -163,7 +163,7 @@ TEST_F(SetTeamUITest, ATeamOfFiveAndTheSixthRefused) {
     EXPECT_GT(tallest, 40.0f) << "the survivor fills the portrait";
     // One survivor, not the others standing next to them in the shelter.
     EXPECT_LT(right - left, HeroBodyRenderUI::kTextureSize * 0.5f);
-    driver().Screenshot("/tmp/team-setteam-1280.png");
+    driver().Screenshot(ShotFile("team-setteam-1280.png"));
 }
 
 // The automatic fill takes the armed first, skips who is chosen already and stops at five.
@@ -436,7 +436,7 @@ TEST_F(SetTeamUITest, HelpModeKeepsADefenderHome) {
                 "the event closes", [this] { return Gone(Event("info")); }, 40));
             continue;
         }
-        driver().Screenshot("/tmp/team-help-1280.png");
+        driver().Screenshot(ShotFile("team-help-1280.png"));
         ASSERT_TRUE(driver().Tap(Slot(2, "Label")));
         ASSERT_TRUE(driver().Tap(Team("info/ButtonAutoSetTeam")));
         const std::vector<int> squad = SetTeamUI::Instance().teamIDList;
@@ -488,7 +488,7 @@ protected:
         AddSurvivor(3);
         auto point = Point(true, 2, 1, 3, 0);
         OpenTaskChoice(point->ID);
-        const std::string choiceShot = "/tmp/team-choice-" + tag + ".png";
+        const std::string choiceShot = ShotFile("team-choice-") + tag + ".png";
         ASSERT_TRUE(driver().Screenshot(choiceShot));
         EXPECT_TRUE(ShotPixels::Load(choiceShot).Filled());
         ASSERT_TRUE(driver().Tap(Choice("info/2")));
@@ -496,7 +496,7 @@ protected:
         ASSERT_TRUE(driver().Tap(Entry(first->ID, "Button")));
         ASSERT_TRUE(driver().Tap(Entry(third->ID, "Button")));
         driver().Step(2);
-        const std::string teamShot = "/tmp/team-setteam-" + tag + ".png";
+        const std::string teamShot = ShotFile("team-setteam-") + tag + ".png";
         ASSERT_TRUE(driver().Screenshot(teamShot));
         EXPECT_TRUE(ShotPixels::Load(teamShot).Filled());
     }

@@ -5,7 +5,20 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <set>
+#include <string>
+
+#include <unistd.h>
+
+std::string ShotFile(const std::string& name) {
+    static const std::filesystem::path folder = [] {
+        std::filesystem::path f = std::filesystem::temp_directory_path() / ("shelter-shots-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(f);
+        return f;
+    }();
+    return (folder / name).string();
+}
 
 ShotPixels ShotPixels::Load(const std::string& path) {
     ShotPixels shot;

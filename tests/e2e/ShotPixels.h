@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+// Where a test writes the screenshot `name`: a folder of this process's own below the system's
+// temporary folder, so that two test processes never write or read each other's pictures.
+std::string ShotFile(const std::string& name);
+
 // A screenshot read back from its PNG file as RGBA pixels, for checks that a picture is neither
 // blank nor the same as another.
 class ShotPixels {

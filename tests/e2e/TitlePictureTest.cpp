@@ -21,7 +21,7 @@ constexpr std::array<Size, 2> kSizes = {
     {{engine::TestDriver::kScreenWidth, engine::TestDriver::kScreenHeight}, {1024, 768}}};
 
 std::string ShotPath(const std::string& what, Size size) {
-    return "/tmp/e2e-" + what + "-" + std::to_string(size.width) + "x" + std::to_string(size.height) + ".png";
+    return ShotFile("e2e-") + what + "-" + std::to_string(size.width) + "x" + std::to_string(size.height) + ".png";
 }
 
 }  // namespace

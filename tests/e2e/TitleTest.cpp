@@ -20,6 +20,7 @@
 #include "platform/RealNameCheck.h"
 #include "tables/Language.h"
 #include "tests/e2e/GameFixture.h"
+#include "tests/e2e/ShotPixels.h"
 #include "tests/platform/ScriptedAdSdk.h"
 #include "ui/ChangeDayEffectUI.h"
 #include "ui/ChoiceLeaderUI.h"
@@ -161,19 +162,19 @@ TEST_F(TitleTest, NewGameTakesSlotNameAndLeaderThenStartsTheRun) {
     ASSERT_TRUE(driver().IsShown(kTitle + "newName"));
     EXPECT_TRUE(driver().ExpectText(kTitle + "newName/Sprite/Label", "创建新游戏"));
     ASSERT_TRUE(driver().Type(kTitle + "newName/Input", "Ann\ta[FF0000]Zed"));
-    driver().Screenshot("/tmp/title-name-1280x720.png");
+    driver().Screenshot(ShotFile("title-name-1280x720.png"));
     ASSERT_TRUE(driver().Tap(kTitle + "newName/ok"));
     EXPECT_FALSE(driver().IsShown(kTitle + "newName"));
     ASSERT_TRUE(driver().RunUntilShown(leaders + "info/1/box", 20));
     EXPECT_TRUE(driver().ExpectText(leaders + "titleLabel", "选择领导者"));
     for (const char* n : {"4", "5", "6"}) EXPECT_TRUE(driver().IsShown(leaders + "info/" + n + "/mask")) << n;
-    driver().Screenshot("/tmp/title-leaders-1280x720.png");
+    driver().Screenshot(ShotFile("title-leaders-1280x720.png"));
     ASSERT_TRUE(driver().Tap(leaders + "info/2/box"));
     ASSERT_TRUE(driver().IsShown(leaders + "choice"));
     EXPECT_TRUE(driver().ExpectText(leaders + "choice/titleLabel", "老军医"));
     EXPECT_TRUE(driver().ExpectText(leaders + "choice/ok/Label", "确定"));
     EXPECT_FALSE(driver().IsShown(leaders + "choice/ok/tip"));
-    driver().Screenshot("/tmp/title-leader-1280x720.png");
+    driver().Screenshot(ShotFile("title-leader-1280x720.png"));
     EXPECT_FALSE(FileUtils::FileExists(FilePath::GetDataFilePath("GameData1.byte")));
     ASSERT_TRUE(driver().Tap(leaders + "choice/ok"));
     // The field holds 12 typed characters; the tab among them is removed.
@@ -193,7 +194,7 @@ TEST_F(TitleTest, NewGameTakesSlotNameAndLeaderThenStartsTheRun) {
     EXPECT_NE(driver().PlainText(intro + "Label").find("病毒爆发后"), std::string::npos);
     EXPECT_TRUE(driver().ExpectText(intro + "next/Label", "进入"));
     driver().RunFor(1.5);  // the fade over the start has gone
-    driver().Screenshot("/tmp/title-intro-1280x720.png");
+    driver().Screenshot(ShotFile("title-intro-1280x720.png"));
     struct CountingActors : ShelterActors {
         int walks = 0;
         void ShowStartHeroEffect() override { ++walks; }
@@ -225,7 +226,7 @@ TEST_F(TitleTest, GameOverReturnsToTheTitle) {
     ASSERT_TRUE(driver().RunUntilShown(over + "Label", 10));
     EXPECT_NE(driver().PlainText(over + "Label").find("游戏结束"), std::string::npos);
     driver().RunFor(1.5);
-    driver().Screenshot("/tmp/title-gameover-1280x720.png");
+    driver().Screenshot(ShotFile("title-gameover-1280x720.png"));
     ASSERT_TRUE(driver().Tap(over + "Label"));
     ASSERT_TRUE(driver().RunUntilShown(kTitle + "Grid/new", 40));
     EXPECT_EQ(driver().Find(over + "Label"), nullptr);
@@ -443,7 +444,7 @@ TEST_F(TitleTest, SettingsSwitchSoundsAndCycleTheLanguage) {
     EXPECT_EQ(engine::Settings::GetInt("Language"), 3);
     EXPECT_TRUE(driver().ExpectText(set + "setting/3/Label", "English"));
     EXPECT_TRUE(driver().ExpectText(kTitle + "Grid/new/Label", "新游戏"));  // not before the close
-    driver().Screenshot("/tmp/title-settings-1280x720.png");
+    driver().Screenshot(ShotFile("title-settings-1280x720.png"));
     ASSERT_TRUE(driver().Tap(set + "setting/close"));
     EXPECT_TRUE(driver().ExpectText(kTitle + "Grid/new/Label", "New Game"));
     EXPECT_FLOAT_EQ(driver().Find(kTitle + "title/Label")->transform()->localPosition().y, -96.0f);
@@ -454,7 +455,7 @@ TEST_F(TitleTest, SettingsSwitchSoundsAndCycleTheLanguage) {
         driver().Find(kTitle + "title")->GetComponent<engine::UITexture>()->texture.find("login2_texpkg"),
         std::string::npos)
         << driver().Find(kTitle + "title")->GetComponent<engine::UITexture>()->texture;
-    driver().Screenshot("/tmp/title-english-1280x720.png");
+    driver().Screenshot(ShotFile("title-english-1280x720.png"));
     Language::Type = 1;
 }
 
@@ -535,9 +536,9 @@ TEST_F(TitleTest, TheEndingPagesByTimedTapsAndReturnsToTheTitle) {
         if (page.hidden != nullptr) {
             EXPECT_FALSE(driver().IsShown(end + page.hidden));
         }
-        if (std::string(page.shown) == "m3") driver().Screenshot("/tmp/title-ending3-1280x720.png");
+        if (std::string(page.shown) == "m3") driver().Screenshot(ShotFile("title-ending3-1280x720.png"));
     }
-    driver().Screenshot("/tmp/title-ending4-1280x720.png");
+    driver().Screenshot(ShotFile("title-ending4-1280x720.png"));
     driver().RunFor(3.0);
     ASSERT_TRUE(driver().Tap(end + "bg"));
     EXPECT_EQ(EndMovieUI::Instance().movieindex, 8);
@@ -603,7 +604,7 @@ TEST_F(TitleTest, HelpTabsAndLanguages) {
         };
         EXPECT_FLOAT_EQ(colour("4").r, 1.0f);
         EXPECT_NEAR(colour("1").r, 184 / 255.0f, 1e-5);
-        driver().Screenshot("/tmp/title-help-" + std::to_string(c.language) + "-1280x720.png");
+        driver().Screenshot(ShotFile("title-help-") + std::to_string(c.language) + "-1280x720.png");
         ASSERT_TRUE(driver().Tap(help + "close"));
         EXPECT_TRUE(driver().WaitFor(
             "help closes", [&] { return driver().Find(help + "btn") == nullptr; }, 40));
