@@ -45,7 +45,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const bool object = !reply.is_discarded() && reply.is_object();
     const auto ret = object ? reply.find("ret") : reply.end();
     const bool good = object && ret != reply.end() && ret->is_number_integer();
-    const bool decided = log.Contains(engine::LogLevel::Error, "DownLoadHelper: no AppMain object");
+    // The reply itself may hold the downloader's words: only a line of its own counts.
+    bool decided = false;
+    for (const auto& line : log.lines())
+        decided = decided || line.message == "DownLoadHelper: no AppMain object";
     FUZZ_CHECK(!log.lines().empty() && log.lines()[0].message.rfind("checkBack info=", 0) == 0,
                "the reply is logged first");
     if (!good) {
@@ -84,7 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             if (tail.size() >= 6) {
                 // A reply too deep to write out is logged by its size; otherwise it was written out,
                 // and so can be here.
-                const std::string& first = log.lines()[0].message;
+                const std::string first = log.lines()[0].message;
                 const bool bySize = first.rfind("checkBack info=(", 0) == 0 && first.size() > 25 &&
                                     first.ends_with("nested too deep to show)");
                 bool elsewhere = false;
