@@ -18,6 +18,8 @@
 #include "engine/ui/UITweener.h"
 #include "flow/StepScreensUI.h"
 #include "platform/RealNameCheck.h"
+#include "scene/Hero.h"
+#include "scene/HeroManager.h"
 #include "tables/Language.h"
 #include "tests/e2e/GameFixture.h"
 #include "tests/e2e/ShotPixels.h"
@@ -31,7 +33,6 @@
 #include "ui/LoginUI.h"
 #include "platform/AnalyticsMono.h"
 #include "platform/RewardedAdManager.h"
-#include "ui/ShelterActors.h"
 #include "world/GameData.h"
 
 namespace {
@@ -155,6 +156,7 @@ TEST_F(TitleTest, AFilledSlotShowsItsLinesAndStartsUnderTheFade) {
 // made only once the leader is confirmed, and the run starts on day 1.
 TEST_F(TitleTest, NewGameTakesSlotNameAndLeaderThenStartsTheRun) {
     ASSERT_TRUE(OpenTitle());
+    UseTheShelterScene();  // the intro's button sends the real survivors in
     const std::string leaders = "UIRoot_uipkg/Camera/UIParent/ChoiceLeaderUI/";
     ASSERT_TRUE(driver().Tap(kTitle + "Grid/new"));
     EXPECT_TRUE(driver().ExpectText(kTitle + "info/Label", "新游戏"));
@@ -195,17 +197,18 @@ TEST_F(TitleTest, NewGameTakesSlotNameAndLeaderThenStartsTheRun) {
     EXPECT_TRUE(driver().ExpectText(intro + "next/Label", "进入"));
     driver().RunFor(1.5);  // the fade over the start has gone
     driver().Screenshot(ShotFile("title-intro-1280x720.png"));
-    struct CountingActors : ShelterActors {
-        int walks = 0;
-        void ShowStartHeroEffect() override { ++walks; }
-    } actors;
-    Seam<ShelterActors>::Set(&actors);
+    // The button sends the survivors in from the left of the shelter, once.
+    const auto& heroes = HeroManager::Instance().HeroList;
+    ASSERT_TRUE(WaitForActors());
+    for (const auto& hero : heroes) EXPECT_GT(hero->Position().x, -300) << "born inside the shelter";
     ASSERT_TRUE(driver().Tap(intro + "next"));
+    for (const auto& hero : heroes) EXPECT_LT(hero->Position().x, -300) << "placed outside, left";
+    driver().RunFor(0.3);
+    const float walked = heroes.front()->Position().x;
     ASSERT_TRUE(driver().Tap(intro + "next"));  // still shown while it fades: acts once
-    EXPECT_EQ(actors.walks, 1);
+    EXPECT_GE(heroes.front()->Position().x, walked) << "not placed back";
     EXPECT_TRUE(driver().WaitFor(
         "the intro closes", [&] { return driver().Find(intro + "next") == nullptr; }, 40));
-    Seam<ShelterActors>::Set(nullptr);
 }
 
 // Game over on a live run: the text, a tap fades back to the title with the run cleared.
