@@ -329,6 +329,7 @@ TEST_F(BattleTest, EachSurvivorOfTheLineStandsApartOnTheScreen) {
         EXPECT_GT(b.h, 90.0f) << "avatar " << k << " is drawn at its size";
         EXPECT_LT(b.h, 200.0f) << "avatar " << k << " is drawn at its size";
     }
+    driver().Screenshot(ShotFile("battle-team-1280x720.png"));
     for (int k = 1; k < kTeam; ++k) {
         const engine::DrawRect& a = boxes[static_cast<size_t>(k - 1)];
         const engine::DrawRect& b = boxes[static_cast<size_t>(k)];
