@@ -496,15 +496,15 @@ TEST_F(EventUITest, TheReliefsTeamSelectionKeepsTheNightInViewAndGivesWayToThePl
     Guard(1);
     Game().metal = 100;
     Game().food = 100;
-    // The mean brightness of the screen's left strip, beside the dialogs.
+    // The mean brightness of the screen's right strip, beside the dialogs.
     auto strip = [this](const std::string& name) {
         const std::string path = ShotFile(name);
         EXPECT_TRUE(driver().Screenshot(path));
         const ShotPixels shot = ShotPixels::Load(path);
         double sum = 0;
         int n = 0;
-        for (int y = 100; y < std::min(620, shot.height()); ++y) {
-            for (int x = 0; x < std::min(150, shot.width()); ++x) {
+        for (int y = 0; y < shot.height(); ++y) {
+            for (int x = std::min(1110, shot.width()); x < shot.width(); ++x) {
                 const uint32_t p = shot.At(x, y);
                 sum += 0.3 * (p & 0xff) + 0.59 * ((p >> 8) & 0xff) + 0.11 * ((p >> 16) & 0xff);
                 ++n;
@@ -521,7 +521,8 @@ TEST_F(EventUITest, TheReliefsTeamSelectionKeepsTheNightInViewAndGivesWayToThePl
     ASSERT_TRUE(TeamShown());
     driver().RunFor(0.5);  // the open tween
     const double behind = strip("relief-team-1280x720.png");
-    EXPECT_GT(behind, 0.3 * night) << "the night behind the relief's team selection is blacked out";
+    // Two dims stacked (the help call's and the team selection's) leave less than half of it.
+    EXPECT_GT(behind, 0.55 * night) << "the night behind the relief's team selection is blacked out";
 
     SendRelief({relief});
     ASSERT_TRUE(driver().RunUntilShown(kBattle + "/battle/map", 40));
