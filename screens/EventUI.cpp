@@ -229,6 +229,8 @@ void EventUI::LayOut(UIBehaviourBase* uibase) {
         panel.SetText(kTipLabel, text);
     };
 
+    // The shelter attack has no event picture; the panel's own scene of the horde stands in.
+    panel.SetActive(kAttackPicture, Type == Event_SafeHouseBattle);
     switch (Type) {
         case Evnet_Help:
             HerpPeopleNum = engine::Random::Range(1, 4);
