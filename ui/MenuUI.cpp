@@ -149,6 +149,8 @@ void MenuUI::Awake(UIBehaviourBase* uibase) {
     if (engine::GameObject* item = Child(kEquipItem)) item->SetActive(false);
     SetText("heroitem/1/Label", Language::GetLanguage(Language::zhuangbeitoukui));
     SetText("heroitem/2/Label", Language::GetLanguage(Language::zhuangbeiwuqi));
+    SetText("package/1/Label", Language::GetLanguage(Language::zhuangbeitoukui));
+    SetText("package/2/Label", Language::GetLanguage(Language::zhuangbeiwuqi));
     TabClick(Child(type == 1 ? "Grid/1" : "Grid/4"));
     uibase->AddClick(Child("package/1"), [this](engine::GameObject* go) { packageShowChange(go); });
     uibase->AddClick(Child("package/2"), [this](engine::GameObject* go) { packageShowChange(go); });

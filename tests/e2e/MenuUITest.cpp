@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "engine/core/LogCapture.h"
 #include "engine/core/Random.h"
 #include "engine/io/Settings.h"
+#include "engine/render/DrawList.h"
 #include "engine/ui/UILabel.h"
 #include "flow/GameRun.h"
 #include "flow/LogicMainScene.h"
@@ -107,6 +109,41 @@ TEST_F(MenuUITest, SurvivorsButtonOpensTheListOnceAndSettingsTheSettingsTab) {
     OpenMenu(2);
     EXPECT_TRUE(driver().IsShown(Menu("setting")));
     EXPECT_FALSE(driver().IsShown(Menu("info")));
+}
+
+// Eight survivors are more than the list's box holds: a drag or the wheel brings the last ones in
+// and back out, and the list never leaves a gap at its ends.
+TEST_F(MenuUITest, ALongSurvivorListScrollsByDragAndWheel) {
+    int next = 0;
+    for (const auto& h : Game().HeroDataList) next = std::max(next, h->ID + 1);
+    while (Game().GetHeroTotleNum() < 8) Game().HeroDataList.push_back(std::make_shared<HeroData>(next++, 1));
+    OpenMenu(1);
+    ASSERT_EQ(EntryCount(), 8);
+    const std::string first = Menu("info/heroGrid/" + std::to_string(Game().HeroDataList.front()->ID));
+    const std::string last = Menu("info/heroGrid/" + std::to_string(Game().HeroDataList.back()->ID));
+    // Whether the card is drawn whole inside the list's box.
+    auto whole = [&](const std::string& card) {
+        const engine::DrawList list = driver().Draw();
+        const engine::DrawCommand* c = list.FindByObject(card);
+        if (c == nullptr) return false;
+        if (!c->clipped) return true;
+        return c->rect.y >= c->clip.y - 0.5f && c->rect.y + c->rect.h <= c->clip.y + c->clip.h + 0.5f;
+    };
+    EXPECT_TRUE(whole(first));
+    EXPECT_FALSE(whole(last));
+    driver().Screenshot(ShotFile("menu-list-top.png"));
+
+    ASSERT_TRUE(driver().Drag(first, {0, 700}, 10));
+    driver().RunFor(0.3);
+    EXPECT_TRUE(whole(last));
+    EXPECT_FALSE(whole(first));
+    driver().Screenshot(ShotFile("menu-list-dragged.png"));
+
+    ASSERT_TRUE(driver().Wheel(last, 10));  // far past the top: it stops there
+    EXPECT_TRUE(whole(first));
+    EXPECT_FALSE(whole(last));
+    ASSERT_TRUE(driver().Wheel(first, -10));
+    EXPECT_TRUE(whole(last));
 }
 
 TEST_F(MenuUITest, SlotsRefuseExpeditionsAndOccupiedSlotsAndUnequipFreesThem) {
