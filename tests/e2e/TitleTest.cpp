@@ -298,6 +298,23 @@ TEST_F(TitleTest, AnEmptyNameIsRefusedWithARedToastOnScreen) {
     EXPECT_TRUE(driver().IsShown(kTitle + "newName"));
 }
 
+// The name box shows a blinking caret after the typed name while it has the keyboard.
+TEST_F(TitleTest, TheNameBoxShowsABlinkingCaretAfterTheName) {
+    ASSERT_TRUE(OpenTitle());
+    const std::string caret = kTitle + "newName/Input/caret";
+    ASSERT_TRUE(driver().Tap(kTitle + "Grid/new"));
+    ASSERT_TRUE(driver().Tap(kTitle + "info/Grid/1"));
+    ASSERT_TRUE(driver().Type(kTitle + "newName/Input", "Ann"));
+    ASSERT_TRUE(driver().WaitFor("the caret on", [&] { return driver().IsShown(caret); }, 40));
+    const float x = driver().FindAny(caret)->transform()->localPosition().x;
+    EXPECT_GT(x, 20.0f) << "after the centred name";
+    EXPECT_TRUE(driver().WaitFor("the caret off", [&] { return !driver().IsShown(caret); }, 40));
+    EXPECT_TRUE(driver().WaitFor("the caret on again", [&] { return driver().IsShown(caret); }, 40));
+    ASSERT_TRUE(driver().Type(kTitle + "newName/Input", "\b\b\b"));
+    ASSERT_TRUE(driver().WaitFor("the caret on", [&] { return driver().IsShown(caret); }, 40));
+    EXPECT_LT(driver().FindAny(caret)->transform()->localPosition().x, x) << "it follows the text back";
+}
+
 // Leader states: what the list and the details show for a stored unlock and video count.
 TEST_F(TitleTest, LeaderStatesShowTheirMaskPortraitCaptionAndTip) {
     struct Case {
