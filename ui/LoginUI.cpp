@@ -302,7 +302,11 @@ void LoginUI::ChoiceRoleBack(int index) {
         return;
     }
     if (FileUtils::FileExists(SlotFile(slot))) FileUtils::DeleteFile(SlotFile(slot));
-    if (mono) SetActive(kNewName, false, "ChoiceRoleBack");
+    if (mono) {
+        SetActive(kNewName, false, "ChoiceRoleBack");
+        // The leader choice closes over the title: the slot list stays away until the fade covers.
+        SetActive(kInfo, false, "ChoiceRoleBack");
+    }
     GameData& data = GameData::Instance();
     data.PlayerName = inputName;
     data.LaderIndex = index;

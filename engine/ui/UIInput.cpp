@@ -126,7 +126,12 @@ void UIInput::ShowCaret() {
     if (mark->gameObject()->activeSelf() != on) mark->gameObject()->SetActive(on);
     UILabel* l = labelWidget();
     if (!on || l == nullptr) return;
-    const float shown = std::min(TextLayout::Measure(value_, l->fontSize), static_cast<float>(l->width));
+    // The layout's measure counts Latin letters half an em; the window's font sets them wider, so
+    // the caret goes a little further out to clear the last letter.
+    float shown = TextLayout::Measure(value_, l->fontSize);
+    for (unsigned char c : value_)
+        if (c < 0x80) shown += 0.12f * static_cast<float>(l->fontSize);
+    shown = std::min(shown, static_cast<float>(l->width));
     const Vector3 at = l->transform()->localPosition();
     float x = at.x + shown / 2;
     if (l->alignment == TextLayout::Alignment::Left) x = at.x - static_cast<float>(l->width) / 2 + shown;

@@ -121,13 +121,17 @@ TEST_F(MenuUITest, ALongSurvivorListScrollsByDragAndWheel) {
     ASSERT_EQ(EntryCount(), 8);
     const std::string first = Menu("info/heroGrid/" + std::to_string(Game().HeroDataList.front()->ID));
     const std::string last = Menu("info/heroGrid/" + std::to_string(Game().HeroDataList.back()->ID));
-    // Whether the card is drawn whole inside the list's box.
+    // Whether the card (every piece of its sliced frame) is drawn whole inside the list's box.
     auto whole = [&](const std::string& card) {
         const engine::DrawList list = driver().Draw();
-        const engine::DrawCommand* c = list.FindByObject(card);
-        if (c == nullptr) return false;
-        if (!c->clipped) return true;
-        return c->rect.y >= c->clip.y - 0.5f && c->rect.y + c->rect.h <= c->clip.y + c->clip.h + 0.5f;
+        bool found = false;
+        for (const engine::DrawCommand& c : list.commands) {
+            if (c.object != card) continue;
+            found = true;
+            if (c.clipped && (c.rect.y < c.clip.y - 0.5f || c.rect.y + c.rect.h > c.clip.y + c.clip.h + 0.5f))
+                return false;
+        }
+        return found;
     };
     EXPECT_TRUE(whole(first));
     EXPECT_FALSE(whole(last));

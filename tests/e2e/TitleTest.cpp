@@ -187,6 +187,8 @@ TEST_F(TitleTest, NewGameTakesSlotNameAndLeaderThenStartsTheRun) {
     driver().Screenshot(ShotFile("title-leader-1280x720.png"));
     EXPECT_FALSE(FileUtils::FileExists(FilePath::GetDataFilePath("GameData1.byte")));
     ASSERT_TRUE(driver().Tap(leaders + "choice/ok"));
+    // The slot list does not come back from behind the closing leader choice before the fade.
+    EXPECT_FALSE(driver().IsShown(kTitle + "info"));
     // The field holds 12 typed characters; the tab among them is removed.
     EXPECT_EQ(engine::Settings::GetString("name1"), "Anna[FF0000");
     EXPECT_EQ(engine::Settings::GetInt("lader1"), 1);
