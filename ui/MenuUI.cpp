@@ -210,6 +210,8 @@ void MenuUI::SetSlotIcon(int heroId, int slot, const std::string& icon) const {
     UIBehaviourBase* behaviour = mono.get();
     if (go == nullptr || behaviour == nullptr) return;
     behaviour->SetUITexture(go->GetComponent<engine::UITexture>(), icon);
+    // The take-off mark only on a slot that holds something.
+    if (engine::GameObject* mark = Child(path.substr(0, path.size() - 4) + "x")) mark->SetActive(!icon.empty());
 }
 
 void MenuUI::InitHeroUI() {

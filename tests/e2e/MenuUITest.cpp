@@ -170,7 +170,9 @@ TEST_F(MenuUITest, SlotsRefuseExpeditionsAndOccupiedSlotsAndUnequipFreesThem) {
                                     Language::GetLanguage(Language::souxun)));
 
     const int weapon = hero->EquipID2;
+    EXPECT_TRUE(driver().IsShown(entry + "2/x"));
     ASSERT_TRUE(driver().Tap(entry + "2/x"));
+    EXPECT_FALSE(driver().IsShown(entry + "2/x")) << "no take-off mark on an empty slot";
     EXPECT_EQ(hero->EquipID2, 0);
     EXPECT_EQ(Game().GetWearEquipItem(weapon, hero->ID), nullptr);
     EXPECT_TRUE(driver().ExpectText(entry + "att/2", std::to_string(hero->GetAttValue(1))));
@@ -183,6 +185,7 @@ TEST_F(MenuUITest, SlotsRefuseExpeditionsAndOccupiedSlotsAndUnequipFreesThem) {
     ASSERT_TRUE(driver().Tap(std::string(kPicker) + "/ScrollView/Grid/" + std::to_string(weapon)));
     ASSERT_TRUE(driver().Tap(std::string(kPicker) + "/ok"));
     EXPECT_EQ(hero->EquipID2, weapon);
+    EXPECT_TRUE(driver().IsShown(entry + "2/x"));
     EXPECT_TRUE(driver().ExpectText(entry + "att/2", std::to_string(hero->GetAttValue(1))));
     EXPECT_EQ(world().calls.back(),
               "Hero.SetEquip " + std::to_string(hero->ID) + " " + std::to_string(weapon));
