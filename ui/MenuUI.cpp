@@ -1,5 +1,7 @@
 #include "ui/MenuUI.h"
 
+#include <algorithm>
+
 #include <charconv>
 #include <functional>
 #include <optional>
@@ -366,6 +368,14 @@ void MenuUI::InitHouseUI() {
         if (engine::GameObject* go = Child(group)) go->SetActive(built);
         if (!built) continue;
         for (int s = 1; s <= 4; ++s) ShowSlotRoom(group + "/" + std::to_string(s), floor * 10 + s - 1);
+    }
+    // The built floors stand from the top of the panel down, the highest first, as in the shelter.
+    const int built = std::clamp(run.HouseFloor, 1, GameData::kMaxHouseFloor);
+    for (int floor = 1; floor <= built; ++floor) {
+        if (engine::GameObject* go = Child("house/f" + std::to_string(floor))) {
+            const engine::Vector3 at = go->transform()->localPosition();
+            go->transform()->SetLocalPosition({at.x, kTopFloorY - kFloorStep * static_cast<float>(built - floor), at.z});
+        }
     }
     if (run.HouseFloor >= GameData::kMaxHouseFloor) {
         for (const char* need : {"house/need/1", "house/need/2", "house/need/3"}) SetText(need, "--");

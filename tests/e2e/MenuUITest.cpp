@@ -221,6 +221,18 @@ TEST_F(MenuUITest, BagStartsOnWeaponsAndNeverListsWornItems) {
     EXPECT_EQ(listed(), 0);
 }
 
+// The floors tab fills from the top: a new run's one floor has its row at the top of the panel,
+// not at the bottom under three empty rows.
+TEST_F(MenuUITest, TheBuiltFloorsStandFromTheTop) {
+    ASSERT_EQ(Game().HouseFloor, 1);
+    OpenMenu(1);
+    ASSERT_TRUE(driver().Tap(Menu("Grid/3")));
+    EXPECT_TRUE(driver().IsShown(Menu("house/f1")));
+    EXPECT_FALSE(driver().IsShown(Menu("house/f2")));
+    EXPECT_FLOAT_EQ(driver().FindAny(Menu("house/f1"))->transform()->localPosition().y, MenuUI::kTopFloorY);
+    driver().Screenshot(ShotFile("menu-floors.png"));
+}
+
 TEST_F(MenuUITest, FloorRulesInOrder) {
     struct Case {
         const char* what;
