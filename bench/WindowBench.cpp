@@ -34,14 +34,12 @@ std::string Name(const std::string& screen, Size size) {
     return screen + " " + std::to_string(size.width) + "x" + std::to_string(size.height);
 }
 
-// Four floors with a kitchen, a hospital and a recreation room, forty survivors, some on duty.
+// Four floors with a kitchen, a hospital and a recreation room, forty survivors, some on duty and
+// some guarding.
 void FullShelter() {
     GameData& run = GameData::Instance();
-    while (run.HouseDataList.size() < 20) {
-        const size_t before = run.HouseDataList.size();
-        run.AddNewFloor();
-        if (run.HouseDataList.size() == before) break;
-    }
+    // A new run has its first floor.
+    for (int floor = 2; floor <= 4; ++floor) run.AddNewFloor();
     if (auto room = run.GetHouseData(11)) room->HouseType = EHouseType_kitchen;
     if (auto room = run.GetHouseData(12)) room->HouseType = EHouseType_Hospital;
     if (auto room = run.GetHouseData(21)) room->HouseType = EHouseType_recreation;
@@ -52,9 +50,9 @@ void FullShelter() {
         h->HairIndex = id % 28;
         h->ArmorIndex = id % 28;
         const int duty = id % 8;
-        const int room = duty == 1 ? 11 : duty == 2 ? 12 : duty == 3 ? 21 : 0;
+        const int room = duty == 1 ? 11 : duty == 2 ? 12 : duty == 3 ? 21 : duty == 4 ? 10 : 0;
         if (room != 0 && run.GetHouseData(room)) {
-            h->SetState(HState_Oduty, room);
+            h->SetState(room == 10 ? HState_Defence : HState_Oduty, room);
             run.GetHouseData(room)->HeroIDList.push_back(id);
         }
         run.HeroDataList.push_back(h);
@@ -79,10 +77,12 @@ protected:
     void Day() {
         StartDay(1, FullShelter, GetParam().width, GetParam().height);
         ASSERT_EQ(GameData::Instance().HeroDataList.size(), 40u);
-        ASSERT_TRUE(meter_.Open(GetParam().width, GetParam().height));
         driver().RunFor(1.0);
     }
+    // Opens the window on the screen reached, lets it settle, then times its frames.
     void Measure(const std::string& screen, const std::function<void(int)>& beforeFrame = {}) {
+        ASSERT_TRUE(meter_.Open(GetParam().width, GetParam().height));
+        driver().Step(2);
         meter_.Measure(Name(screen, GetParam()), kFrames, beforeFrame);
     }
 
@@ -91,7 +91,6 @@ protected:
 
 TEST_P(WindowBench, Title) {
     ASSERT_TRUE(LaunchAsShipped(GetParam().width, GetParam().height));
-    ASSERT_TRUE(meter_.Open(GetParam().width, GetParam().height));
     ASSERT_TRUE(driver().RunUntilShown(kUi + "LoginUI/Grid/new", 400));
     driver().RunFor(1.0);
     Measure("title");
@@ -160,7 +159,7 @@ TEST_P(WindowBench, Battle) {
 TEST_P(WindowBench, EventDialog) {
     Day();
     Seam<WorldScreens>::Get().EventUIOpen(Event_Power_info);
-    ASSERT_TRUE(driver().RunUntilShown(kUi + "EventUI/info/tipLabel", 20));
+    ASSERT_TRUE(driver().RunUntilShown(kUi + "EventUI/info/Next", 20));
     driver().RunFor(0.5);
     Measure("event dialog");
 }
