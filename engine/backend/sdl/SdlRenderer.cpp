@@ -275,14 +275,28 @@ void SdlRenderer::DrawImage(const DrawCommand& c) {
         const bool scaled = w != src.w || h != src.h;
         const bool pastEdge = dst.x < 0.0f || dst.y < 0.0f || static_cast<int>(dst.x) + w > tw ||
                               static_cast<int>(dst.y) + h > th;
-        // A copy far larger than the target would hold more memory than it saves time.
-        const bool small = w > 0 && h > 0 && static_cast<long>(w) * h <= kPreparedMaxTargets * tw * th;
-        SDL_Texture* prepared =
-            small && (flip != 0 || (scaled && pastEdge)) ? Prepared(tex, src, w, h, flip) : nullptr;
-        if (prepared) {
-            tex = prepared;
-            src = SDL_Rect{0, 0, w, h};
+        SDL_Texture* prepared = nullptr;
+        if (w > 0 && h > 0 && flip == 0 && scaled && pastEdge) {
+            // Only the part on the target is kept, with a margin for a picture that pans.
+            const SDL_Rect full{static_cast<int>(dst.x), static_cast<int>(dst.y), w, h};
+            const SDL_Rect target{0, 0, tw, th};
+            SDL_Rect seen{};
+            if (SDL_IntersectRect(&full, &target, &seen) == SDL_FALSE) return;
+            SDL_Rect window{seen.x - full.x, seen.y - full.y, seen.w, seen.h};
+            prepared = Prepared(tex, src, w, h, flip, window);
+            if (prepared) {
+                src = SDL_Rect{seen.x - full.x - window.x, seen.y - full.y - window.y, seen.w, seen.h};
+                dst = SDL_FRect{static_cast<float>(seen.x), static_cast<float>(seen.y), static_cast<float>(seen.w),
+                                static_cast<float>(seen.h)};
+            }
+        } else if (w > 0 && h > 0 && flip != 0 &&
+                   static_cast<long>(w) * h <= kPreparedMaxTargets * static_cast<long>(tw) * th) {
+            // A mirrored copy far larger than the target would hold more memory than it saves time.
+            SDL_Rect window{0, 0, w, h};
+            prepared = Prepared(tex, src, w, h, flip, window);
+            if (prepared) src = window;
         }
+        if (prepared) tex = prepared;
         SDL_SetTextureColorMod(tex, ToByte(c.color.r), ToByte(c.color.g), ToByte(c.color.b));
         SDL_SetTextureAlphaMod(tex, ToByte(c.color.a));
         // An opaque picture copied at its own size at full alpha covers what is under it: a plain copy.
@@ -301,18 +315,44 @@ void SdlRenderer::DrawImage(const DrawCommand& c) {
                       static_cast<SDL_RendererFlip>(flip));
 }
 
-SDL_Texture* SdlRenderer::Prepared(SDL_Texture* tex, const SDL_Rect& src, int w, int h, int flip) {
+SDL_Texture* SdlRenderer::Prepared(SDL_Texture* tex, const SDL_Rect& src, int w, int h, int flip,
+                                   SDL_Rect& window) {
     const PreparedKey key{tex, src.x, src.y, src.w, src.h, w, h, flip};
     auto it = prepared_.find(key);
     if (it != prepared_.end()) {
-        it->second.lastDrawn = renders_;
-        return it->second.texture;
+        const PreparedEntry& e = it->second;
+        if (window.x >= e.x && window.y >= e.y && window.x + window.w <= e.x + e.w &&
+            window.y + window.h <= e.y + e.h) {
+            it->second.lastDrawn = renders_;
+            window = SDL_Rect{e.x, e.y, e.w, e.h};
+            return e.texture;
+        }
+        SDL_DestroyTexture(it->second.texture);
+        prepared_.erase(it);
+    }
+    if (flip == 0) {
+        int tw = 0, th = 0;
+        SDL_GetRendererOutputSize(renderer_, &tw, &th);
+        const int x0 = std::max(0, window.x - tw / 4);
+        const int y0 = std::max(0, window.y - th / 4);
+        const int x1 = std::min(w, window.x + window.w + tw / 4);
+        const int y1 = std::min(h, window.y + window.h + th / 4);
+        window = SDL_Rect{x0, y0, x1 - x0, y1 - y0};
+    } else {
+        window = SDL_Rect{0, 0, w, h};
     }
     // The part copied at its drawn size without blending or tint, as the renderer's scratch copy is:
-    // in the image's own format for a scaled copy, in ARGB8888 for a mirrored one, mirrored here.
-    Uint32 format = SDL_PIXELFORMAT_ARGB8888;
-    if (flip == 0) SDL_QueryTexture(tex, &format, nullptr, nullptr, nullptr);
-    SDL_Texture* target = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, w, h);
+    // in the image's own format for a scaled copy, mostly in ARGB8888 for a mirrored one, mirrored here.
+    Uint32 format = SDL_PIXELFORMAT_UNKNOWN;
+    int texW = 0, texH = 0;
+    SDL_QueryTexture(tex, &format, nullptr, &texW, &texH);
+    // A mirrored copy of a whole 32-bit picture with alpha, at its size, stays in its format.
+    const bool asIs = src.x == 0 && src.y == 0 && src.w == texW && src.h == texH && w == texW && h == texH &&
+                      SDL_BITSPERPIXEL(format) == 32 && SDL_PIXELLAYOUT(format) == SDL_PACKEDLAYOUT_8888 &&
+                      SDL_ISPIXELFORMAT_ALPHA(format);
+    if (flip != 0 && !asIs) format = SDL_PIXELFORMAT_ARGB8888;
+    SDL_Texture* target =
+        SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, window.w, window.h);
     if (!target) {
         Log::Warning(std::string("SdlRenderer: cannot make a prepared copy: ") + SDL_GetError());
         return nullptr;
@@ -328,15 +368,15 @@ SDL_Texture* SdlRenderer::Prepared(SDL_Texture* tex, const SDL_Rect& src, int w,
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
     SDL_SetTextureColorMod(tex, 255, 255, 255);
     SDL_SetTextureAlphaMod(tex, 255);
-    const SDL_Rect whole{0, 0, w, h};
+    // Placed so that the window's part lands on the target, as it would on the screen.
+    const SDL_Rect whole{-window.x, -window.y, w, h};
     SDL_RenderCopy(renderer_, tex, &src, &whole);
     SDL_Texture* out = target;
     if (flip != 0) {
         std::vector<Uint32> pixels(static_cast<size_t>(w) * static_cast<size_t>(h));
         const bool read =
-            SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4) == 0;
-        out = read ? SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h)
-                   : nullptr;
+            SDL_RenderReadPixels(renderer_, nullptr, format, pixels.data(), w * 4) == 0;
+        out = read ? SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, w, h) : nullptr;
         if (out) {
             std::vector<Uint32> mirrored(pixels.size());
             for (int y = 0; y < h; ++y) {
@@ -358,7 +398,7 @@ SDL_Texture* SdlRenderer::Prepared(SDL_Texture* tex, const SDL_Rect& src, int w,
     if (out != target) SDL_DestroyTexture(target);
     if (!out) return nullptr;
     SDL_SetTextureBlendMode(out, SDL_BLENDMODE_BLEND);
-    prepared_[key] = PreparedEntry{out, renders_};
+    prepared_[key] = PreparedEntry{out, renders_, window.x, window.y, window.w, window.h};
     return out;
 }
 

@@ -60,8 +60,9 @@ private:
     // Turned rectangles and radial fills as triangles; `tex` may be null (plain colour).
     void DrawGeometry(const DrawCommand& c, SDL_Texture* tex);
     // On the software renderer, a copy of the image's part at the size and facing it is drawn with,
-    // made as the renderer's own per-draw scratch copy would be, and kept while it is drawn.
-    SDL_Texture* Prepared(SDL_Texture* tex, const SDL_Rect& src, int w, int h, int flip);
+    // made as the renderer's own per-draw scratch copy would be, and kept while it is drawn. It holds
+    // at least `window` of that copy (all of it when mirrored); `window` becomes the part it holds.
+    SDL_Texture* Prepared(SDL_Texture* tex, const SDL_Rect& src, int w, int h, int flip, SDL_Rect& window);
     // Drops prepared copies and images not drawn for a while.
     void DropIdle();
     TTF_Font* Font(int size);
@@ -97,6 +98,8 @@ private:
     struct PreparedEntry {
         SDL_Texture* texture = nullptr;
         int lastDrawn = 0;
+        // The part of the drawn-size copy it holds.
+        int x = 0, y = 0, w = 0, h = 0;
     };
 
     // The image's entry, loaded once (a null texture, logged once, when it cannot be read).
