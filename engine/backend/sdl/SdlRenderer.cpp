@@ -368,10 +368,22 @@ SDL_Texture* SdlRenderer::Prepared(SDL_Texture* tex, const SDL_Rect& src, int w,
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
     SDL_SetTextureColorMod(tex, 255, 255, 255);
     SDL_SetTextureAlphaMod(tex, 255);
-    // Placed so that the window's part lands on the target, as it would on the screen.
-    const SDL_Rect whole{-window.x, -window.y, w, h};
-    SDL_RenderCopy(renderer_, tex, &src, &whole);
     SDL_Texture* out = target;
+    SDL_ScaleMode scaling = SDL_ScaleModeLinear;
+    SDL_GetTextureScaleMode(tex, &scaling);
+    const bool windowed = flip == 0 && (window.w != w || window.h != h) && SDL_BYTESPERPIXEL(format) == 4 &&
+                          scaling == SDL_ScaleModeNearest;
+    if (windowed) {
+        // Sampled here as the renderer's nearest stretch samples the whole copy, so that its
+        // full-size scratch copy is never made.
+        SDL_SetRenderTarget(renderer_, previous);
+        SDL_DestroyTexture(target);
+        out = StretchedWindow(tex, format, src, w, h, window);
+    } else {
+        // Placed so that the window's part lands on the target, as it would on the screen.
+        const SDL_Rect whole{-window.x, -window.y, w, h};
+        SDL_RenderCopy(renderer_, tex, &src, &whole);
+    }
     if (flip != 0) {
         std::vector<Uint32> pixels(static_cast<size_t>(w) * static_cast<size_t>(h));
         const bool read =
@@ -395,11 +407,43 @@ SDL_Texture* SdlRenderer::Prepared(SDL_Texture* tex, const SDL_Rect& src, int w,
     }
     SDL_SetRenderTarget(renderer_, previous);
     SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
-    if (out != target) SDL_DestroyTexture(target);
+    if (out != target && !windowed) SDL_DestroyTexture(target);
     if (!out) return nullptr;
     SDL_SetTextureBlendMode(out, SDL_BLENDMODE_BLEND);
     prepared_[key] = PreparedEntry{out, renders_, window.x, window.y, window.w, window.h};
     return out;
+}
+
+SDL_Texture* SdlRenderer::StretchedWindow(SDL_Texture* tex, Uint32 format, const SDL_Rect& src, int w, int h,
+                                           const SDL_Rect& window) {
+    // The part at its own size, read back.
+    SDL_Texture* whole = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, src.w, src.h);
+    if (!whole) return nullptr;
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, whole);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderCopy(renderer_, tex, &src, nullptr);
+    std::vector<Uint32> from(static_cast<size_t>(src.w) * static_cast<size_t>(src.h));
+    const bool read = SDL_RenderReadPixels(renderer_, nullptr, format, from.data(), src.w * 4) == 0;
+    SDL_SetRenderTarget(renderer_, previous);
+    SDL_DestroyTexture(whole);
+    if (!read) return nullptr;
+    // Nearest sampling in 16.16 steps from half a step in.
+    const Uint32 incx = (static_cast<Uint32>(src.w) << 16) / static_cast<Uint32>(w);
+    const Uint32 incy = (static_cast<Uint32>(src.h) << 16) / static_cast<Uint32>(h);
+    std::vector<Uint32> to(static_cast<size_t>(window.w) * static_cast<size_t>(window.h));
+    for (int y = 0; y < window.h; ++y) {
+        const Uint32 posy = incy / 2 + incy * static_cast<Uint32>(window.y + y);
+        const Uint32* row = from.data() + static_cast<size_t>(posy >> 16) * static_cast<size_t>(src.w);
+        Uint32* out = to.data() + static_cast<size_t>(y) * static_cast<size_t>(window.w);
+        for (int x = 0; x < window.w; ++x) {
+            const Uint32 posx = incx / 2 + incx * static_cast<Uint32>(window.x + x);
+            out[x] = row[posx >> 16];
+        }
+    }
+    SDL_Texture* result = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, window.w, window.h);
+    if (result) SDL_UpdateTexture(result, nullptr, to.data(), window.w * 4);
+    return result;
 }
 
 void SdlRenderer::DropIdle() {

@@ -63,6 +63,9 @@ private:
     // made as the renderer's own per-draw scratch copy would be, and kept while it is drawn. It holds
     // at least `window` of that copy (all of it when mirrored); `window` becomes the part it holds.
     SDL_Texture* Prepared(SDL_Texture* tex, const SDL_Rect& src, int w, int h, int flip, SDL_Rect& window);
+    // The window of the part stretched to w x h, sampled as SDL's nearest stretch does.
+    SDL_Texture* StretchedWindow(SDL_Texture* tex, unsigned format, const SDL_Rect& src, int w, int h,
+                                 const SDL_Rect& window);
     // Drops prepared copies and images not drawn for a while.
     void DropIdle();
     TTF_Font* Font(int size);

@@ -379,6 +379,8 @@ TEST_F(SdlRendererTest, KeptCopiesDrawWhatEachCopyOfSdlDraws) {
         {"mirrored both ways, tinted", translucent, {}, {30, 20, 20, 12}, true, true, {0.5f, 1, 0.25f, 0.8f}},
         {"part mirrored and scaled", translucent, {4, 2, 10, 8}, {10, 10, 35, 21}, false, true, {1, 1, 1, 1}},
         {"scaled past the edges", translucent, {}, {-17, -9, 190, 110}, false, false, {1, 0.75f, 1, 0.9f}},
+        {"scaled far past the edges", translucent, {}, {-301, -207, 733, 437}, false, false, {1, 1, 1, 1}},
+        {"part scaled far past an edge", translucent, {3, 1, 13, 9}, {-40, 20, 611, 397}, false, false, {1, 1, 1, 1}},
         {"opaque scaled past an edge", opaque, {}, {100, 40, 80, 48}, false, false, {1, 1, 1, 1}},
         {"opaque at its size", opaque, {}, {5, 50, 20, 12}, false, false, {0.5f, 0.5f, 1, 1}},
         {"opaque covering all", opaque, {}, {-4, -3, 170, 98}, true, false, {1, 1, 1, 1}},
