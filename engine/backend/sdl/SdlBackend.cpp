@@ -156,6 +156,11 @@ SdlBackend::~SdlBackend() {
     SDL_Quit();
 }
 
+std::string SdlBackend::rendererName() const {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(sdlRenderer_, &info) == 0 && info.name != nullptr ? info.name : "";
+}
+
 bool SdlBackend::BeginFrame() {
     return !quit_;
 }

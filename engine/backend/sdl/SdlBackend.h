@@ -47,6 +47,8 @@ public:
     // Frames actually drawn and presented: a frame whose draw list equals the one on screen is not.
     int framesDrawn() const { return framesDrawn_; }
     bool screenshotWritten() const { return screenshotWritten_; }
+    // The SDL renderer's name ("software", "opengl", ...).
+    std::string rendererName() const;
 
 private:
     SdlBackend(const Options& options, SDL_Window* window, SDL_Renderer* renderer);
