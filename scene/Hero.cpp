@@ -95,6 +95,12 @@ void Hero::setLifeState(ELifeState p_state) {
     }
 }
 
+void Hero::StandForPortrait() {
+    if (m_eUnitState != ELifeState::Move) return;
+    gotoFloor = -1;
+    setLifeState(ELifeState::Idle);
+}
+
 void Hero::InitAvatar() {
     if (herodata) AvatarDresser::Dress(Character.get(), *herodata);
 }

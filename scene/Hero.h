@@ -46,6 +46,9 @@ public:
     float IdleTime = 0;
     engine::Ref<engine::GameObject> QipaoObj;
 
+    // Stops a walk where the survivor is and stands him idle, as a portrait shows him.
+    void StandForPortrait();
+
 private:
     void SetAnimatorBool(const std::string& name, bool value);
     void WalkTo(engine::Vector3 target);

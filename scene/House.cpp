@@ -115,10 +115,11 @@ void House::Build() {
     HouseTrans = content;
     base->transform()->SetLocalPosition(LayoutPosition(num, floor));
 
-    if (auto* wall = ViewParts::Part<engine::UISprite>(base, "wall"))
-        wall->spriteName = wallRes[static_cast<size_t>(engine::Random::Range(0, 5))];
+    // The art follows the room's id, so a save loads with the walls and floors it was left with.
+    const auto art = static_cast<size_t>(ID < 0 ? -ID : ID);
+    if (auto* wall = ViewParts::Part<engine::UISprite>(base, "wall")) wall->spriteName = wallRes[art % wallRes.size()];
     if (auto* ground = ViewParts::Part<engine::UISprite>(base, "floor"))
-        ground->spriteName = floorRes[static_cast<size_t>(engine::Random::Range(0, 5))];
+        ground->spriteName = floorRes[(art * 3 + 1) % floorRes.size()];
     if (auto* panel = base->GetComponent<engine::UIPanel>()) panel->depth = floor + 10;
 
     if (floor == 1) {

@@ -116,6 +116,7 @@ void HeroInfoUI::ShowPortrait() {
                              " has no actor in the shelter");
         rig.SetTarget(nullptr);
     } else {
+        a->StandForPortrait();
         rig.SetTarget(root);
     }
     const PanelChild panel(kScreen, transform.get(), "ShowPortrait");

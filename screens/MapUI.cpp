@@ -85,6 +85,7 @@ void MapUI::Awake(UIBehaviourBase* uibase) {
     uibase->AddClick(close != nullptr ? close->gameObject() : nullptr,
                      [this](engine::GameObject* go) { Close(go); });
     bShowCarAni = false;
+    leftAt_.reset();
     HeroManager::Instance().BUpdate = false;
     TipTrans = Find(kTip);
     TaskTipTrans = Find(kTaskTipPanel);
@@ -317,9 +318,27 @@ void MapUI::ShowTaskMapCenter(const TaskData& taskdata) {
         return;
     }
     const engine::Vector3 g = group->localPosition();
+    if (!leftAt_) leftAt_ = tween->enabled() ? tween->to : info->localPosition();
+    SlideTo({std::min(std::max(-2 * g.x, kMinX), kCentreMaxX), std::min(std::max(-2 * g.y, kCentreMinY), kCentreMaxY), 0},
+            "ShowTaskMapCenter");
+}
+
+void MapUI::ReturnFromCentre() {
+    if (!leftAt_) return;
+    const engine::Vector3 to = *leftAt_;
+    leftAt_.reset();
+    SlideTo(to, "ReturnFromCentre");
+}
+
+void MapUI::SlideTo(engine::Vector3 to, const char* caller) {
+    engine::Transform* info = Find(kInfo);
+    auto* tween = info != nullptr ? info->GetComponent<engine::TweenPosition>() : nullptr;
+    if (tween == nullptr) {
+        engine::Log::Error(std::string("MapUI.") + caller + ": the map has no pan");
+        return;
+    }
     tween->from = info->localPosition();
-    tween->to = {std::min(std::max(-2 * g.x, kMinX), kCentreMaxX),
-                 std::min(std::max(-2 * g.y, kCentreMinY), kCentreMaxY), 0};
+    tween->to = to;
     tween->duration = 0.5f;
     tween->ResetToBeginning();
     tween->PlayForward();

@@ -2,6 +2,7 @@
 
 #include <any>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -70,7 +71,11 @@ public:
     void ShowTaskAttacked(const TaskData& taskdata, bool show);
     // `taskID` is the expedition's map point id.
     void ShowTaskResult(int taskID, int resulttype);
+    // Centres on the expedition's district; the place it left is kept for ReturnFromCentre.
     void ShowTaskMapCenter(const TaskData& taskdata);
+    // Back to where the map stood before the first centring since the last return; nothing
+    // when it was not centred.
+    void ReturnFromCentre();
     void RefreshMap();
 
     void Close(engine::GameObject* obj);
@@ -82,6 +87,8 @@ public:
     void Update();
 
 private:
+    // Slides the map layer from where it is to `to` in half a second.
+    void SlideTo(engine::Vector3 to, const char* caller);
     struct PanBounds {
         float minX, maxX, minY, maxY;
     };
@@ -103,4 +110,7 @@ private:
     void ShowStock(engine::Transform* at, const MapSceneData& s, bool setNoInfo) const;
     // Moves a tip's plate off its point as far as it takes to stay on the screen.
     void KeepOnScreen(engine::Transform* tip) const;
+
+    // Where the map layer stood before a centring, until it goes back there.
+    std::optional<engine::Vector3> leftAt_;
 };

@@ -390,6 +390,7 @@ void NightUI::TaskAttackedBack() {
     }
     grid->SetActive(true);
     RelayoutList();
+    MapReturnFromCentre();
     if (LiveChildren(grid->transform()) > 0) return;
     const auto tasks = GameData::Instance().TaskDataList;
     for (const auto& t : tasks)
@@ -669,5 +670,7 @@ void NightUI::MapRefresh() { MapUI::Instance().RefreshMap(); }
 void NightUI::MapShowTaskMapCenter(const std::shared_ptr<TaskData>& tdata) {
     if (tdata) MapUI::Instance().ShowTaskMapCenter(*tdata);
 }
+
+void NightUI::MapReturnFromCentre() { MapUI::Instance().ReturnFromCentre(); }
 
 void NightUI::MapClose() { MapUI::Instance().CloseUI(); }

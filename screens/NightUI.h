@@ -117,6 +117,7 @@ private:
     void MapShowTaskAttacked(const std::shared_ptr<TaskData>& tdata, bool attacked);
     void MapRefresh();
     void MapShowTaskMapCenter(const std::shared_ptr<TaskData>& tdata);
+    void MapReturnFromCentre();
     void MapClose();
 
     // Each built panel has its own number; a timer of an earlier one does nothing.

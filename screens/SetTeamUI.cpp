@@ -228,6 +228,7 @@ void SetTeamUI::ShowSurvivor(int heroId) {
         heroInfoInit(GameData::Instance().GetHeroDataByID(heroId));
         return;
     }
+    actor->StandForPortrait();
     HeroBodyRenderUI::Instance().SetTarget(actor->RootTrans());
     heroInfoInit(actor->herodata);
 }

@@ -64,6 +64,7 @@ void SurvivorEntryPress::Press(engine::GameObject* entry, bool state) {
         if (auto hdata = GameData::Instance().GetHeroDataByID(*id)) ShowDetails(*hdata);
         return;
     }
+    hero->StandForPortrait();
     HeroBodyRenderUI::Instance().SetTarget(hero->RootTrans());
     ShowDetails(*hero->herodata);
 }

@@ -1,13 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/io/Settings.h"
 #include "engine/testing/Scenario.h"
 #include "engine/testing/ScenarioStep.h"
+#include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
 #include "flow/GameRun.h"
+#include "scene/House.h"
+#include "scene/HouseManager.h"
 #include "tables/Language.h"
 #include "tests/e2e/GameFixture.h"
 #include "tests/e2e/JourneySteps.h"
@@ -118,6 +124,65 @@ TEST_F(JourneyTest, DayThreeSlotSkipsTheIntroAndALosingDayEndsAtTheTitle) {
         },
     });
     EXPECT_TRUE(engine::Scenario::Run(driver(), steps));
+}
+
+// Continuing the same slot twice builds every room with the same wall and floor art.
+TEST_F(JourneyTest, TheSameSaveLoadsTheSameRoomArt) {
+    ASSERT_TRUE(LaunchWired());
+    ASSERT_TRUE(driver().RunUntilShown(J::kTitle + "Grid/new", 400));
+    engine::Settings::SetString("name2", "Mara");
+    engine::Settings::SetInt("lader2", 1);
+    engine::Settings::SetInt("day2", 3);
+    Game().FileName = "GameData2.byte";
+    Game().InitANewGameData();
+    Game().day = 3;
+    ASSERT_TRUE(Game().Save());
+    // Room id, wall and floor art of every room built.
+    auto roomArt = [] {
+        std::vector<std::string> art;
+        for (const auto& house : HouseManager::Instance().HouseList) {
+            engine::GameObject* base = house ? house->BaseTrans.get() : nullptr;
+            if (base == nullptr) continue;
+            std::string line = std::to_string(house->GetID());
+            for (const char* part : {"wall", "floor"}) {
+                engine::Transform* t = base->transform()->Find(part);
+                auto* sprite = t != nullptr ? t->GetComponent<engine::UISprite>() : nullptr;
+                line += std::string(" ") + part + "=" + (sprite != nullptr ? sprite->spriteName : "-");
+            }
+            art.push_back(line);
+        }
+        return art;
+    };
+    std::vector<std::vector<std::string>> loads;
+    const auto tapSlot = std::vector<ScenarioStep>{
+        ScenarioStep::Tap(J::kTitle + "Grid/gono"),
+        ScenarioStep::Tap(J::kTitle + "info/Grid/2"),
+        ScenarioStep::RunUntilShown(J::kHud + "AnchorT/Label", 120),
+    };
+    const auto readArt = std::vector<ScenarioStep>{
+        ScenarioStep::RunUntil(
+            "the change of day fades",
+            [] { return engine::GameObject::Find("UIRoot_uipkg/Camera/UIParent/ChangeDayEffectUI/Sprite") == nullptr; },
+            400),
+        ScenarioStep::Wait(16),
+        ScenarioStep::Check("the rooms' art",
+                            [&](engine::TestDriver&) {
+                                loads.push_back(roomArt());
+                                return ::testing::AssertionSuccess();
+                            }),
+    };
+    const auto leave = std::vector<ScenarioStep>{
+        ScenarioStep::Tap(J::kHud + "AnchorB/right/Button4"),
+        ScenarioStep::RunUntilShown(J::kMenu + "close", 40),
+        ScenarioStep::Wait(16),
+        ScenarioStep::Tap(J::kMenu + "setting/3"),
+        ScenarioStep::RunUntilShown(J::kTitle + "Grid/gono", 80),
+        J::FadeGone(),
+    };
+    EXPECT_TRUE(engine::Scenario::Run(driver(), J::Script({tapSlot, J::HudShows(3), readArt, leave, tapSlot, J::HudShows(3), readArt})));
+    ASSERT_EQ(loads.size(), 2u);
+    EXPECT_GE(loads[0].size(), 3u) << "the new shelter's rooms";
+    EXPECT_EQ(loads[0], loads[1]);
 }
 
 // On a 4:3 screen the new game reaches a HUD that is drawn.

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -496,6 +497,38 @@ TEST_F(NightUITest, RescueCallsHoldTheNightUntilTheListIsEmpty) {
             names.push_back(child->Find("Label")->GetComponent<engine::UILabel>()->text);
     EXPECT_EQ(names, std::vector<std::string>{Game().GetHeroDataByID(first->HeroIDList[0])->GetName()});
     EXPECT_FALSE(driver().IsShown(At("taskfail/item"))) << "the template stays hidden";
+}
+
+// A rescue call centres the map on the ambushed team; once the call is answered the map is back
+// where the night showed it, not left over the team's district.
+TEST_F(NightUITest, TheMapComesBackWhereItWasAfterARescueCall) {
+    StartRun();
+    StrongGuard();
+    auto far = Send(2, ETask_See, 1, 0);
+    ASSERT_TRUE(far);
+    EndDay();
+    random_->Queue(0);  // the ambush roll fails
+    ASSERT_TRUE(ClockEnds());
+    driver().Step();
+    const std::string id = std::to_string(far->SceneID);
+    ASSERT_EQ(Entries().size(), 1u);
+    engine::GameObject* info = driver().FindAny("UIRoot_uipkg/Camera/UIParent/MapUI/map/info");
+    ASSERT_NE(info, nullptr);
+    const engine::Vector3 before = info->transform()->localPosition();
+
+    ASSERT_TRUE(driver().Tap(At("EventGrid/" + id + "/bg")));
+    ASSERT_TRUE(EventShown(Event_TeamRescue, far));
+    driver().RunFor(0.7);
+    const engine::Vector3 centred = info->transform()->localPosition();
+    EXPECT_GT(std::abs(centred.x - before.x) + std::abs(centred.y - before.y), 50.0f)
+        << "the map shows the team's district behind the call";
+    ASSERT_TRUE(driver().Tap(kEvent + "info/cancle"));  // the call answered: the night goes on
+    driver().RunFor(0.7);
+    info = driver().FindAny("UIRoot_uipkg/Camera/UIParent/MapUI/map/info");
+    ASSERT_NE(info, nullptr);
+    const engine::Vector3 after = info->transform()->localPosition();
+    EXPECT_NEAR(after.x, before.x, 0.5f);
+    EXPECT_NEAR(after.y, before.y, 0.5f);
 }
 
 // A call whose expedition is gone by the time it is tapped is reported, and the night goes on.

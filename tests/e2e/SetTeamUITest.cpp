@@ -9,9 +9,11 @@
 #include "engine/core/LogCapture.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Animator.h"
 #include "engine/render/DrawCommand.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/ui/UISprite.h"
+#include "scene/Hero.h"
 #include "scene/HeroManager.h"
 #include "screens/BattleUI.h"
 #include "screens/ChoiceTaskUI.h"
@@ -164,6 +166,35 @@ TEST_F(SetTeamUITest, ATeamOfFiveAndTheSixthRefused) {
     // One survivor, not the others standing next to them in the shelter.
     EXPECT_LT(right - left, HeroBodyRenderUI::kTextureSize * 0.5f);
     driver().Screenshot(ShotFile("team-setteam-1280.png"));
+}
+
+// A survivor caught walking when the team selection opens stands idle once described, not
+// frozen in his stride.
+TEST_F(SetTeamUITest, TheDescribedSurvivorStandsIdle) {
+    IdleSurvivors(0);
+    std::vector<std::shared_ptr<HeroData>> added;
+    for (int k = 0; k < 3; ++k) added.push_back(AddSurvivor(5));
+    Hero* walker = nullptr;
+    ASSERT_TRUE(driver().WaitFor("a survivor walks",
+                                 [&] {
+                                     for (const auto& h : added) {
+                                         Hero* a = HeroManager::Instance().GetHeroByID(h->ID);
+                                         if (a != nullptr && a->getLifeState() == ELifeState::Move) walker = a;
+                                     }
+                                     return walker != nullptr;
+                                 },
+                                 600));
+    const int id = walker->UID();
+    auto point = Point(true, 1, 1, 1, 0);
+    OpenTeam(point->ID, ETask_Search);
+    walker = HeroManager::Instance().GetHeroByID(id);
+    ASSERT_NE(walker, nullptr);
+    ASSERT_TRUE(driver().Tap(Entry(id)));
+    driver().Step(10);
+    EXPECT_EQ(walker->getLifeState(), ELifeState::Idle);
+    auto* animator = walker->RootTrans()->gameObject()->GetComponentInChildren<engine::Animator>();
+    ASSERT_NE(animator, nullptr);
+    EXPECT_EQ(animator->GetCurrentAnimatorStateInfo().name, "Idle");
 }
 
 // The automatic fill takes the armed first, skips who is chosen already and stops at five.
