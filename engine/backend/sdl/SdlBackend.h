@@ -39,6 +39,10 @@ public:
     void EndFrame() override;
     void Present() override;
 
+    // Shows `text` alone on a dark window until the player closes it, presses a key or clicks, or
+    // `maxSeconds` have passed (0: no limit). For a fault the game cannot go on from.
+    void ShowMessage(const std::string& text, double maxSeconds);
+
     const DrawList& drawList() const { return list_; }
     SdlRenderer& renderer() { return *renderer_; }
     int frames() const { return frames_; }
