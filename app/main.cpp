@@ -135,7 +135,7 @@ int EndOnFatalError(engine::Backend* backend, const Options& options) {
     const std::string text = FatalMessage::ForScreen(report, FatalMessage::StoredLanguage());
     std::fprintf(stderr, "shelter: %s\n", text.c_str());
     if (auto* window = dynamic_cast<engine::SdlBackend*>(backend))
-        window->ShowMessage(text, options.frames >= 0 ? 5.0 : 0.0);
+        window->ShowMessage(text, options.frames >= 0 ? 5.0 : 0.0, &stopRequested);
     return 1;
 }
 

@@ -313,7 +313,7 @@ std::vector<std::string> WrapLines(const std::string& text, int fontSize, float 
 
 }  // namespace
 
-void SdlBackend::ShowMessage(const std::string& text, double maxSeconds) {
+void SdlBackend::ShowMessage(const std::string& text, double maxSeconds, const volatile std::sig_atomic_t* stop) {
     const Uint64 started = SDL_GetTicks64();
     bool done = false;
     while (!done) {
@@ -346,6 +346,7 @@ void SdlBackend::ShowMessage(const std::string& text, double maxSeconds) {
             if (e.type == SDL_QUIT || e.type == SDL_KEYDOWN || e.type == SDL_MOUSEBUTTONDOWN) done = true;
         }
         if (maxSeconds > 0.0 && static_cast<double>(SDL_GetTicks64() - started) >= maxSeconds * 1000.0) done = true;
+        if (stop != nullptr && *stop != 0) done = true;
         if (!done) SDL_Delay(50);
     }
 }
