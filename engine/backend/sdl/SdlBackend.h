@@ -1,5 +1,6 @@
 #pragma once
 
+#include <csignal>
 #include <memory>
 #include <string>
 
@@ -40,6 +41,11 @@ public:
     void PollInput() override;
     void EndFrame() override;
     void Present() override;
+
+    // Shows `text` alone on a dark window until the player closes it, presses a key or clicks, or
+    // `maxSeconds` have passed (0: no limit), or `*stop` turns non-zero (a stop signal). For a fault
+    // the game cannot go on from.
+    void ShowMessage(const std::string& text, double maxSeconds, const volatile std::sig_atomic_t* stop = nullptr);
 
     const DrawList& drawList() const { return list_; }
     SdlRenderer& renderer() { return *renderer_; }
