@@ -16,6 +16,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/ui/ViewModule.h"
 #include "flow/GameStartLogic.h"
+#include "flow/GameplayScreens.h"
 #include "flow/HeroManagerActors.h"
 #include "flow/HouseScreensUI.h"
 #include "flow/LogicBattleScene.h"
@@ -49,25 +50,24 @@
 #include "ui/ChoiceLeaderUI.h"
 #include "ui/ELabel.h"
 #include "ui/HideWaitTime.h"
+#include "ui/KvUIRenderQueue.h"
 #include "ui/PanelManager.h"
 #include "ui/RunControl.h"
-#include "ui/ShelterActors.h"
 #include "ui/RunStarter.h"
+#include "ui/ShelterActors.h"
 #include "ui/ShowWaitTime.h"
 #include "ui/UIBehaviourBase.h"
-#include "ui/UILogicManager.h"
 #include "ui/UIBlinkMono.h"
 #include "ui/UIBroadcastMono.h"
 #include "ui/UIBulletScreenMono.h"
-#include "ui/KvUIRenderQueue.h"
 #include "ui/UIFixSceneSprite.h"
 #include "ui/UILabelCount.h"
 #include "ui/UILabelLoadingEffect.h"
 #include "ui/UILabelTimeCount.h"
 #include "ui/UILabelTimeUpDownCount.h"
+#include "ui/UILogicManager.h"
 #include "ui/UIScaleSizeForPad.h"
 #include "ui/UIShakeMono.h"
-#include "flow/GameplayScreens.h"
 #include "ui/WorldScreensUI.h"
 #include "ui/ZelUIBlurHelper.h"
 #include "world/EnemyDataController.h"
@@ -130,6 +130,10 @@ void RegisterLevels() {
                                        engine::LevelLoader::LevelFromContent("scenes/StartScene.json"));
     engine::LevelLoader::RegisterLevel("MainScene", 1,
                                        engine::LevelLoader::LevelFromContent("scenes/MainScene.json"));
+    engine::LevelLoader::RegisterLevel("LoginScene", 2,
+                                       engine::LevelLoader::LevelFromContent("scenes/LoginScene.json"));
+    engine::LevelLoader::RegisterLevel("BattleScene", 3,
+                                       engine::LevelLoader::LevelFromContent("scenes/BattleScene.json"));
 }
 
 template <class Step>

@@ -136,6 +136,19 @@ SdlBackend::~SdlBackend() {
     SDL_Quit();
 }
 
+void SdlBackend::KeepScreenAwake(bool awake) {
+    if (keptAwake_ == static_cast<int>(awake)) return;
+    keptAwake_ = static_cast<int>(awake);
+    if (awake)
+        SDL_DisableScreenSaver();
+    else
+        SDL_EnableScreenSaver();
+}
+
+bool SdlBackend::screenSaverAllowed() const {
+    return SDL_IsScreenSaverEnabled() == SDL_TRUE;
+}
+
 bool SdlBackend::BeginFrame() {
     return !quit_;
 }

@@ -38,6 +38,9 @@ public:
     void PollInput() override;
     void EndFrame() override;
     void Present() override;
+    // Turns the system screensaver off while `awake`, back on otherwise.
+    void KeepScreenAwake(bool awake) override;
+    bool screenSaverAllowed() const;
 
     const DrawList& drawList() const { return list_; }
     SdlRenderer& renderer() { return *renderer_; }
@@ -63,6 +66,7 @@ private:
     bool quit_ = false;
     bool screenshotWritten_ = false;
     bool mouseDown_ = false;
+    int keptAwake_ = -1;  // -1: not applied yet
     // ctrl+wheel pinch: fingers placed, moved, lifted over three frames.
     int pinchStage_ = 0;
     float pinchStep_ = 0.0f;
