@@ -16,8 +16,6 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/ui/ViewModule.h"
 #include "flow/GameStartLogic.h"
-#include "flow/GameplayScreens.h"
-#include "flow/HeroManagerActors.h"
 #include "flow/HouseScreensUI.h"
 #include "flow/LogicBattleScene.h"
 #include "flow/LogicMainScene.h"
@@ -50,24 +48,24 @@
 #include "ui/ChoiceLeaderUI.h"
 #include "ui/ELabel.h"
 #include "ui/HideWaitTime.h"
-#include "ui/KvUIRenderQueue.h"
 #include "ui/PanelManager.h"
 #include "ui/RunControl.h"
 #include "ui/RunStarter.h"
-#include "ui/ShelterActors.h"
 #include "ui/ShowWaitTime.h"
 #include "ui/UIBehaviourBase.h"
+#include "ui/UILogicManager.h"
 #include "ui/UIBlinkMono.h"
 #include "ui/UIBroadcastMono.h"
 #include "ui/UIBulletScreenMono.h"
+#include "ui/KvUIRenderQueue.h"
 #include "ui/UIFixSceneSprite.h"
 #include "ui/UILabelCount.h"
 #include "ui/UILabelLoadingEffect.h"
 #include "ui/UILabelTimeCount.h"
 #include "ui/UILabelTimeUpDownCount.h"
-#include "ui/UILogicManager.h"
 #include "ui/UIScaleSizeForPad.h"
 #include "ui/UIShakeMono.h"
+#include "flow/GameplayScreens.h"
 #include "ui/WorldScreensUI.h"
 #include "ui/ZelUIBlurHelper.h"
 #include "world/EnemyDataController.h"
@@ -189,7 +187,6 @@ void InstallSeams() {
     Seam<ShelterScene>::Set(&ShelterSceneManagers::Instance());
     Seam<ShelterViews>::Set(&ShelterSceneViews::Instance());
     Seam<HouseScreens>::Set(&HouseScreensUI::Instance());
-    Seam<ShelterActors>::Set(&HeroManagerActors::Instance());
     SceneModule::InstallWalkers();
     Seam<RunControl>::Set(&MainSceneRunControl::Instance());
 }
