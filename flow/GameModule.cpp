@@ -128,6 +128,10 @@ void RegisterLevels() {
                                        engine::LevelLoader::LevelFromContent("scenes/StartScene.json"));
     engine::LevelLoader::RegisterLevel("MainScene", 1,
                                        engine::LevelLoader::LevelFromContent("scenes/MainScene.json"));
+    engine::LevelLoader::RegisterLevel("LoginScene", 2,
+                                       engine::LevelLoader::LevelFromContent("scenes/LoginScene.json"));
+    engine::LevelLoader::RegisterLevel("BattleScene", 3,
+                                       engine::LevelLoader::LevelFromContent("scenes/BattleScene.json"));
 }
 
 template <class Step>

@@ -273,6 +273,7 @@ void Engine::Step(double dt) {
     Impl& im = *impl_;
     im.inFrame = true;
     if (backend_ != nullptr) {
+        backend_->KeepScreenAwake(Time::sleepTimeout() == Time::kNeverSleep);
         if (!backend_->BeginFrame()) quitRequested_ = true;
         backend_->PollInput();
     }

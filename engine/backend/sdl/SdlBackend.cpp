@@ -164,6 +164,19 @@ std::string SdlBackend::rendererName() const {
     return SDL_GetRendererInfo(sdlRenderer_, &info) == 0 && info.name != nullptr ? info.name : "";
 }
 
+void SdlBackend::KeepScreenAwake(bool awake) {
+    if (keptAwake_ == static_cast<int>(awake)) return;
+    keptAwake_ = static_cast<int>(awake);
+    if (awake)
+        SDL_DisableScreenSaver();
+    else
+        SDL_EnableScreenSaver();
+}
+
+bool SdlBackend::screenSaverAllowed() const {
+    return SDL_IsScreenSaverEnabled() == SDL_TRUE;
+}
+
 bool SdlBackend::BeginFrame() {
     return !quit_;
 }

@@ -41,6 +41,9 @@ public:
     void PollInput() override;
     void EndFrame() override;
     void Present() override;
+    // Turns the system screensaver off while `awake`, back on otherwise.
+    void KeepScreenAwake(bool awake) override;
+    bool screenSaverAllowed() const;
 
     // Shows `text` alone on a dark window until the player closes it, presses a key or clicks, or
     // `maxSeconds` have passed (0: no limit), or `*stop` turns non-zero (a stop signal). For a fault
@@ -73,6 +76,7 @@ private:
     bool quit_ = false;
     bool screenshotWritten_ = false;
     bool mouseDown_ = false;
+    int keptAwake_ = -1;  // -1: not applied yet
     // ctrl+wheel pinch: fingers placed, moved, lifted over three frames.
     int pinchStage_ = 0;
     float pinchStep_ = 0.0f;
