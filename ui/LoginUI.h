@@ -52,8 +52,6 @@ public:
     static constexpr const char* kAgreementUrlSetting = "AgreementUrl";
     static constexpr const char* kDefaultAgreementUrl = "https://shelter.example.org/agreement.html";
 
-    // The longest player name, in characters.
-    static constexpr int kNameLimit = 12;
     static constexpr int kSlotCount = 3;
 
     void Open();
@@ -74,7 +72,8 @@ public:
 
     // A slot's save file in the data folder.
     std::string SlotFile(int index) const;
-    // The typed name without line breaks or control characters, cut to kNameLimit characters.
+    // The typed name without line breaks, control characters or broken characters; its length is the
+    // name field's business (the layout's character limit).
     static std::string CleanName(const std::string& typed);
     // "1".."3" as a slot number, else 0.
     static int ParseSlot(const std::string& name);

@@ -59,7 +59,7 @@ TEST_F(SurvivorContentTest, EveryHelmetAndWeaponOfTheItemTableHasItsSprite) {
             EXPECT_NE(AvatarSprites::Picture("hero/Equipment/Helmet/" + row.Res_str()), nullptr)
                 << row.Icon();
             EXPECT_TRUE(
-                engine::Resources::Exists("BuildResData/ResIcon/" + row.Icon() + "_iconpkg", {".png"}))
+                engine::Resources::Exists("ResIcon/" + row.Icon() + "_iconpkg", {".png"}))
                 << row.Icon();
         }
         if (row.Type() != 2) continue;
