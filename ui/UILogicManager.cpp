@@ -28,7 +28,8 @@ std::map<std::string, UILogicBase*>& UILogicManager::Logic() {
         for (EUILogicType type : ScreenCatalog::RegistryOrder()) {
             const ScreenRow* row = ScreenCatalog::Find(type);
             if (row == nullptr) continue;
-            LogicFactory make = row->logic != nullptr ? row->logic : Provided()[static_cast<std::size_t>(type)];
+            LogicFactory make =
+                row->logic != nullptr ? row->logic : Provided()[static_cast<std::size_t>(type)];
             if (make != nullptr) (*logic)[row->panel] = &make();
         }
         return logic;

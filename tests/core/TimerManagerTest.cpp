@@ -203,7 +203,8 @@ TEST_F(TimerManagerTest, ExhaustedPoolFailsTheScheduleLoudly) {
     }
     engine::LogCapture log;
     EXPECT_THROW(Schedule(1.0f, listeners.back().Tick()), TimersExhausted);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "TimerManager.Schedule failed: all 512 timers are in use"));
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Error, "TimerManager.Schedule failed: all 512 timers are in use"));
     EXPECT_FALSE(tm().Contains(listeners.back().Tick()));
     EXPECT_THROW(tm().ScheduleOnce(0.5f, [] {}), TimersExhausted);
     EXPECT_EQ(tm().Count(), TimerManager::Max);

@@ -318,8 +318,8 @@ TEST_F(MenuUISoundOffTest, SwitchingSoundOnUnmutesTheChannels) {
     EXPECT_EQ(engine::Settings::GetString(AudioTools::kSoundSetting), "1");
     const std::size_t before = driver().Sounds().CountOf("ui_dianji_soundpkg");
     EXPECT_NE(AudioTools::PlaySound("ui_dianji_soundpkg", 1, 1), 0);
-    ASSERT_TRUE(driver().RunUntil(
-        [&] { return driver().Sounds().CountOf("ui_dianji_soundpkg") > before; }, 20));
+    ASSERT_TRUE(
+        driver().RunUntil([&] { return driver().Sounds().CountOf("ui_dianji_soundpkg") > before; }, 20));
     EXPECT_FALSE(driver().Sounds().PlaysOf("ui_dianji_soundpkg").back().muted);
     for (int id = 0; id < AudioTools::SOUND_PLAYER_COUNT; ++id)
         EXPECT_FALSE(AudioTools::GetSoundPlayerByID(id)->audioSource->mute()) << "channel " << id;

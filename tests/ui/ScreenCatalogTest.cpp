@@ -7,15 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "core/ProcessInstance.h"
 #include "engine/core/LogCapture.h"
 #include "engine/testing/TestDriver.h"
-#include "core/ProcessInstance.h"
 #include "ui/LoadingUI.h"
 #include "ui/LoginUI.h"
-#include "ui/UILogicBase.h"
 #include "ui/MainUI.h"
 #include "ui/MessageBoxUI.h"
 #include "ui/PanelManager.h"
+#include "ui/UILogicBase.h"
 #include "ui/UILogicManager.h"
 
 TEST(ScreenCatalog, OneRowPerScreenInValueOrderWithItsPanelKindAndTween) {
