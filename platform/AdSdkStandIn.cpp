@@ -1,5 +1,14 @@
 #include "platform/AdSdkStandIn.h"
 
+namespace {
+
+// The callback information of the stand-in's one ad source.
+std::string SourceInfo(const std::string& placementId) {
+    return "{\"placement\":\"" + placementId + "\",\"adsource\":\"stand-in\"}";
+}
+
+}  // namespace
+
 AdSdkStandIn::~AdSdkStandIn() {
     Shutdown();
 }
@@ -28,6 +37,18 @@ void AdSdkStandIn::Run(std::function<void()> work) {
     worker_ = std::thread(std::move(work));
 }
 
+void AdSdkStandIn::LoadLocked(const std::string& placementId) {
+    const std::string source = SourceInfo(placementId);
+    if (listener_ != nullptr) {
+        listener_->startLoadingADSource(source);
+        listener_->startBiddingADSource(source);
+        listener_->finishBiddingADSource(source);
+        listener_->finishLoadingADSource(source);
+    }
+    ready_ = true;
+    if (listener_ != nullptr) listener_->onAdLoad(placementId);
+}
+
 void AdSdkStandIn::AddAutoLoad(const std::string& placementId, Listener* listener) {
     {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -35,9 +56,8 @@ void AdSdkStandIn::AddAutoLoad(const std::string& placementId, Listener* listene
         listener_ = listener;
     }
     Run([this, placementId] {
-        ready_ = true;
         std::lock_guard<std::mutex> lock(mutex_);
-        if (listener_ != nullptr) listener_->onAdLoad(placementId);
+        LoadLocked(placementId);
     });
 }
 
@@ -51,6 +71,14 @@ bool AdSdkStandIn::IsReady(const std::string& placementId) {
     return ready_ && placement_ == placementId;
 }
 
+std::string AdSdkStandIn::CheckAutoAdStatus(const std::string& placementId) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    const bool registered = !placement_.empty() && placement_ == placementId;
+    const bool ready = registered && ready_;
+    return std::string("{\"isLoading\":") + (registered && !ready ? "true" : "false") +
+           ",\"isReady\":" + (ready ? "true" : "false") + "}";
+}
+
 void AdSdkStandIn::Show(const std::string& placementId, const std::string& scenario) {
     if (!IsReady(placementId)) return;
     ready_ = false;
@@ -62,9 +90,9 @@ void AdSdkStandIn::Show(const std::string& placementId, const std::string& scena
         listener_->onAdVideoEndEvent(info);
         listener_->onReward(info);
         listener_->onAdVideoClosedEvent(info);
+        listener_->onAdClose(placementId);
         // The next video loads at once.
-        ready_ = !placement_.empty();
-        if (ready_) listener_->onAdLoad(placementId);
+        if (!placement_.empty()) LoadLocked(placementId);
     });
 }
 

@@ -1,34 +1,25 @@
 #include "platform/AnalyticsMono.h"
 
-#include "core/ProcessInstance.h"
-#include "engine/core/Ref.h"
 #include "engine/core/Time.h"
 #include "engine/io/Settings.h"
 #include "platform/AnalyticsRecorder.h"
 #include "platform/DeviceId.h"
-
-namespace {
-
-engine::Ref<AnalyticsMono>& Current() {
-    return ProcessInstance<engine::Ref<AnalyticsMono>>::Get([] { return new engine::Ref<AnalyticsMono>(); });
-}
-
-}  // namespace
+#include "platform/StartedComponent.h"
 
 AnalyticsMono* AnalyticsMono::Instance() {
-    return Current().get();
+    return StartedComponent<AnalyticsMono>().get();
 }
 
 void AnalyticsMono::Start() {
     AnalyticsRecorder& sdk = AnalyticsRecorder::Instance();
     sdk.SetLog(false);
-    Current() = this;
+    StartedComponent<AnalyticsMono>() = this;
     sdk.Start(engine::Settings::GetString(kClientIdKey, kClientIdDefault), "all", kVersion);
     sdk.SetUser(DeviceId::Get());
 }
 
 void AnalyticsMono::OnDestroy() {
-    if (Current().get() == this) Current().reset();
+    if (StartedComponent<AnalyticsMono>().get() == this) StartedComponent<AnalyticsMono>().reset();
 }
 
 void AnalyticsMono::AddAD(const std::string& info) {

@@ -192,17 +192,20 @@ engine::Routine DownLoadHelper::FPointDownload(std::string url, std::string save
         co_await engine::NextFrame{};
     }
     int64_t countLength = 0;
+    bool lengthKnown = true;
     {
         std::lock_guard<std::mutex> g(length->lock);
         const auto& r = length->result;
         const bool headersIn = r.responded && (r.error.empty() || r.error == "aborted by receiver");
         if (!headersIn || r.status >= 400) {
+            // Without the length the partial file cannot be matched to the server's: start over.
             const std::string why = r.error.empty() ? "HTTP status " + std::to_string(r.status) : r.error;
-            engine::Log::Error("Exception url=" + safeUrl + " e=length request failed: " + why);
-            Call(onComplete, false);
-            co_return;
+            engine::Log::Warning("Download " + safeUrl + ": length request failed (" + why +
+                                 "), starting again from byte 0");
+            lengthKnown = false;
+        } else {
+            countLength = r.contentLength;
         }
-        countLength = r.contentLength;
     }
 
     // The file: new, or continued from its end.
@@ -216,7 +219,10 @@ engine::Routine DownLoadHelper::FPointDownload(std::string url, std::string save
         engine::Log::Error("Download: removed the link in the place of " + saveFile);
         fs::remove(saveFile, ec);
     }
-    if (!fs::exists(saveFile, ec) || table) {
+    if (!lengthKnown) {
+        fs::remove(saveFile, ec);
+        file = NoLinkFile::Open(saveFile, NoLinkFile::Mode::Create);
+    } else if (!fs::exists(saveFile, ec) || table) {
         file = NoLinkFile::Open(saveFile, NoLinkFile::Mode::Create);
     } else {
         offset = static_cast<int64_t>(fs::file_size(saveFile, ec));
@@ -354,7 +360,7 @@ engine::Routine DownLoadHelper::FPointDownload(std::string url, std::string save
         }
         if (finished && chunk.empty()) {
             const int64_t have = static_cast<int64_t>(fs::file_size(saveFile, ec));
-            if (countLength >= 0 && (ec || have != countLength)) {
+            if (lengthKnown && countLength >= 0 && (ec || have != countLength)) {
                 std::fclose(file);
                 engine::Log::Error("Exception url=" + safeUrl + " e=the file holds " + std::to_string(have) +
                                    " of " + std::to_string(countLength) + " bytes");

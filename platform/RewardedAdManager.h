@@ -48,8 +48,37 @@ public:
     bool ShowAD();
     void showAutoAd();
     void removeAutoLoadAdPlacementID();
+    // A status probe: marks the placement, enters the scenario, and logs whether a video is ready
+    // and the SDK's status text.
+    void autoReadyForPlacementID();
+
+    // The rewarded auto-video handlers; they run on the SDK's thread, and all but onReward only log.
+    void onAdLoad(const std::string& placementId);
+    void onAdLoadFail(const std::string& placementId, const std::string& code, const std::string& msg);
+    void onAdVideoStartEvent(const std::string& info);
+    void onAdVideoEndEvent(const std::string& info);
+    void onAdVideoPlayFail(const std::string& msg);
+    void onAdClick(const std::string& placementId, const std::string& info);
+    void onReward(const std::string& info);
+    void onAdVideoClosedEvent(const std::string& info);
+    void onAdClose(const std::string& placementId);
+    void startLoadingADSource(const std::string& info);
+    void finishLoadingADSource(const std::string& info);
+    void failToLoadADSource(const std::string& code, const std::string& msg, const std::string& info);
+    void startBiddingADSource(const std::string& info);
+    void finishBiddingADSource(const std::string& info);
+    void failBiddingADSource(const std::string& code, const std::string& msg, const std::string& info);
+    void onRewardedVideoAdAgainPlayStart(const std::string& info);
+    void onRewardedVideoAdAgainPlayEnd(const std::string& info);
+    void onRewardedVideoAdAgainPlayClicked(const std::string& info);
+    void onAgainReward(const std::string& info);
+    void onRewardedVideoAdAgainPlayFail(const std::string& code, const std::string& msg);
+
+    // The download manager's listener: logs each report of a download started by an advertisement.
+    class AdDownloadListener;
 
 private:
     class Handlers;
     std::unique_ptr<Handlers> handlers_;
+    std::unique_ptr<AdDownloadListener> downloads_;
 };

@@ -1,5 +1,7 @@
 #include "platform/UpdateManager.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "core/DependResourceManager.h"
@@ -17,6 +19,39 @@ namespace {
 
 void After(float seconds, TimerTickCallback callback) {
     TimerManager::Instance().Schedule(seconds, callback, true);
+}
+
+// Replies nested deeper than this are not written back out (writing is recursive).
+constexpr size_t kMaxLoggedDepth = 64;
+
+// The deepest bracket nesting of a text, brackets inside strings counted too: never less than the
+// nesting of the JSON in it.
+size_t BracketDepth(const std::string& text) {
+    size_t depth = 0;
+    size_t deepest = 0;
+    for (char c : text) {
+        if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
+// A version reply as it may be logged. A reply that parses is written out again, so that no escape
+// ("\/", "\u002f") can hide a URL from the cutting, and its archive URL is cut however it is spelled.
+std::string LogSafeReply(const std::string& info) {
+    if (BracketDepth(info) > kMaxLoggedDepth) {
+        return "(" + std::to_string(info.size()) + " bytes, nested too deep to show)";
+    }
+    nlohmann::json reply = nlohmann::json::parse(info, nullptr, false);
+    if (reply.is_discarded()) return HttpClient::LogSafeText(info);
+    if (reply.is_object()) {
+        auto url = reply.find("url");
+        if (url != reply.end() && url->is_string()) *url = HttpClient::LogSafeUrl(url->get<std::string>());
+    }
+    return HttpClient::LogSafeText(reply.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
 }
 
 }  // namespace
@@ -86,7 +121,7 @@ void UpdateManager::NewCheckClientAndRes() {
 }
 
 void UpdateManager::CheckBack(const std::string& info) {
-    engine::Log::Error("checkBack info=" + HttpClient::LogSafeText(info));
+    engine::Log::Error("checkBack info=" + LogSafeReply(info));
     nlohmann::json reply;
     try {
         reply = nlohmann::json::parse(info);
@@ -95,7 +130,8 @@ void UpdateManager::CheckBack(const std::string& info) {
         if (!ret.is_number_integer()) throw std::runtime_error("\"ret\" is not an integer");
         clientRet = static_cast<int32_t>(ret.get<int64_t>());
     } catch (const std::exception& e) {
-        engine::Log::Exception(std::string("CheckBack: ") + e.what());
+        // A parse error quotes the last token it read, which may be a URL.
+        engine::Log::Exception("CheckBack: " + HttpClient::LogSafeText(e.what()));
         return;
     }
     // "version" and then "url"; the first missing or mistyped one ends the reading.

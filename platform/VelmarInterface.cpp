@@ -1,5 +1,7 @@
 #include "platform/VelmarInterface.h"
 
+#include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "core/ProcessInstance.h"
@@ -22,14 +24,16 @@ State& Current() {
     return ProcessInstance<State>::Get([] { return new State(); });
 }
 
+// Digits only, leading zeros allowed, up to the largest int.
 bool WholeDecimal(const std::string& s, int& out) {
-    if (s.empty() || s.size() > 9) return false;
-    int v = 0;
+    if (s.empty()) return false;
+    int64_t v = 0;
     for (char c : s) {
         if (c < '0' || c > '9') return false;
         v = v * 10 + (c - '0');
+        if (v > std::numeric_limits<int>::max()) return false;
     }
-    out = v;
+    out = static_cast<int>(v);
     return true;
 }
 

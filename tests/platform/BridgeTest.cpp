@@ -1,22 +1,31 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <thread>
+#include <type_traits>
 #include <vector>
 
+#include "engine/core/EngineVersion.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LogCapture.h"
 #include "engine/io/Settings.h"
+#include "engine/render/Screen.h"
 #include "engine/testing/TempFolder.h"
 #include "engine/testing/TestDriver.h"
+#include "platform/AdManager.h"
+#include "platform/AdNetwork.h"
 #include "platform/AdSdkStandIn.h"
 #include "platform/AnalyticsMono.h"
 #include "platform/AnalyticsRecorder.h"
 #include "platform/DeviceId.h"
 #include "platform/HostMessageQueue.h"
+#include "platform/IOSSdk.h"
 #include "platform/RewardedAdManager.h"
+#include "platform/SDKTestDemo.h"
 #include "platform/VelmarInterface.h"
 #include "tables/Language.h"
 #include "tests/platform/ScriptedAdSdk.h"
@@ -180,6 +189,8 @@ TEST_F(Bridge, HostMessagesByCode) {
         {"x2#y", {}, "", "", "", {}},
         {"", {}, "", "", "", {}},
         {"-8#a", {}, "", "", "", {}},
+        {"0000000008#zte", {}, "", "zte", "", {"zte"}},
+        {"2147483648#x", {}, "", "", "", {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.data);
@@ -215,6 +226,163 @@ TEST_F(Bridge, UnfilledHooksLogTheirNames) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "EventUI.AdBack not installed"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "ChoiceLeaderUI.AdBack not installed"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "no green toast installed"));
+}
+
+TEST_F(Bridge, StartingTheSdkLogsRuntimeScreenAndLocation) {
+    sdk->location = 7;
+    engine::LogCapture log;
+    ads->initSDK();
+    const std::vector<std::string> lines = {
+        std::string("Developer Version of the runtime: ") + engine::kEngineVersion,
+        "Developer init sdk",
+        " Developer Screen size : {" + std::to_string(engine::Screen::width()) + ", " +
+            std::to_string(engine::Screen::height()) + "}",
+        "Developer callback didGetUserLocation(): 7",
+        "Developer Develop callback SDK initSuccess",
+    };
+    ASSERT_GE(log.lines().size(), lines.size());
+    for (size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(log.lines()[i].message, lines[i]);
+    EXPECT_NE(sdk->downloads, nullptr) << "the download listener is registered";
+}
+
+// Every event the SDK raises on its thread reaches its handler, which logs it; only the reward
+// is granted, in the next frame.
+TEST_F(Bridge, EverySdkEventIsLoggedByItsHandler) {
+    using Raise = std::function<void(AdSdk::Listener&, AdSdk::DownloadListener&)>;
+    AdSdk::Download d{R"({"id":5})", 2048, 512, "app.apk", "Camp"};
+    struct Case {
+        Raise raise;
+        std::string line;
+    };
+    const std::string p = "pl";
+    const std::vector<Case> cases = {
+        {[&](auto& l, auto&) { l.onAdLoad(p); }, "Developer callback onAdLoad :pl"},
+        {[&](auto& l, auto&) { l.onAdLoadFail(p, "3001", "no fill"); },
+         "Developer callback onAdLoadFail : : pl--erg.errorCode:3001--msg:no fill"},
+        {[](auto& l, auto&) { l.onAdVideoStartEvent("{s}"); }, "Developer onAdVideoStartEvent------->{s}"},
+        {[](auto& l, auto&) { l.onAdVideoEndEvent("{e}"); }, "Developer onAdVideoEndEvent------->{e}"},
+        {[](auto& l, auto&) { l.onAdVideoPlayFail("{f}"); }, "Developer onAdVideoClosedEvent------->{f}"},
+        {[&](auto& l, auto&) { l.onAdClick(p, "{c}"); }, "Developer callback onAdClick :pl->{c}"},
+        {[](auto& l, auto&) { l.onAdVideoClosedEvent("{x}"); }, "Developer onAdVideoClosedEvent------->{x}"},
+        {[&](auto& l, auto&) { l.onAdClose(p); }, "Developer callback onAdClose :pl"},
+        {[](auto& l, auto&) { l.startLoadingADSource("{a}"); }, "Developer startLoadingADSource------->{a}"},
+        {[](auto& l, auto&) { l.finishLoadingADSource("{a}"); },
+         "Developer finishLoadingADSource------->{a}"},
+        {[](auto& l, auto&) { l.startBiddingADSource("{a}"); }, "Developer startBiddingADSource------->{a}"},
+        {[](auto& l, auto&) { l.finishBiddingADSource("{a}"); },
+         "Developer finishBiddingADSource------->{a}"},
+        {[](auto& l, auto&) { l.failToLoadADSource("7", "timeout", "{a}"); },
+         "Developer failToLoadADSource------erg.errorCode:7---erg.errorMessage:timeout->{a}"},
+        {[](auto& l, auto&) { l.failBiddingADSource("8", "lost", "{a}"); },
+         "Developer failBiddingADSource------erg.errorCode:8---erg.errorMessage:lost->{a}"},
+        {[](auto& l, auto&) { l.onRewardedVideoAdAgainPlayStart("{g}"); },
+         "Developer onRewardedVideoAdAgainPlayStart------->{g}"},
+        {[](auto& l, auto&) { l.onRewardedVideoAdAgainPlayEnd("{g}"); },
+         "Developer onRewardedVideoAdAgainPlayEnd------->{g}"},
+        {[](auto& l, auto&) { l.onRewardedVideoAdAgainPlayClicked("{g}"); },
+         "Developer onRewardedVideoAdAgainPlayClicked------->{g}"},
+        {[](auto& l, auto&) { l.onAgainReward("{g}"); }, "Developer onAgainReward------->{g}"},
+        {[](auto& l, auto&) { l.onRewardedVideoAdAgainPlayFail("9", "gone"); },
+         "Developer onRewardedVideoAdAgainPlayFail------code:9---message:gone"},
+        {[&](auto&, auto& dl) { dl.onDownloadStart(d); },
+         "Developer onDownloadStart------->{\"id\":5}\n, totalBytes: 2048, currBytes:512\n, fileName: "
+         "app.apk, appName: Camp"},
+        {[&](auto&, auto& dl) { dl.onDownloadUpdate(d); },
+         "Developer onDownloadUpdate------->{\"id\":5}\n, totalBytes: 2048, currBytes:512\n, fileName: "
+         "app.apk, appName: Camp"},
+        {[&](auto&, auto& dl) { dl.onDownloadPause(d); },
+         "Developer onDownloadPause------->{\"id\":5}\n, totalBytes: 2048, currBytes:512\n, fileName: "
+         "app.apk, appName: Camp"},
+        {[&](auto&, auto& dl) { dl.onDownloadFail(d); },
+         "Developer onDownloadFail------->{\"id\":5}\n, totalBytes: 2048, currBytes:512\n, fileName: "
+         "app.apk, appName: Camp"},
+        {[&](auto&, auto& dl) { dl.onDownloadFinish(d); },
+         "Developer onDownloadFinish------->{\"id\":5}\n, totalBytes: 2048\n, fileName: app.apk, appName: "
+         "Camp"},
+        {[&](auto&, auto& dl) { dl.onInstalled(d); },
+         "Developer onInstalled------->{\"id\":5}\n, fileName: app.apk, appName: Camp"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        engine::LogCapture log;
+        sdk->RaiseFromThread(c.raise);
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_EQ(log.lines()[0].message, c.line);
+        driver.Step();
+        EXPECT_TRUE(calls.empty()) << "only the reward is granted";
+    }
+    // The reward logs, then is granted in the next frame.
+    engine::LogCapture log;
+    sdk->RaiseFromThread([](auto& l, auto&) { l.onReward("{r}"); });
+    EXPECT_TRUE(log.Contains("Developer onReward------->{r}"));
+    EXPECT_TRUE(calls.empty());
+    driver.Step();
+    EXPECT_EQ(calls.size(), 2u);
+}
+
+TEST_F(Bridge, ReadinessProbeMarksThePlacementAndLogsItsStatus) {
+    for (const bool ready : {false, true}) {
+        sdk->ready = ready;
+        sdk->status = ready ? "{\"isReady\":true}" : "{\"isLoading\":true}";
+        engine::LogCapture log;
+        ads->autoReadyForPlacementID();
+        EXPECT_EQ(sdk->extra,
+                  (std::map<std::string, std::string>{{"placement_custom_key", "placement_custom"}}));
+        EXPECT_EQ(sdk->scenario, RewardedAdManager::showingScenario());
+        ASSERT_EQ(log.lines().size(), 2u);
+        EXPECT_EQ(log.lines()[0].message,
+                  std::string("Developer isReady auto ....") + (ready ? "True" : "False"));
+        EXPECT_EQ(log.lines()[1].message, "Developer checkAutoAdStatus ...." + sdk->status);
+    }
+    EXPECT_TRUE(sdk->shows.empty()) << "a probe shows nothing";
+}
+
+// The older entry: keeps the action, asks for a video, and pays out through its own callback.
+TEST_F(Bridge, AdManagerKeepsTheActionAndRecordsItsPayout) {
+    auto* old = root->AddComponent<AdManager>();
+    EXPECT_EQ(AdManager::instance(), nullptr) << "set when the component starts";
+    driver.Step();
+    EXPECT_EQ(AdManager::instance(), old);
+    int paid = 0;
+    sdk->ready = true;
+    EXPECT_TRUE(old->ShowAd([&] { ++paid; }));
+    EXPECT_EQ(sdk->shows.size(), 1u);
+    sdk->ready = false;
+    EXPECT_TRUE(old->ShowAd([&] { paid += 10; }));
+    EXPECT_EQ(sdk->shows.size(), 1u);
+    EXPECT_EQ(sdk->autoLoads.size(), 2u) << "no video ready: the placement is registered again";
+    old->ShowAdBack();
+    EXPECT_EQ(paid, 10) << "the last action kept";
+    ASSERT_EQ(AnalyticsRecorder::Instance().charges.size(), 1u);
+    EXPECT_EQ(AnalyticsRecorder::Instance().charges[0].product, "ad");
+    old->backaction = nullptr;
+    old->ShowAdBack();
+    EXPECT_EQ(AnalyticsRecorder::Instance().charges.size(), 2u) << "recorded without an action too";
+    old->SetGM();
+    EXPECT_TRUE(calls.empty()) << "the payout bypasses the bridge";
+
+    // Without the rewarded-video component the request is still true, and logged.
+    engine::Destroy(ads);
+    driver.Step();
+    engine::LogCapture log;
+    EXPECT_TRUE(old->ShowAd({}));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "AdManager.ShowAd: no RewardedAdManager started"));
+}
+
+TEST_F(Bridge, AdNetworkHoldsItsGameId) {
+    engine::Settings::SetString(AdNetwork::kGameIdKey, "7654321");
+    auto* net = root->AddComponent<AdNetwork>();
+    EXPECT_EQ(net->gameId, "7654321");
+    driver.Step();
+    EXPECT_EQ(AdNetwork::Instance(), net);
+    engine::LogCapture log;
+    net->ShowNetworkADS();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "AdNetwork.ShowNetworkADS"));
+    root->AddComponent<SDKTestDemo>();
+    static_assert(std::is_empty_v<IOSSdk>);
+    engine::Destroy(net);
+    driver.Step();
+    EXPECT_EQ(AdNetwork::Instance(), nullptr);
 }
 
 TEST_F(Bridge, SettingsKeysNeverReachTheLog) {
@@ -318,6 +486,13 @@ TEST(StandInVideo, WatchedOnTheSdkThreadGrantedInTheNextFrame) {
     EXPECT_TRUE(
         log.Contains("Developer callback onAdLoad :" + RewardedAdManager::mPlacementId_rewardvideo_all()));
     EXPECT_TRUE(log.Contains("Developer onAdVideoStartEvent------->"));
+    // The stand-in's own events: its ad source loads and bids, the video pays and closes.
+    for (const char* line :
+         {"Developer startLoadingADSource------->", "Developer startBiddingADSource------->",
+          "Developer finishBiddingADSource------->", "Developer finishLoadingADSource------->",
+          "Developer onReward------->", "Developer callback onAdClose :"}) {
+        EXPECT_TRUE(log.Contains(line)) << line;
+    }
     // The component goes: the SDK's thread is done and no later reward reaches it.
     engine::Destroy(root);
     driver.Step();

@@ -139,6 +139,44 @@ TEST_F(Downloads, WhatIsRequestedForExistingFiles) {
     EXPECT_EQ(ReadFile(dir / "nolength.bin"), "part");
 }
 
+// A failed length request leaves nothing to match the partial file against: it is dropped and the
+// file downloaded whole; without a length the first progress report cannot be made and fails.
+TEST_F(Downloads, FailedLengthRequestStartsTheFileAgain) {
+    struct Case {
+        const char* name;
+        size_t size;
+        bool ok;
+    };
+    for (const Case c : {Case{"small", 1000, true}, Case{"past the first report", 5u << 20, false}}) {
+        SCOPED_TRACE(c.name);
+        results.clear();
+        progress.clear();
+        const std::string body = Content(c.size);
+        const std::string name = std::string(c.name[0] == 's' ? "small" : "large") + ".bin";
+        server.Put("/" + name, body, Mode::FirstUnanswered);
+        WriteFile(dir / name, "stale part");
+        const size_t before = server.Requests().size();
+        engine::LogCapture log;
+        helper->StartDownload(server.Url("/" + name), (dir / name).string(), "", OnComplete(), OnProgress());
+        ASSERT_TRUE(Finish());
+        EXPECT_EQ(results, std::vector<bool>{c.ok});
+        const auto requests = server.Requests();
+        ASSERT_EQ(requests.size(), before + 2);
+        EXPECT_EQ(requests.back(), "GET /" + name) << "no range: from byte 0";
+        const std::string got = ReadFile(dir / name);
+        if (c.ok) {
+            EXPECT_EQ(got, body);
+            EXPECT_EQ(Texts(), std::vector<std::string>{"下载完成"});
+        } else {
+            ASSERT_FALSE(got.empty());
+            EXPECT_EQ(got, body.substr(0, got.size())) << "the partial file is the new one";
+            EXPECT_TRUE(progress.empty());
+            EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "no length to measure progress against"));
+        }
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "length request failed"));
+    }
+}
+
 TEST_F(Downloads, CompleteGzStraightToTheUnpacker) {
     const std::string gz = Gzip("unpacked text");
     server.Put("/list.gz", gz);
@@ -193,8 +231,8 @@ TEST_F(Downloads, RepliesThatLeaveTheFileIncompleteAreFailures) {
     struct Case {
         const char* name;
         Mode mode;
-        size_t have;    // bytes already on disk
-        size_t after;   // bytes on disk afterwards
+        size_t have;   // bytes already on disk
+        size_t after;  // bytes on disk afterwards
     };
     const Case cases[] = {
         {"part from the wrong place", Mode::WrongPart, 1000, 1000},
@@ -359,9 +397,9 @@ TEST_F(Downloads, ZipEntriesThatEscapeAreRefusedAndNothingOutsideIsTouched) {
 // A bomb spread over several entries leaves none of them behind.
 TEST_F(Downloads, CappedUnpackRemovesEveryFileItWrote) {
     const std::string zip = (dir / "spread.zip").string();
-    ASSERT_TRUE(MakeZip(zip, {{"one", std::string(600 << 10, '\0')},
-                              {"sub/", ""},
-                              {"sub/two", std::string(600 << 10, '\0')}}));
+    ASSERT_TRUE(MakeZip(
+        zip,
+        {{"one", std::string(600 << 10, '\0')}, {"sub/", ""}, {"sub/two", std::string(600 << 10, '\0')}}));
     WriteFile(dir / "out" / "kept.txt", "already here");
     helper->maxUnpackBytes = 1 << 20;
     helper->StartUnZip(zip, (dir / "out").string(), OnComplete(), OnProgress(), false);

@@ -14,10 +14,21 @@ namespace platform_test {
 // Serves files over plain HTTP on 127.0.0.1, one request per connection, with a chosen way of
 // answering each: byte ranges honoured or ignored, the body dropped halfway, no length, or an error;
 // or, as a broken server might: a part from the wrong place, no content, not modified, or a file that
-// is shorter after the first request.
+// is shorter after the first request; or a first request closed unanswered (later ones honoured).
 class FileServer {
 public:
-    enum class Mode { Honour, IgnoreRange, Drop, NoLength, NotFound, WrongPart, NoContent, NotModified, Shrinks };
+    enum class Mode {
+        Honour,
+        IgnoreRange,
+        Drop,
+        NoLength,
+        NotFound,
+        WrongPart,
+        NoContent,
+        NotModified,
+        Shrinks,
+        FirstUnanswered
+    };
 
     FileServer() {
         thread = std::thread([this] { Serve(); });
@@ -72,7 +83,9 @@ private:
                 auto it = files.find(path);
                 if (it != files.end()) {
                     f = it->second;
-                    if (f.mode == Mode::Shrinks) it->second = {f.content.substr(0, f.content.size() / 2), Mode::Honour};
+                    if (f.mode == Mode::Shrinks)
+                        it->second = {f.content.substr(0, f.content.size() / 2), Mode::Honour};
+                    if (f.mode == Mode::FirstUnanswered) it->second.mode = Mode::Honour;
                 }
             }
             Answer(f, from);
@@ -93,8 +106,10 @@ private:
                     return;
                 }
                 Send("HTTP/1.1 206 Partial Content\r\nContent-Length: " + std::to_string(c.size()) +
-                     "\r\nContent-Range: bytes 0-" + std::to_string(c.size() - 1) + "/" + std::to_string(c.size()) +
-                     "\r\nConnection: close\r\n\r\n" + c);
+                     "\r\nContent-Range: bytes 0-" + std::to_string(c.size() - 1) + "/" +
+                     std::to_string(c.size()) + "\r\nConnection: close\r\n\r\n" + c);
+                return;
+            case Mode::FirstUnanswered:
                 return;
             case Mode::NoContent:
                 Send("HTTP/1.1 204 No Content\r\nConnection: close\r\n\r\n");

@@ -172,7 +172,9 @@ TEST_F(ContentUpdate, FailedVersionDownloadIsLoggedOnce) {
 // Names that are not plain text are refused, and the local list is read back as the bytes written.
 TEST_F(ContentUpdate, ListNamesThatAreNotTextAreRefusedAndListsAreReadAsBytes) {
     u->UpdateResUrl = server.Url("/res");
-    server.Put("/res/Version/ResourceData.bytes.gz", Gzip("\xFF\xFE" "a.txt:1#c.txt:3#tab\x09.txt:4#bad\xC0\xAF" ".txt:5"));
+    server.Put("/res/Version/ResourceData.bytes.gz", Gzip("\xFF\xFE"
+                                                          "a.txt:1#c.txt:3#tab\x09.txt:4#bad\xC0\xAF"
+                                                          ".txt:5"));
     server.Put("/res/c.txt.gz", Gzip("sea"));
     engine::LogCapture log;
     u->CheckAssetBundleResourceFromServer();
@@ -227,6 +229,31 @@ TEST_F(ContentUpdate, ResourceListFetchesWhatDiffersOrIsMissing) {
     EXPECT_FALSE(fs::exists(Data("sub/b.txt.gz")));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "refused name \"../up.txt\""));
     for (const auto& r : server.Requests()) EXPECT_EQ(r.find("a.txt"), std::string::npos) << r;
+}
+
+// However the reply spells its archive URL, the URL's query never reaches the log.
+TEST_F(ContentUpdate, TheReplysUrlIsCutInTheLogHoweverItIsEscaped) {
+    const std::string replies[] = {
+        R"({"ret":2,"version":7,"url":"http:\/\/127.0.0.1:1\/v.zip?token=s3cret"})",
+        R"({"ret":2,"version":7,"url":"http:\u002f\u002f127.0.0.1:1/v.zip?token=s3cret"})",
+        R"({"ret":2,"version":7,"url":"http://127.0.0.1:1/v.zip\u003ftoken=s3cret"})",
+        R"({"ret":2,"version":7,"url":"http:127.0.0.1/v.zip?token=s3cret"})",
+        R"({"ret":2,"version":7,"url":"http://u:s3cret@127.0.0.1/v.zip"})",
+    };
+    for (const auto& reply : replies) {
+        SCOPED_TRACE(reply);
+        engine::LogCapture log;
+        u->CheckBack(reply);
+        EXPECT_EQ(u->clientRet, 2);
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "checkBack info="));
+        EXPECT_TRUE(log.Contains("127.0.0.1"));
+        EXPECT_FALSE(log.Contains("s3cret"));
+    }
+    // A reply nested too deep to write out again is logged by its size only.
+    engine::LogCapture log;
+    u->CheckBack(std::string(100000, '[') + "\"http://h/?s3cret\"");
+    EXPECT_TRUE(log.Contains("nested too deep to show"));
+    EXPECT_FALSE(log.Contains("s3cret"));
 }
 
 }  // namespace
