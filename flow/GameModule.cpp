@@ -16,7 +16,6 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/ui/ViewModule.h"
 #include "flow/GameStartLogic.h"
-#include "flow/HeroManagerActors.h"
 #include "flow/HouseScreensUI.h"
 #include "flow/LogicBattleScene.h"
 #include "flow/LogicMainScene.h"
@@ -51,7 +50,6 @@
 #include "ui/HideWaitTime.h"
 #include "ui/PanelManager.h"
 #include "ui/RunControl.h"
-#include "ui/ShelterActors.h"
 #include "ui/RunStarter.h"
 #include "ui/ShowWaitTime.h"
 #include "ui/UIBehaviourBase.h"
@@ -194,7 +192,6 @@ void InstallSeams() {
     Seam<ShelterScene>::Set(&ShelterSceneManagers::Instance());
     Seam<ShelterViews>::Set(&ShelterSceneViews::Instance());
     Seam<HouseScreens>::Set(&HouseScreensUI::Instance());
-    Seam<ShelterActors>::Set(&HeroManagerActors::Instance());
     SceneModule::InstallWalkers();
     Seam<RunControl>::Set(&MainSceneRunControl::Instance());
 }

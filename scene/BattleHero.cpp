@@ -24,6 +24,8 @@ namespace {
 
 // Where the muzzle of a held firearm is, in rig units in front of the feet.
 const engine::Vector3 kMuzzle{1.7f, 2.0f, 0};
+// Screen units per rig unit of an avatar.
+constexpr float kAvatarScale = 45;
 // Above every zombie (twice its depth, below 400), below the foreground.
 constexpr int kDrawOrder = 500;
 
@@ -50,12 +52,18 @@ void BattleHero::Instance() {
     }
     engine::Transform* parent = Seam<BattlePlayback>::Get().GetHeroParent();
     auto* root = engine::GameObject::Create("battlehero", parent);
-    auto* model = engine::Instantiate(*asset->Template(), root->transform());
+    // The line's places are counted in the hero parent's units, which may be wider than the
+    // avatar's: the body keeps the avatar at its own size whatever the spacing.
+    engine::Vector3 place = parent != nullptr ? parent->localScale() : engine::Vector3{kAvatarScale, kAvatarScale, 1};
+    if (place.x == 0 || place.y == 0) place = {kAvatarScale, kAvatarScale, 1};
+    auto* body = engine::GameObject::Create("body", root->transform());
+    body->transform()->SetLocalScale({kAvatarScale / place.x, kAvatarScale / place.y, 1});
+    auto* model = engine::Instantiate(*asset->Template(), body->transform());
     model->transform()->SetLocalPosition({0, 0, 0});
     model->transform()->SetLocalScale({1, 1, 1});
     root->transform()->SetLocalPosition(Seam<BattlePlayback>::Get().GetHeroPos(m_iUniqueID));
     root->transform()->SetLocalScale({1, 1, 1});
-    auto* flash = engine::GameObject::Create("MuzzleFlash", root->transform());
+    auto* flash = engine::GameObject::Create("MuzzleFlash", body->transform());
     flash->transform()->SetLocalPosition(kMuzzle);
     flash->transform()->SetLocalScale({2.6f, 2.6f, 1});
     auto* flashSprite = flash->AddComponent<engine::SpriteRenderer>();
@@ -67,7 +75,7 @@ void BattleHero::Instance() {
     if (parent != nullptr) GlobalFunction::SetLayerRecurrence(root, parent);
     SetRootTrans(root->transform());
     SetModelTrans(model->transform());
-    MoveSpeed = 4;
+    MoveSpeed = 4 * kAvatarScale / place.x;
     // Each avatar draws as one piece, the lower places (nearer the viewer) in front.
     if (auto* order = model->GetComponent<engine::CharacterDrawOrder>()) {
         order->ReadOrders();

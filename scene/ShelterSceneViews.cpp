@@ -34,18 +34,6 @@ void ShelterSceneViews::HouseXiaohuiConfimBack(int houseId) {
     if (auto house = HouseManager::Instance().GetHouse(houseId)) house->XiaohuiConfimBack(true);
 }
 
-void ShelterSceneViews::HeroSetHelmet(int heroId, int equipId) {
-    if (Hero* hero = HeroManager::Instance().GetHeroByID(heroId)) hero->SetHelmet(equipId);
-}
-
-void ShelterSceneViews::HeroSetEquip(int heroId, int equipId) {
-    if (Hero* hero = HeroManager::Instance().GetHeroByID(heroId)) hero->SetEquip(equipId);
-}
-
-void ShelterSceneViews::HouseManagerCreateNewFloor() {
-    HouseManager::Instance().CreateNewFloor();
-}
-
 void ShelterSceneViews::TrapShow(const Trap& trap) {
     traps_[&trap] = nullptr;
     const Trap* key = &trap;

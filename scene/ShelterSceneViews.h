@@ -18,10 +18,6 @@ public:
     void HeroManagerHideHero(int id) override;
     // House.XiaohuiConfimBack(true) on the room's view, when it exists.
     void HouseXiaohuiConfimBack(int houseId) override;
-    // Hero.SetHelmet / Hero.SetEquip on the survivor's actor, when it exists.
-    void HeroSetHelmet(int heroId, int equipId) override;
-    void HeroSetEquip(int heroId, int equipId) override;
-    void HouseManagerCreateNewFloor() override;
     void TrapShow(const Trap& trap) override;
     void TrapDestroy(const Trap& trap) override;
 

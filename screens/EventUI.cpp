@@ -19,13 +19,13 @@
 #include "screens/FreshPanel.h"
 #include "screens/MapUI.h"
 #include "screens/NightUI.h"
-#include "screens/SetTeamUI.h"
 #include "tables/Language.h"
 #include "ui/ChangeDayEffectUI.h"
 #include "ui/EndMovieUI.h"
 #include "ui/PanelChild.h"
 #include "ui/PanelManager.h"
 #include "ui/PopWordUI.h"
+#include "ui/ScreenOpener.h"
 #include "ui/UIBehaviourBase.h"
 #include "world/FinalRescue.h"
 #include "world/GameData.h"
@@ -229,6 +229,8 @@ void EventUI::LayOut(UIBehaviourBase* uibase) {
         panel.SetText(kTipLabel, text);
     };
 
+    // The shelter attack has no event picture; the panel's own scene of the horde stands in.
+    panel.SetActive(kAttackPicture, Type == Event_SafeHouseBattle);
     switch (Type) {
         case Evnet_Help:
             HerpPeopleNum = engine::Random::Range(1, 4);
@@ -341,7 +343,7 @@ void EventUI::Go(engine::GameObject* /*obj*/) {
             Toast(Language::GetLanguage(kTextNoResources), engine::Color::red());
             return;
         }
-        SetTeamUI::Instance().HelpOpen();
+        ScreenOpener::Open(EUILogicType::SetTeamUI);  // the team for the call, no map point
         return;
     }
     if (Type == Event_businessman) {

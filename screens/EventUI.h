@@ -34,6 +34,7 @@ public:
     static constexpr const char* kNextLabel = "info/Next/Label";
     static constexpr const char* kItems = "info/items";
     static constexpr const char* kTexture = "info/Texture";
+    static constexpr const char* kAttackPicture = "info/attack";
     static constexpr const char* kTipLabel = "info/tipLabel";
     static constexpr const char* kBigInfo = "info/bigInfo";
     static constexpr const char* kShop = "info/shop";

@@ -13,13 +13,13 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "scene/HeroManager.h"
-#include "screens/ChoiceHeroUI.h"
 #include "screens/FreshPanel.h"
 #include "tables/Language.h"
 #include "ui/MainUI.h"
 #include "ui/PanelChild.h"
 #include "ui/PanelManager.h"
 #include "ui/PopWordUI.h"
+#include "ui/ScreenOpener.h"
 #include "ui/UIBehaviourBase.h"
 #include "ui/WholeNumber.h"
 #include "world/GameData.h"
@@ -250,11 +250,8 @@ void HouseFuncUI::ItemClick(engine::GameObject* obj) {
         return;
     }
     SlideTo(kAsideX);
-    if (houseData->HouseType == EHouseType_Hospital) {
-        ChoiceHeroUI::Instance().HospitalOpen();
-    } else {
-        ChoiceHeroUI::Instance().Open();
-    }
+    // The survivor choice: in the hospital, the wounded.
+    ScreenOpener::Open(EUILogicType::ChoiceHeroUI, {houseData->HouseType == EHouseType_Hospital});
 }
 
 void HouseFuncUI::SlideTo(float x) {

@@ -1,6 +1,7 @@
 #include "screens/MapUI.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -9,8 +10,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/ui/TweenPosition.h"
+#include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
+#include "engine/ui/UIRoot.h"
 #include "engine/ui/UISprite.h"
 #include "scene/HeroManager.h"
 #include "scene/HouseManager.h"
@@ -96,8 +99,97 @@ void MapUI::Awake(UIBehaviourBase* uibase) {
     SetShown(Find(kType2), type != 1);
     if (clip != nullptr) clip->clipping = type == 1;
     if (type == 1) SetText(Find(kSize), std::to_string(MapDataManager::Instance().GetOpenPct()) + "%");
+    if (type == 1) {
+        FitWindow(clip);
+        BindPan(Find(kLand));
+    }
+    ShowRoads();
     InitMapPos();
     ShowMarkers();
+}
+
+void MapUI::FitWindow(engine::UIPanel* clip) {
+    // The day map's window fills the screen below the title bar, at 16:9 and at 4:3 alike.
+    const engine::Vector2 screen = engine::UIRoot::ScreenSizeInUnits();
+    constexpr float kTop = 290;
+    constexpr float kMargin = 20;
+    const float width = std::min(screen.x, 1280.0f) - 2 * kMargin;
+    const float bottom = -screen.y / 2 + 2 * kMargin;
+    const engine::Rect region{0, (kTop + bottom) / 2, width, kTop - bottom};
+    if (clip != nullptr) clip->baseClipRegion = region;
+    engine::Transform* window = Find(kWindow);
+    auto* frame = window != nullptr ? window->GetComponent<engine::UISprite>() : nullptr;
+    if (frame == nullptr) {
+        engine::Log::Error("MapUI: the day map has no window frame");
+        return;
+    }
+    window->SetLocalPosition({region.x, region.y, 0});
+    frame->width = static_cast<int>(region.width) + 16;
+    frame->height = static_cast<int>(region.height) + 16;
+}
+
+void MapUI::ShowRoads() {
+    // A road shows once the maps at both of its ends are open; it is named after its far end.
+    engine::Transform* info = Find(kInfo);
+    if (info == nullptr) return;
+    const auto& open = MapDataManager::Instance().MapOpenIDList;
+    for (int m : open) {
+        engine::Transform* group = info->Find(std::to_string(m));
+        if (group == nullptr) continue;
+        for (engine::Transform* child : group->children()) {
+            const std::string& name = child->gameObject()->name();
+            if (name.rfind("road", 0) != 0) continue;
+            const int other = std::atoi(name.c_str() + 4);
+            child->gameObject()->SetActive(std::find(open.begin(), open.end(), other) != open.end());
+        }
+    }
+}
+
+void MapUI::Pan(engine::Vector2 worldDelta) {
+    engine::Transform* info = Find(kInfo);
+    if (info == nullptr || type != 1) return;
+    engine::Transform* parent = info->parent();
+    const engine::Vector3 s = parent != nullptr ? parent->lossyScale() : engine::Vector3{1, 1, 1};
+    engine::Vector3 p = info->localPosition();
+    const PanBounds b = DragBounds();
+    // Within the bounds, or no further out when the map was placed beyond them.
+    auto keep = [](float from, float to, float low, float high) {
+        return std::clamp(to, std::min(low, from), std::max(high, from));
+    };
+    if (s.x != 0) p.x = keep(p.x, p.x + worldDelta.x / s.x, b.minX, b.maxX);
+    if (s.y != 0) p.y = keep(p.y, p.y + worldDelta.y / s.y, b.minY, b.maxY);
+    // A drag takes over from a glide still on its way.
+    if (auto* tween = info->GetComponent<engine::TweenPosition>()) tween->SetEnabled(false);
+    info->SetLocalPosition(p);
+}
+
+MapUI::PanBounds MapUI::DragBounds() const {
+    // The land under the maps keeps covering the window: a drag never shows the void past it.
+    PanBounds b{kMinX, kCentreMaxX, kCentreMinY, kCentreMaxY};
+    engine::Transform* info = Find(kInfo);
+    engine::Transform* land = Find(kLand);
+    engine::Transform* map = Find(kMap);
+    auto* plate = land != nullptr ? land->GetComponent<engine::UISprite>() : nullptr;
+    auto* clip = map != nullptr ? map->GetComponent<engine::UIPanel>() : nullptr;
+    if (info == nullptr || plate == nullptr || clip == nullptr) return b;
+    const engine::Vector3 k = info->localScale();
+    const engine::Vector3 at = land->localPosition();
+    const engine::Rect window = clip->baseClipRegion;
+    auto span = [](float centre, float size, float landAt, float landSize, float scale, float& low, float& high) {
+        low = centre + size / 2 - scale * (landAt + landSize / 2);
+        high = centre - size / 2 - scale * (landAt - landSize / 2);
+        if (low > high) low = high = (low + high) / 2;  // a land smaller than the window stays centred
+    };
+    span(window.x, window.width, at.x, static_cast<float>(plate->width), k.x, b.minX, b.maxX);
+    span(window.y, window.height, at.y, static_cast<float>(plate->height), k.y, b.minY, b.maxY);
+    return b;
+}
+
+void MapUI::BindPan(engine::Transform* surface) {
+    if (surface == nullptr) return;
+    engine::UIEventListener::Get(surface->gameObject())->onDrag = [this](engine::GameObject*, engine::Vector2 delta) {
+        if (mono && !mono->closing()) Pan(delta);
+    };
 }
 
 void MapUI::Destroy() {
@@ -147,6 +239,7 @@ void MapUI::initMap() {
             }
             uibase->AddPress(point->gameObject(),
                              [this](engine::GameObject* go, bool press) { SceneItemPress(go, press); });
+            BindPan(point);
         }
     }
     auto safe = maps.GetSafeHouseData();
@@ -248,6 +341,7 @@ void MapUI::RefreshMap() {
             if (engine::Transform* mark = group->Find(std::to_string(k) + "/type")) SetShown(mark, false);
         }
     }
+    ShowRoads();
 }
 
 void MapUI::InitMapPos() {

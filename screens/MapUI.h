@@ -11,6 +11,9 @@
 #include "ui/UILogicBase.h"
 
 class MapSceneData;
+namespace engine {
+class UIPanel;
+}
 class TaskData;
 
 // The world map: the points of every open map with their danger and what is known of them, the
@@ -30,6 +33,8 @@ public:
     static constexpr const char* kSize = "type1/size";
     static constexpr const char* kMap = "map";
     static constexpr const char* kInfo = "map/info";
+    static constexpr const char* kLand = "map/info/land";
+    static constexpr const char* kWindow = "type1/window";
     static constexpr const char* kTask = "map/info/task";
     static constexpr const char* kTaskTip = "map/info/task/tip";
     static constexpr const char* kSafe = "map/info/safe";
@@ -58,6 +63,8 @@ public:
     void OpenWith(const std::vector<std::any>& args) override;
     void Awake(UIBehaviourBase* uibase) override;
     void Destroy() override;
+    // The day map's drag: moves the map layer by a drag's world delta, within the centring bounds.
+    void Pan(engine::Vector2 worldDelta);
 
     void AddTaskShow(const TaskData& taskdata);
     void ShowTaskAttacked(const TaskData& taskdata, bool show);
@@ -75,6 +82,13 @@ public:
     void Update();
 
 private:
+    struct PanBounds {
+        float minX, maxX, minY, maxY;
+    };
+    PanBounds DragBounds() const;
+    void FitWindow(engine::UIPanel* clip);
+    void ShowRoads();
+    void BindPan(engine::Transform* surface);
     void initMap();
     void InitTaskShow();
     void InitMapPos();

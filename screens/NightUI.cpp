@@ -604,6 +604,9 @@ void NightUI::SafeHouseBattle(engine::GameObject* obj) {
         if (auto* l = result->GetComponent<engine::UILabel>()) l->color = won ? Rgb(54, 102, 14) : Rgb(151, 4, 12);
     }
     SetText(Join(page, "tip1"), L(won ? Language::huolexialai : Language::zhandoushibaides));
+    if (engine::GameObject* stamp = Child(Join(page, "stamp"))) {
+        if (auto* s = stamp->GetComponent<engine::UISprite>()) s->spriteName = won ? "stamp_ok" : "stamp_fail";
+    }
 }
 
 void NightUI::TaskConfim(engine::GameObject* /*obj*/) {

@@ -119,6 +119,10 @@ void SetTeamUI::Awake(UIBehaviourBase* uibase) {
         panel.SetActive(kDuration, false);
         panel.SetActive(kDangerGroup, false);
         panel.SetText(kLabel2, Language::GetLanguage(Language::kediapaishouwei));
+        // The help call's dialog below already dims the night; a second dim would black it out.
+        if (engine::GameObject* dim = panel.Find(kDim)) {
+            if (auto* sprite = dim->GetComponent<engine::UISprite>()) sprite->color.a = 0;
+        }
     } else {
         int32_t word = Language::zhencha;
         if (taskType == ETask_Call) word = Language::zhaomu;

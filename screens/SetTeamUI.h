@@ -25,6 +25,7 @@ public:
 
     // Widget paths below the panel.
     static constexpr const char* kBg = "bg";
+    static constexpr const char* kDim = "bg";
     static constexpr const char* kClose = "info/close";
     static constexpr const char* kTitle = "info/titleLabel";
     static constexpr const char* kLabel1 = "info/label1";

@@ -53,6 +53,24 @@ inline void ToStringField(std::string& text, std::string_view label, const Table
     if (isset && value.has_value()) ToStringField(text, label, *value, true, first);
 }
 
+// Appends "Label: value" whether the field is present or not: numbers in decimal (bytes signed),
+// booleans as True or False, an absent text as nothing. For records whose text shows every field.
+template <class T>
+requires std::is_arithmetic_v<T> void EveryFieldText(std::string& text, std::string_view label, T value) {
+    text += label;
+    text += ": ";
+    if constexpr (std::is_same_v<T, bool>)
+        text += value ? "True" : "False";
+    else
+        text += std::to_string(value);
+}
+
+inline void EveryFieldText(std::string& text, std::string_view label, const TableString& value) {
+    text += label;
+    text += ": ";
+    if (value.has_value()) text += *value;
+}
+
 // Sets json[name] to the field value when the field is present.
 template <class T>
 void JsonField(nlohmann::json& json, const char* name, const T& value, bool isset) {

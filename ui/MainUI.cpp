@@ -237,7 +237,9 @@ void MainUI::UpdataTop() {
     SetLabelText(peopleTaskLabel.get(), "0");
     SetLabelText(peopleDefenseLabel.get(), std::to_string(Defenders()));
     SetLabelText(peopleTaskLabel.get(), std::to_string(BusyCount()));
-    SetLabelText(DayLabel.get(), Language::GetLanguage(Language::tianshu) + ":" + std::to_string(run.day));
+    // English puts a space after the colon ("Day: 3"); the Chinese scripts do not.
+    const char* colon = Language::Type == 3 ? ": " : ":";
+    SetLabelText(DayLabel.get(), Language::GetLanguage(Language::tianshu) + colon + std::to_string(run.day));
     SetLabelText(peopleSafeLabel.get(), std::to_string(run.GetNullTaskHeroList().size()));
     SetColor(peopleLabel.get(), total < run.GetHouseMaxPeoplenNum() ? kBlack : kRed);
 

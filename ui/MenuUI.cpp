@@ -19,6 +19,7 @@
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UITexture.h"
 #include "engine/ui/UIWidget.h"
+#include "scene/HouseManager.h"
 #include "tables/Language.h"
 #include "ui/ChangeDayEffectUI.h"
 #include "ui/MainUI.h"
@@ -32,7 +33,6 @@
 #include "world/GameData.h"
 #include "world/HeroData.h"
 #include "world/HouseData.h"
-#include "world/ShelterViews.h"
 #include "world/WorldTypes.h"
 
 namespace {
@@ -400,7 +400,7 @@ void MenuUI::BuildNewFloor(engine::GameObject* /*obj*/) {
     }
     run.ChangeHappy(-cost);
     run.ChangeMetal(-cost);
-    Seam<ShelterViews>::Get().HouseManagerCreateNewFloor();
+    HouseManager::Instance().CreateNewFloor();
     CloseUI();
     MainUI::Instance().UpdataTop();
 }

@@ -1,14 +1,13 @@
 #include "ui/StartGameUI.h"
 
-#include "core/Seam.h"
 #include "core/TimerManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/TweenAlpha.h"
+#include "scene/HeroManager.h"
 #include "tables/Language.h"
 #include "ui/PanelChild.h"
 #include "ui/PanelManager.h"
-#include "ui/ShelterActors.h"
 #include "ui/UIBehaviourBase.h"
 
 void StartGameUI::Open() {
@@ -35,6 +34,6 @@ void StartGameUI::StartGame(engine::GameObject* /*obj*/) {
     } else {
         engine::Log::Error("StartGameUI.StartGame: no alpha tween on the panel");
     }
-    Seam<ShelterActors>::Get().ShowStartHeroEffect();
+    HeroManager::Instance().ShowStartHeroEffect();
     TimerManager::Instance().ScheduleOnce(1, [this] { CloseUI(); });
 }

@@ -2,21 +2,23 @@
 
 #include <string>
 
-#include "core/Seam.h"
 #include "engine/core/Log.h"
+#include "scene/Hero.h"
+#include "scene/HeroManager.h"
 #include "world/EquipItem.h"
 #include "world/GameData.h"
 #include "world/HeroData.h"
-#include "world/ShelterViews.h"
 
 namespace {
 
-// The actor shows item `itemId` (0: nothing) in slot 1 (helmet) or 2 (weapon).
+// The actor, when it exists, shows item `itemId` (0: nothing) in slot 1 (helmet) or 2 (weapon).
 void Dress(int heroId, int slot, int itemId) {
+    Hero* hero = HeroManager::Instance().GetHeroByID(heroId);
+    if (hero == nullptr) return;
     if (slot == 1) {
-        Seam<ShelterViews>::Get().HeroSetHelmet(heroId, itemId);
+        hero->SetHelmet(itemId);
     } else {
-        Seam<ShelterViews>::Get().HeroSetEquip(heroId, itemId);
+        hero->SetEquip(itemId);
     }
 }
 

@@ -39,8 +39,10 @@ std::string EquipItem::GetDesc() const {
         WorldServices::LogError("GetDesc Att_value short id=" + std::to_string(ID));
     }
     std::string s;
+    // English puts a space after a caption's colon; the Chinese scripts do not.
+    const std::string colon = WorldServices::LanguageType() == 3 ? ": " : ":";
     if (type == 2) {
-        s = WorldServices::GetLanguage(WorldServices::kTextType) + ":";
+        s = WorldServices::GetLanguage(WorldServices::kTextType) + colon;
         int sub = WorldServices::ItemSubType(itemConfig);
         size_t i = 0;
         if (sub == 1 || sub == 2) i = 1;
@@ -48,12 +50,12 @@ std::string EquipItem::GetDesc() const {
         if (sub == 4) i = 2;
         if (i != 0) {
             s += WorldServices::GetAttStr(static_cast<int>(i)) + "\n" +
-                 WorldServices::GetLanguage(WorldServices::kTextDamage) + ":+" + std::to_string(entry(i));
+                 WorldServices::GetLanguage(WorldServices::kTextDamage) + colon + "+" + std::to_string(entry(i));
         }
         return s;
     }
-    s = WorldServices::GetAttStr(6) + ":+" + std::to_string(entry(6)) + "\n";
-    bool english = WorldServices::LanguageType() == 3;
+    s = WorldServices::GetAttStr(6) + colon + "+" + std::to_string(entry(6)) + "\n";
+    const bool english = WorldServices::LanguageType() == 3;
     for (size_t i = 0; i < att.size(); ++i) {
         if (i == 6 || att[i] <= 0) continue;
         s += WorldServices::GetAttStr(static_cast<int>(i));

@@ -31,15 +31,3 @@ void ShelterViews::TrapShow(const Trap& trap) {
 void ShelterViews::TrapDestroy(const Trap& trap) {
     NotInstalled("TrapDestroy " + trap.model);
 }
-
-void ShelterViews::HeroSetHelmet(int heroId, int equipId) {
-    NotInstalled("HeroSetHelmet " + std::to_string(heroId) + " " + std::to_string(equipId));
-}
-
-void ShelterViews::HeroSetEquip(int heroId, int equipId) {
-    NotInstalled("HeroSetEquip " + std::to_string(heroId) + " " + std::to_string(equipId));
-}
-
-void ShelterViews::HouseManagerCreateNewFloor() {
-    NotInstalled("HouseManagerCreateNewFloor");
-}

@@ -16,12 +16,6 @@ public:
     virtual void HeroManagerHideHero(int id);
     // House.XiaohuiConfimBack(true) on HouseManager.GetHouse(id): the room's view shows its demolition.
     virtual void HouseXiaohuiConfimBack(int houseId);
-    // HeroManager.GetHeroByID(heroId), then Hero.SetHelmet(equipId), when the actor exists.
-    virtual void HeroSetHelmet(int heroId, int equipId);
-    // HeroManager.GetHeroByID(heroId), then Hero.SetEquip(equipId), when the actor exists.
-    virtual void HeroSetEquip(int heroId, int equipId);
-    // HouseManager.CreateNewFloor()
-    virtual void HouseManagerCreateNewFloor();
     // A trap view is made: its model is requested and placed under the shelter's room parent.
     virtual void TrapShow(const Trap& trap);
     // A trap view's scene object is destroyed.

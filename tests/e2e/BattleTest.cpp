@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "scene/UnitTypes.h"
@@ -9,6 +11,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/ScriptedRandom.h"
 #include "engine/core/Transform.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/NoiseEffect.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/testing/Screenshot.h"
@@ -286,6 +289,55 @@ TEST_F(BattleTest, AvatarsStandInTheirPlacesFacingTheZombiesAndRunWhenTheBattleI
         EXPECT_FALSE(hero->fireButtonPressed);
     }
     EXPECT_GT(ui().BattleHeroList[0]->RootTrans()->localPosition().x, before);
+}
+
+// A team of four reads as four figures on the screen: each avatar keeps its size, and the places
+// step far enough apart that no two stand on one spot (each one's head and shoulders clear of the
+// one in front, or the two side by side).
+TEST_F(BattleTest, EachSurvivorOfTheLineStandsApartOnTheScreen) {
+    constexpr int kTeam = 4;
+    for (int i = 1; i <= kTeam; ++i) AddHero(i, true, kFlareGun);
+    Open({1, 2, 3, 4}, 1.0f, 2, true);
+    ASSERT_TRUE(driver().RunUntil(
+        [&] { return ui().BattleHeroList.size() == kTeam && ui().BattleHeroList[kTeam - 1]->RootTrans(); }, 10));
+    for (int k = 0; k < kTeam; ++k) ui().BattleHeroList[static_cast<size_t>(k)]->RootTrans()->gameObject()->SetName(
+        "avatar" + std::to_string(k));
+    driver().Step();
+    // Each avatar's drawn bounds, from what the screen draws below its root.
+    std::vector<engine::DrawRect> boxes(kTeam);
+    std::vector<bool> drawn(kTeam, false);
+    for (const engine::DrawCommand& c : driver().Draw().commands) {
+        for (int k = 0; k < kTeam; ++k) {
+            if (c.object.find("/heroParent/avatar" + std::to_string(k) + "/") == std::string::npos) continue;
+            if (c.object.find("MuzzleFlash") != std::string::npos || c.rect.w <= 0 || c.rect.h <= 0) continue;
+            engine::DrawRect& b = boxes[static_cast<size_t>(k)];
+            if (!drawn[static_cast<size_t>(k)]) {
+                b = c.rect;
+                drawn[static_cast<size_t>(k)] = true;
+                continue;
+            }
+            const float x1 = std::max(b.x + b.w, c.rect.x + c.rect.w), y1 = std::max(b.y + b.h, c.rect.y + c.rect.h);
+            b.x = std::min(b.x, c.rect.x);
+            b.y = std::min(b.y, c.rect.y);
+            b.w = x1 - b.x;
+            b.h = y1 - b.y;
+        }
+    }
+    for (int k = 0; k < kTeam; ++k) {
+        ASSERT_TRUE(drawn[static_cast<size_t>(k)]) << "avatar " << k << " draws nothing";
+        const engine::DrawRect& b = boxes[static_cast<size_t>(k)];
+        EXPECT_GT(b.h, 90.0f) << "avatar " << k << " is drawn at its size";
+        EXPECT_LT(b.h, 200.0f) << "avatar " << k << " is drawn at its size";
+    }
+    driver().Screenshot(ShotFile("battle-team-1280x720.png"));
+    for (int k = 1; k < kTeam; ++k) {
+        const engine::DrawRect& a = boxes[static_cast<size_t>(k - 1)];
+        const engine::DrawRect& b = boxes[static_cast<size_t>(k)];
+        const float dx = std::abs((a.x + a.w / 2) - (b.x + b.w / 2));
+        const float dy = std::abs(a.y - b.y);
+        EXPECT_TRUE(dy >= a.h * 0.35f || dx >= a.w * 0.7f)
+            << "places " << k - 1 << " and " << k << " are " << dx << " across and " << dy << " down";
+    }
 }
 
 TEST_F(BattleTest, APendingCueDiesWithItsAvatar) {

@@ -11,6 +11,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/ScriptedRandom.h"
 #include "engine/core/Transform.h"
+#include "engine/render/DrawList.h"
 #include "engine/testing/Finger.h"
 #include "engine/testing/TapTarget.h"
 #include "engine/ui/UILabel.h"
@@ -260,6 +261,8 @@ TEST_F(EventUITest, EachTypeShowsItsPictureTextAndButtons) {
             }
         }
         auto* texture = driver().FindAny(At("info/Texture"))->GetComponent<engine::UITexture>();
+        // The shelter attack shows the panel's own picture of the horde in the event picture's place.
+        EXPECT_EQ(driver().IsShown(At("info/attack")), c.type == Event_SafeHouseBattle);
         if (c.picture == nullptr) {
             EXPECT_FALSE(driver().IsShown(At("info/Texture")));
         } else {
@@ -489,6 +492,60 @@ TEST_F(EventUITest, HelpCallNeedsTwentyMetalAndFiveFoodAndIsPaidOnceOnReturn) {
     EXPECT_TRUE(actor->RootTrans()->gameObject()->activeSelf());
     EXPECT_EQ(actor->getLifeState(), ELifeState::Idle) << "the old walk is over";
     EXPECT_EQ(actor->Position(), leftAt);
+}
+
+// Choosing the relief keeps the night in view beside the team selection, and the playback, once
+// sent, is drawn over the team selection going away.
+TEST_F(EventUITest, TheReliefsTeamSelectionKeepsTheNightInViewAndGivesWayToThePlayback) {
+    ClearGuards();
+    const int relief = Guard(500);
+    Guard(1);
+    Game().metal = 100;
+    Game().food = 100;
+    // The mean brightness of the screen's right strip, beside the dialogs.
+    auto strip = [this](const std::string& name) {
+        const std::string path = ShotFile(name);
+        EXPECT_TRUE(driver().Screenshot(path));
+        const ShotPixels shot = ShotPixels::Load(path);
+        double sum = 0;
+        int n = 0;
+        for (int y = 0; y < shot.height(); ++y) {
+            for (int x = std::min(1110, shot.width()); x < shot.width(); ++x) {
+                const uint32_t p = shot.At(x, y);
+                sum += 0.3 * (p & 0xff) + 0.59 * ((p >> 8) & 0xff) + 0.11 * ((p >> 16) & 0xff);
+                ++n;
+            }
+        }
+        return n > 0 ? sum / n : 0.0;
+    };
+    driver().Step(2);
+    const double night = strip("relief-night-1280x720.png");
+    ASSERT_GT(night, 8.0) << "the night screen draws something in the strip";
+    world().EventUIOpen(Evnet_Help);
+    ASSERT_TRUE(WaitOpen());
+    ASSERT_TRUE(driver().Tap(At("info/go")));
+    ASSERT_TRUE(TeamShown());
+    driver().RunFor(0.5);  // the open tween
+    const double behind = strip("relief-team-1280x720.png");
+    // Two dims stacked (the help call's and the team selection's) leave less than half of it.
+    EXPECT_GT(behind, 0.55 * night) << "the night behind the relief's team selection is blacked out";
+
+    SendRelief({relief});
+    ASSERT_TRUE(driver().RunUntilShown(kBattle + "/battle/map", 40));
+    const engine::DrawList list = driver().Draw();
+    size_t firstBattle = list.commands.size();
+    for (size_t i = 0; i < list.commands.size(); ++i) {
+        if (list.commands[i].object.rfind(kBattle + "/battle/map", 0) == 0) {
+            firstBattle = i;
+            break;
+        }
+    }
+    ASSERT_LT(firstBattle, list.commands.size());
+    for (size_t i = firstBattle; i < list.commands.size(); ++i) {
+        const engine::DrawCommand& c = list.commands[i];
+        EXPECT_FALSE(c.object.rfind(kTeam, 0) == 0 && c.color.a > 0.01f) << c.object << " is drawn over the playback";
+    }
+    ASSERT_TRUE(PlayBattle());
 }
 
 TEST_F(EventUITest, HelpCallIsWonStrictlyAboveItsThreshold) {

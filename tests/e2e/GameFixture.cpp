@@ -14,6 +14,8 @@
 #include "flow/ShelterSceneManagers.h"
 #include "flow/StepScreensUI.h"
 #include "platform/RewardedAdManager.h"
+#include "scene/Hero.h"
+#include "scene/HeroManager.h"
 #include "scene/ShelterSceneViews.h"
 #include "tables/DataManager.h"
 #include "tables/Language.h"
@@ -61,10 +63,26 @@ bool GameFixture::Launch(int screenWidth, int screenHeight) {
 bool GameFixture::LaunchAsShipped(int screenWidth, int screenHeight) {
     if (!Launch(screenWidth, screenHeight)) return false;
     Seam<StepScreens>::Set(&StepScreensUI::Instance());
-    Seam<ShelterScene>::Set(&ShelterSceneManagers::Instance());
     Seam<WorldScreens>::Set(&GameplayScreens::Instance());
-    Seam<ShelterViews>::Set(&ShelterSceneViews::Instance());
+    UseTheShelterScene();
     return true;
+}
+
+::testing::AssertionResult GameFixture::WaitForActors() {
+    const HeroManager& roster = HeroManager::Instance();
+    return driver().WaitFor(
+        "every survivor's actor",
+        [&] {
+            for (const auto& h : roster.HeroList)
+                if (h->RootTrans() == nullptr) return false;
+            return !roster.HeroList.empty();
+        },
+        80);
+}
+
+void GameFixture::UseTheShelterScene() {
+    Seam<ShelterScene>::Set(&ShelterSceneManagers::Instance());
+    Seam<ShelterViews>::Set(&ShelterSceneViews::Instance());
 }
 
 bool GameFixture::LaunchToTitle(int screenWidth, int screenHeight) {

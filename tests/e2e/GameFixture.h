@@ -50,6 +50,11 @@ protected:
     // Launch, then run until the title is asked for with the four tables in and the loading screen gone.
     bool LaunchToTitle(int screenWidth = engine::TestDriver::kScreenWidth,
                        int screenHeight = engine::TestDriver::kScreenHeight);
+    // The game's own shelter scene and its views in place of their stand-ins: a run started next
+    // builds the rooms and the survivors' actors.
+    void UseTheShelterScene();
+    // Runs until the run's survivors all have their actors built (there is at least one).
+    ::testing::AssertionResult WaitForActors();
 
     // Whether a toast with the text is up.
     bool Toasted(int32_t textId) const;

@@ -17,6 +17,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/io/Settings.h"
+#include "engine/render/DrawList.h"
 #include "engine/testing/Finger.h"
 #include "engine/testing/TapTarget.h"
 #include "engine/ui/TweenPosition.h"
@@ -50,9 +51,10 @@ namespace {
 
 constexpr const char* kPanel = "UIRoot_uipkg/Camera/UIParent/MapUI";
 constexpr const char* kHud = "UIRoot_uipkg/Camera/UIParent/MainUI/";
-// The layout's own pan, which placing the map over the shelter starts from: the shelter's map a
-// little above the middle, the world below it in view.
-constexpr float kLayoutPanY = 90;
+// The layout's own pan, which placing the map over the shelter starts from: the shelter's map
+// just above the middle and a little right, its neighbours around it in view.
+constexpr float kLayoutPanX = 60;
+constexpr float kLayoutPanY = 40;
 
 std::string At(const std::string& path) {
     return std::string(kPanel) + "/" + path;
@@ -206,7 +208,7 @@ TEST_F(MapUITest, TheHudOpensTheDayMapOverTheShelterAndClosingWalksTheSurvivorsA
     const engine::Vector3 group =
         driver().FindAny(At("map/info/" + std::to_string(home->MapID)))->transform()->localPosition();
     const engine::Vector3 pan = driver().FindAny(At("map/info"))->transform()->localPosition();
-    EXPECT_FLOAT_EQ(pan.x, std::min(std::max(-2 * group.x, MapUI::kMinX), MapUI::kMaxX));
+    EXPECT_FLOAT_EQ(pan.x, std::min(std::max(kLayoutPanX - 2 * group.x, MapUI::kMinX), MapUI::kMaxX));
     EXPECT_FLOAT_EQ(pan.y, kLayoutPanY - 2 * group.y);
 
     CloseMap();
@@ -406,7 +408,7 @@ TEST_F(MapUITest, TheDayMapPansOverTheShelterUpToItsBound) {
         float y;
     };
     // Group x below -70 would pan past 140; y is not bounded.
-    for (const Case& c : std::vector<Case>{{4, 140, -320}, {31, -450, 590}, {1, 0, -450}, {32, 140, 690}}) {
+    for (const Case& c : std::vector<Case>{{4, 140, -370}, {31, -390, 540}, {1, 60, -500}, {32, 140, 640}}) {
         SCOPED_TRACE("shelter on map " + std::to_string(c.map));
         MoveShelterTo(c.map);
         OpenDayMap();
@@ -415,6 +417,56 @@ TEST_F(MapUITest, TheDayMapPansOverTheShelterUpToItsBound) {
         EXPECT_FLOAT_EQ(pan.y, c.y);
         CloseMap();
     }
+}
+
+// The day map follows a finger's drag, from a point as from the ground between them, and stops
+// where the land under the maps would leave the window; a drag that starts on a point is no tap.
+TEST_F(MapUITest, TheDayMapIsDraggedWithinItsLandAndADragIsNoTap) {
+    for (int m : Maps().MapOpenIDList)
+        for (const auto& s : Maps().GetSceneDataListByMapId(m)) s->food_num = 3;
+    OpenDayMap();
+    engine::Transform* info = driver().FindAny(At("map/info"))->transform();
+    const engine::Vector3 before = info->localPosition();
+    auto points = ReachablePoints();
+    ASSERT_FALSE(points.empty());
+    ASSERT_TRUE(driver().Drag(PointPath(*points[0]), {-120, 60}));  // left and up
+    driver().Step(2);
+    const engine::Vector3 dragged = info->localPosition();
+    EXPECT_LT(dragged.x, before.x - 20) << "dragged left";
+    EXPECT_GT(dragged.y, before.y + 20) << "dragged up";
+    EXPECT_TRUE(choice_.opened.empty()) << "a drag from a point opened its task choice";
+    // The land's drawn bounds, and the window's inside.
+    auto bounds = [this](const std::string& path) {
+        engine::DrawRect b{};
+        bool any = false;
+        for (const engine::DrawCommand& c : driver().Draw().commands) {
+            if (c.object != path) continue;
+            if (!any) {
+                b = c.rect;
+                any = true;
+                continue;
+            }
+            const float x1 = std::max(b.x + b.w, c.rect.x + c.rect.w), y1 = std::max(b.y + b.h, c.rect.y + c.rect.h);
+            b.x = std::min(b.x, c.rect.x);
+            b.y = std::min(b.y, c.rect.y);
+            b.w = x1 - b.x;
+            b.h = y1 - b.y;
+        }
+        return b;
+    };
+    // Far past the land's edges, one way and the other: the land still fills the window.
+    for (const engine::Vector2 by : {engine::Vector2{3000, -3000}, engine::Vector2{-3000, 3000}}) {
+        driver().DragAt({640, 400}, {640 + by.x, 400 + by.y}, 12);
+        driver().Step(2);
+        const engine::DrawRect window = bounds(At("type1/window"));
+        ASSERT_GT(window.w, 0.0f);
+        const engine::DrawRect land = bounds(At("map/info/land"));
+        EXPECT_LE(land.x, window.x + 12) << "the void shows at the left";
+        EXPECT_LE(land.y, window.y + 12) << "the void shows at the top";
+        EXPECT_GE(land.x + land.w, window.x + window.w - 12) << "the void shows at the right";
+        EXPECT_GE(land.y + land.h, window.y + window.h - 12) << "the void shows at the bottom";
+    }
+    CloseMap();
 }
 
 TEST_F(MapUITest, CentringOnAnExpeditionKeepsToItsBounds) {

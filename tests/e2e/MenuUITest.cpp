@@ -10,9 +10,13 @@
 #include "engine/core/LogCapture.h"
 #include "engine/core/Random.h"
 #include "engine/io/Settings.h"
+#include "engine/render/CharacterRig.h"
 #include "engine/ui/UILabel.h"
 #include "flow/GameRun.h"
 #include "flow/LogicMainScene.h"
+#include "scene/Hero.h"
+#include "scene/HeroManager.h"
+#include "scene/HouseManager.h"
 #include "tables/Language.h"
 #include "tests/e2e/GameFixture.h"
 #include "tests/e2e/ShotPixels.h"
@@ -49,6 +53,7 @@ protected:
         BeforeLaunch();
         engine::Random::Seed(8086u);
         ASSERT_TRUE(LaunchToTitle());
+        UseTheShelterScene();  // the menu's floors and gear show on the shelter's views and actors
         main_ = LogicMainScene::MainScene();
         ASSERT_NE(main_, nullptr);
         Language::Type = 1;
@@ -127,6 +132,11 @@ TEST_F(MenuUITest, SlotsRefuseExpeditionsAndOccupiedSlotsAndUnequipFreesThem) {
     ASSERT_NE(hero, nullptr) << "the starting survivors carry weapons";
     auto out = Game().HeroDataList.front() == hero ? Game().HeroDataList.back() : Game().HeroDataList.front();
     out->State = HState_Task_Search;
+    Hero* actor = HeroManager::Instance().GetHeroByID(hero->ID);
+    ASSERT_NE(actor, nullptr);
+    ASSERT_TRUE(driver().RunUntil([actor] { return actor->Character.get() != nullptr; }, 60)) << "dressed";
+    using Weapon = engine::CharacterRig::WeaponKind;
+    EXPECT_NE(actor->Character->weaponKind(), Weapon::None);
     OpenMenu(1);
     const std::string entry = Menu("info/heroGrid/" + std::to_string(hero->ID) + "/");
     engine::LogCapture log;
@@ -144,7 +154,7 @@ TEST_F(MenuUITest, SlotsRefuseExpeditionsAndOccupiedSlotsAndUnequipFreesThem) {
     EXPECT_EQ(hero->EquipID2, 0);
     EXPECT_EQ(Game().GetWearEquipItem(weapon, hero->ID), nullptr);
     EXPECT_TRUE(driver().ExpectText(entry + "att/2", std::to_string(hero->GetAttValue(1))));
-    EXPECT_EQ(world().calls.back(), "Hero.SetEquip " + std::to_string(hero->ID) + " 0");
+    EXPECT_EQ(actor->Character->weaponKind(), Weapon::None) << "the actor is disarmed";
     ASSERT_TRUE(driver().Tap(entry + "2"));
     ASSERT_TRUE(driver().RunUntilShown(std::string(kPicker) + "/ok", 20));
     driver().RunFor(0.5);
@@ -154,13 +164,12 @@ TEST_F(MenuUITest, SlotsRefuseExpeditionsAndOccupiedSlotsAndUnequipFreesThem) {
     ASSERT_TRUE(driver().Tap(std::string(kPicker) + "/ok"));
     EXPECT_EQ(hero->EquipID2, weapon);
     EXPECT_TRUE(driver().ExpectText(entry + "att/2", std::to_string(hero->GetAttValue(1))));
-    EXPECT_EQ(world().calls.back(),
-              "Hero.SetEquip " + std::to_string(hero->ID) + " " + std::to_string(weapon));
-    const std::size_t calls = world().calls.size();
+    const Weapon armed = actor->Character->weaponKind();
+    EXPECT_NE(armed, Weapon::None) << "the actor is armed again";
     MenuUI::Instance().SelectEquipBack(987654);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "MenuUI.SelectEquipBack: no item 987654"));
     EXPECT_EQ(hero->EquipID2, weapon);
-    EXPECT_EQ(world().calls.size(), calls);
+    EXPECT_EQ(actor->Character->weaponKind(), armed);
 }
 
 TEST_F(MenuUITest, BagStartsOnWeaponsAndNeverListsWornItems) {
@@ -204,14 +213,9 @@ TEST_F(MenuUITest, FloorRulesInOrder) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         GameData& run = Game();
-        // Every slot of a built floor has its room.
-        for (int floor = run.HouseFloor + 1; floor <= c.floors; ++floor) {
-            for (int slot = 0; slot < 4; ++slot) {
-                auto room = std::make_shared<HouseData>();
-                room->ID = floor * 10 + slot;
-                run.HouseDataList.push_back(room);
-            }
-        }
+        // The floors built in the shelter, rooms and elevator included; a case with fewer floors
+        // only counts fewer.
+        while (run.HouseFloor < c.floors) HouseManager::Instance().CreateNewFloor();
         run.HouseFloor = c.floors;
         run.happy = c.happy;
         run.metal = c.metal;
@@ -227,8 +231,10 @@ TEST_F(MenuUITest, FloorRulesInOrder) {
         if (c.floors >= 4) {
             EXPECT_TRUE(driver().ExpectText(Menu("house/need/2"), "--"));
         }
+        const size_t elevators = HouseManager::Instance().DiantiList.size();
         ASSERT_TRUE(driver().Tap(Menu("house/buildButton")));
         if (c.refusal != 0) {
+            EXPECT_EQ(HouseManager::Instance().DiantiList.size(), elevators);
             EXPECT_TRUE(Toasted(c.refusal));
             EXPECT_EQ(run.HouseFloor, c.floors);
             EXPECT_EQ(run.happy, c.happy);
@@ -238,7 +244,9 @@ TEST_F(MenuUITest, FloorRulesInOrder) {
             EXPECT_EQ(run.happy, 0);
             EXPECT_EQ(run.metal, 0);
             EXPECT_EQ(run.GetNullTaskHeroList().size(), 1u);
-            EXPECT_EQ(world().calls.back(), "HouseManager.CreateNewFloor");
+            EXPECT_EQ(run.HouseFloor, c.floors + 1);
+            EXPECT_EQ(HouseManager::Instance().DiantiList.size(), elevators + 1)
+                << "the new floor's elevator stands in the shelter";
             ASSERT_TRUE(driver().RunUntil([this] { return driver().FindAny(Menu("close")) == nullptr; }, 60));
         }
         driver().RunFor(4.5);

@@ -560,6 +560,47 @@ TEST_F(NightUITest, TheShelterAttackAddsItsReport) {
     EXPECT_FALSE(driver().IsShown(At("safebattle")));
 }
 
+// The shelter's report carries the seal of its outcome: a lost battle never shows the success seal.
+TEST_F(NightUITest, TheShelterReportSealMatchesTheOutcome) {
+    struct Case {
+        bool guarded;  // by one strong guard; nobody otherwise
+        bool won;
+        const char* seal;
+    };
+    bool first = true;
+    for (const Case& c : {Case{true, true, "stamp_ok"}, Case{false, false, "stamp_fail"}}) {
+        SCOPED_TRACE(c.seal);
+        if (!first) {
+            ASSERT_TRUE(LaunchToTitle(screenWidth_, screenHeight_));
+            main_ = LogicMainScene::MainScene();
+            ASSERT_NE(main_, nullptr);
+        }
+        first = false;
+        StartRun();
+        if (c.guarded) StrongGuard();
+        Game().day = 6;
+        ASSERT_TRUE(driver().Tap(kHud + "AnchorBL/nextDay"));
+        // Nobody on guard: the day ends once the question is answered.
+        if (!c.guarded) {
+            const std::string confirm = "UIRoot_uipkg/Camera/UIParent/MessageBoxUI/ButtonConfim";
+            ASSERT_TRUE(driver().RunUntilShown(confirm, 20));
+            ASSERT_TRUE(driver().Tap(confirm));
+        }
+        ASSERT_TRUE(driver().WaitFor("the night panel", [] { return engine::GameObject::Find(kNight + "TimeLabel"); },
+                                     80));
+        ASSERT_TRUE(ClockEnds());
+        ASSERT_TRUE(EventShown(Event_SafeHouseBattle));
+        ASSERT_TRUE(driver().Tap(kEvent + "info/go"));
+        ASSERT_TRUE(PlayBattle());
+        RunToNext();
+        ASSERT_EQ(GameEventManager::Instance().bSafeHouseAttackedSuccess, c.won);
+        ASSERT_TRUE(driver().Tap(At("EventGrid/safe/bg")));
+        ASSERT_TRUE(driver().IsShown(At("safebattle/stamp")));
+        EXPECT_EQ(driver().FindAny(At("safebattle/stamp"))->GetComponent<engine::UISprite>()->spriteName, c.seal);
+        random_.reset();
+    }
+}
+
 // The night drawn at 16:9 and 4:3: the list of results and the shelter's report, then a report page.
 class NightUIShotTest : public NightUITest, public ::testing::WithParamInterface<std::pair<int, int>> {
 protected:

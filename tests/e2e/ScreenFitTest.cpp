@@ -251,7 +251,8 @@ TEST_P(ScreenFitTest, TheEndingAndTheBattleShowEveryWidget) {
         {}, 1.0f, 2, true, [] {}, 0);
     ASSERT_TRUE(driver().RunUntilShown(kBattle + "/AnchorB/Next", 400));
     Settle(0.5);
-    EXPECT_TRUE(Fits(kBattle, {"battle/map/heroParent", "battle/map/enemyParent", "AnchorBL/Texture",
+    // The foreground reaches below a 16:9 screen so that it still meets the bottom of a 4:3 one.
+    EXPECT_TRUE(Fits(kBattle, {"battle/map/heroParent", "battle/map/enemyParent", "battle/map/1", "AnchorBL/Texture",
                                "AnchorBr/Texture"}));
     EXPECT_TRUE(TapsReach(kBattle));
     driver().Screenshot(ShotFile("fit-battle-") + Name(GetParam()) + ".png");

@@ -35,17 +35,9 @@ void ShelterActorFixture::SetUp() {
     ASSERT_TRUE(driver().WaitFor(
         "the intro closes", [&] { return engine::GameObject::Find(intro) == nullptr; }, 60));
     ASSERT_TRUE(driver().RunUntilShown(std::string(kHud) + "AnchorT/Label", 40));
-    HeroManager& roster = HeroManager::Instance();
-    ASSERT_TRUE(driver().WaitFor(
-        "every survivor's actor",
-        [&] {
-            for (const auto& h : roster.HeroList)
-                if (h->RootTrans() == nullptr) return false;
-            return !roster.HeroList.empty();
-        },
-        80));
+    ASSERT_TRUE(WaitForActors());
     driver().Step(2);
-    roster.BUpdate = false;
+    HeroManager::Instance().BUpdate = false;
 }
 
 Hero& ShelterActorFixture::FirstActor() {

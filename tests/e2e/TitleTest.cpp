@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "engine/io/DataFolder.h"
 #include "engine/io/Settings.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
@@ -18,6 +20,8 @@
 #include "engine/ui/UITweener.h"
 #include "flow/StepScreensUI.h"
 #include "platform/RealNameCheck.h"
+#include "scene/Hero.h"
+#include "scene/HeroManager.h"
 #include "tables/Language.h"
 #include "tests/e2e/GameFixture.h"
 #include "tests/e2e/ShotPixels.h"
@@ -31,7 +35,6 @@
 #include "ui/LoginUI.h"
 #include "platform/AnalyticsMono.h"
 #include "platform/RewardedAdManager.h"
-#include "ui/ShelterActors.h"
 #include "world/GameData.h"
 
 namespace {
@@ -155,6 +158,7 @@ TEST_F(TitleTest, AFilledSlotShowsItsLinesAndStartsUnderTheFade) {
 // made only once the leader is confirmed, and the run starts on day 1.
 TEST_F(TitleTest, NewGameTakesSlotNameAndLeaderThenStartsTheRun) {
     ASSERT_TRUE(OpenTitle());
+    UseTheShelterScene();  // the intro's button sends the real survivors in
     const std::string leaders = "UIRoot_uipkg/Camera/UIParent/ChoiceLeaderUI/";
     ASSERT_TRUE(driver().Tap(kTitle + "Grid/new"));
     EXPECT_TRUE(driver().ExpectText(kTitle + "info/Label", "新游戏"));
@@ -195,17 +199,18 @@ TEST_F(TitleTest, NewGameTakesSlotNameAndLeaderThenStartsTheRun) {
     EXPECT_TRUE(driver().ExpectText(intro + "next/Label", "进入"));
     driver().RunFor(1.5);  // the fade over the start has gone
     driver().Screenshot(ShotFile("title-intro-1280x720.png"));
-    struct CountingActors : ShelterActors {
-        int walks = 0;
-        void ShowStartHeroEffect() override { ++walks; }
-    } actors;
-    Seam<ShelterActors>::Set(&actors);
+    // The button sends the survivors in from the left of the shelter, once.
+    const auto& heroes = HeroManager::Instance().HeroList;
+    ASSERT_TRUE(WaitForActors());
+    for (const auto& hero : heroes) EXPECT_GT(hero->Position().x, -300) << "born inside the shelter";
     ASSERT_TRUE(driver().Tap(intro + "next"));
+    for (const auto& hero : heroes) EXPECT_LT(hero->Position().x, -300) << "placed outside, left";
+    driver().RunFor(0.3);
+    const float walked = heroes.front()->Position().x;
     ASSERT_TRUE(driver().Tap(intro + "next"));  // still shown while it fades: acts once
-    EXPECT_EQ(actors.walks, 1);
+    EXPECT_GE(heroes.front()->Position().x, walked) << "not placed back";
     EXPECT_TRUE(driver().WaitFor(
         "the intro closes", [&] { return driver().Find(intro + "next") == nullptr; }, 40));
-    Seam<ShelterActors>::Set(nullptr);
 }
 
 // Game over on a live run: the text, a tap fades back to the title with the run cleared.
@@ -600,6 +605,73 @@ TEST_F(TitleTest, ThePortraitRigIsBuiltThenAimedAndSwitchedOff) {
     rig.SetTarget(nullptr);
     EXPECT_EQ(driver().Find("HeroBodyRenderUI/Camera"), nullptr);
     EXPECT_FLOAT_EQ(engine::GameObject::Find("HeroBodyRenderUI")->transform()->position().x, 300.0f);
+}
+
+// Every help page in each language: its texts lie inside the panel's frame, clear of the close
+// button and of each other, and the tabs stay below the HUD's counters.
+TEST_F(TitleTest, HelpPagesKeepTheirTextsInsideTheFrameAndApart) {
+    const std::string help = "UIRoot_uipkg/Camera/UIParent/HelpUI/";
+    struct Box {
+        std::string object;
+        engine::DrawRect r;
+    };
+    auto boxesUnder = [&](const engine::DrawList& list, const std::string& prefix, bool textOnly) {
+        std::vector<Box> boxes;
+        for (const engine::DrawCommand& c : list.commands) {
+            if (c.object.rfind(prefix, 0) != 0 || c.color.a <= 0.01f || c.rect.w <= 0 || c.rect.h <= 0) continue;
+            if (textOnly && c.kind != engine::DrawCommand::Kind::Text) continue;
+            auto it = std::find_if(boxes.begin(), boxes.end(), [&](const Box& b) { return b.object == c.object; });
+            if (it == boxes.end()) {
+                boxes.push_back({c.object, c.rect});
+                continue;
+            }
+            engine::DrawRect& b = it->r;
+            const float x1 = std::max(b.x + b.w, c.rect.x + c.rect.w), y1 = std::max(b.y + b.h, c.rect.y + c.rect.h);
+            b.x = std::min(b.x, c.rect.x);
+            b.y = std::min(b.y, c.rect.y);
+            b.w = x1 - b.x;
+            b.h = y1 - b.y;
+        }
+        return boxes;
+    };
+    auto meet = [](const engine::DrawRect& a, const engine::DrawRect& b) {
+        return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+    };
+    for (int language : {1, 2, 3}) {
+        ASSERT_TRUE(OpenTitle());
+        Language::Type = language;
+        HelpUI::Instance().Open();
+        ASSERT_TRUE(driver().RunUntilShown(help + "btn/1", 20));
+        driver().RunFor(0.5);
+        const std::vector<std::pair<const char*, const char*>> pages = {
+            {"1", "heroinfo"}, {"2", "house"}, {"3", "task"}, {"4", "ziyuan"}};
+        for (const auto& [tab, page] : pages) {
+            SCOPED_TRACE("language " + std::to_string(language) + ", page " + page);
+            ASSERT_TRUE(driver().Tap(help + "btn/" + tab));
+            driver().Step(2);
+            const engine::DrawList list = driver().Draw();
+            const auto frames = boxesUnder(list, help + "frame", false);
+            const auto closes = boxesUnder(list, help + "close", false);
+            ASSERT_EQ(frames.size(), 1u);
+            ASSERT_EQ(closes.size(), 1u);
+            const engine::DrawRect f = frames[0].r;
+            for (const Box& t : boxesUnder(list, help + "btn/", false)) EXPECT_GE(t.r.y, 76.0f) << t.object;
+            const auto texts = boxesUnder(list, help + page + "/", true);
+            ASSERT_GE(texts.size(), 3u);
+            for (size_t i = 0; i < texts.size(); ++i) {
+                const engine::DrawRect& r = texts[i].r;
+                EXPECT_TRUE(r.x >= f.x + 8 && r.y >= f.y + 8 && r.x + r.w <= f.x + f.w - 8 && r.y + r.h <= f.y + f.h - 8)
+                    << texts[i].object << " leaves the frame";
+                EXPECT_FALSE(meet(r, closes[0].r)) << texts[i].object << " runs under the close button";
+                for (size_t j = i + 1; j < texts.size(); ++j)
+                    EXPECT_FALSE(meet(r, texts[j].r)) << texts[i].object << " meets " << texts[j].object;
+            }
+        }
+        driver().Screenshot(ShotFile("title-help-pages-") + std::to_string(language) + "-1280x720.png");
+        ASSERT_TRUE(driver().Tap(help + "close"));
+        ASSERT_TRUE(driver().WaitFor("help closes", [&] { return driver().Find(help + "btn") == nullptr; }, 40));
+        Language::Type = 1;
+    }
 }
 
 // Help: tab 1 first, tab captions coloured by the selection, one page at a time; traditional Chinese

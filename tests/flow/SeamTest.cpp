@@ -22,7 +22,6 @@
 #include "scene/ShelterSceneViews.h"
 #include "tests/flow/RecordingViews.h"
 #include "ui/RunStarter.h"
-#include "ui/ShelterActors.h"
 #include "world/ShelterViews.h"
 #include "world/Trap.h"
 #include "world/WorldScreens.h"
@@ -44,7 +43,6 @@ TEST(Seam, EachCallWithoutAnImplementationLogsAnErrorNamingItself) {
         {"StepScreens.OpenHeroInfoUI 7", [] { Seam<StepScreens>::Get().OpenHeroInfoUI(7); }},
         {"RunStarter.StartGame 2", [] { Seam<RunStarter>::Get().StartGame(2); }},
         {"RunStarter.CleanGame", [] { Seam<RunStarter>::Get().CleanGame(); }},
-        {"ShelterActors.ShowStartHeroEffect", [] { Seam<ShelterActors>::Get().ShowStartHeroEffect(); }},
         {"ShelterScene.BuildShelter", [] { Seam<ShelterScene>::Get().BuildShelter(); }},
         {"ShelterScene.CleanShelter", [] { Seam<ShelterScene>::Get().CleanShelter(); }},
         {"ShelterScene.UpdateShelter", [] { Seam<ShelterScene>::Get().UpdateShelter(); }},

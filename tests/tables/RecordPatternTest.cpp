@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tables/EndOfDataError.h"
@@ -231,6 +232,60 @@ TEST(RecordPattern, LookupFindsTheFirstRowOfAnIdInFileOrder) {
 
     const Bytes empty;
     EXPECT_THROW(loader.ParseData(&empty), EndOfDataError);
+}
+
+// A lookup after a row took another id, however the row was reached and changed, finds what a walk of
+// the rows in file order finds.
+TEST(RecordPattern, LookupFollowsARowThatTookAnotherId) {
+    const Bytes bytes = TableOf({
+        [](CompactWriter& w) { I32Field(w, 1, 3); },
+        [](CompactWriter& w) {
+            I32Field(w, 1, 5);
+            StringField(w, 2, "five");
+        },
+        [](CompactWriter& w) {
+            I32Field(w, 1, 5);
+            StringField(w, 2, "later five");
+        },
+        [](CompactWriter& w) { I32Field(w, 1, 9); },
+    });
+    struct Case {
+        const char* what;
+        std::function<void(ItemDataBase&)> change;
+        std::vector<std::pair<int32_t, int>> expected;  // id -> row position, -1 for none
+    };
+    const std::vector<Case> cases = {
+        {"the first 5 becomes 9, ahead of the old 9",
+         [](ItemDataBase& db) { db.GetData(5)->SetId(9); },
+         {{9, 1}, {5, 2}, {3, 0}}},
+        {"the 3 becomes 11, an id no row had",
+         [](ItemDataBase& db) { db.GetData(3)->SetId(11); },
+         {{11, 0}, {3, -1}, {5, 1}}},
+        {"the 9 reached by position becomes 1",
+         [](ItemDataBase& db) { db.GetData()->RowAt(3)->SetId(1); },
+         {{1, 3}, {9, -1}}},
+        {"a whole row copied over the first 5",
+         [](ItemDataBase& db) {
+             ItemConfig row;
+             row.SetId(4);
+             row.SetName("copied");
+             *db.GetData(5) = row;
+         },
+         {{4, 1}, {5, 2}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ItemDataBase loader;
+        loader.ParseData(&bytes);
+        // Looked up once before the change, so that an index is in place.
+        for (const auto& [id, position] : c.expected) (void)loader.GetData(id);
+        c.change(loader);
+        for (const auto& [id, position] : c.expected) {
+            SCOPED_TRACE(id);
+            ItemConfig* expected = position < 0 ? nullptr : loader.GetData()->RowAt(static_cast<size_t>(position));
+            EXPECT_EQ(loader.GetData(id), expected);
+        }
+    }
 }
 
 TEST(RecordPattern, WriteOmitsFieldsWhoseFlagIsClearOrWhoseValueIsAbsent) {

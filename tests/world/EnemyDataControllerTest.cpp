@@ -13,6 +13,7 @@
 #include "engine/io/Resources.h"
 #include "engine/testing/TempFolder.h"
 #include "engine/testing/TestDriver.h"
+#include "tests/world/ContentFolderFixture.h"
 #include "world/Master.h"
 
 namespace {
@@ -33,20 +34,12 @@ const char* kTwoKinds = R"(<?xml version="1.0" encoding="utf-8"?>
 </EnemyDataCollection>)";
 
 // A content folder of its own, holding the zombie data file when one is written.
-class EnemyDataTest : public ::testing::Test {
+class EnemyDataTest : public ContentFolderTest {
 protected:
-    EnemyDataTest() { engine::Resources::SetContentRoot(content.path()); }
-    ~EnemyDataTest() override { engine::Resources::SetContentRoot({}); }
-    void WriteData(const std::string& xml) {
-        std::filesystem::create_directories(content.path() / "Data/Characters");
-        std::ofstream(content.path() / "Data/Characters/EnemyData.xml", std::ios::binary) << xml;
-    }
+    void WriteData(const std::string& xml) { WriteContent("Data/Characters/EnemyData.xml", xml); }
     EnemyDataController* Make(const std::string& name = "EnemyData") {
-        return engine::GameObject::Create(name)->AddComponent<EnemyDataController>();
+        return ContentFolderTest::Make<EnemyDataController>(name);
     }
-
-    engine::TestDriver driver;
-    engine::TempFolder content;
 };
 
 TEST_F(EnemyDataTest, KindsAreReadInDocumentOrderWhenMade) {

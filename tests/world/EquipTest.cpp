@@ -163,7 +163,7 @@ TEST_F(EquipTest, SeededLootStaysInThePools) {
 
 TEST_F(EquipTest, NamesIconsAndDescriptions) {
     EquipItem weapon(23);  // Sub_type 4, {0, 5, 12, 0, ...}
-    EXPECT_EQ(weapon.GetDesc(), TestText(161) + ":" + TestText(105) + "\n" + TestText(162) + ":+12");
+    EXPECT_EQ(weapon.GetDesc(), TestText(161) + ": " + TestText(105) + "\n" + TestText(162) + ": +12");
     EXPECT_EQ(weapon.GetIcon(), "gun23_iconpkg");
     EXPECT_EQ(weapon.GetName(), "Item23");
     SetLanguage(2);
@@ -173,19 +173,19 @@ TEST_F(EquipTest, NamesIconsAndDescriptions) {
     SetLanguage(3);
 
     EquipItem helmet(4);  // {0, 0, 0, 3, 0, 0, 4, 0, 2}
-    EXPECT_EQ(helmet.GetDesc(), TestText(109) + ":+4\n" + TestText(106) + "+3\n" + TestText(111) + " +2\n");
+    EXPECT_EQ(helmet.GetDesc(), TestText(109) + ": +4\n" + TestText(106) + "+3\n" + TestText(111) + " +2\n");
 
     EquipItem melee(20);  // Sub_type 1: entry 1
     EquipItem rifle(22);  // Sub_type 3: entry 3
     EquipItem odd(97);    // weapon of Sub_type 9
-    EXPECT_EQ(melee.GetDesc(), TestText(161) + ":" + TestText(104) + "\n" + TestText(162) + ":+10");
-    EXPECT_EQ(rifle.GetDesc(), TestText(161) + ":" + TestText(106) + "\n" + TestText(162) + ":+15");
-    EXPECT_EQ(odd.GetDesc(), TestText(161) + ":");
+    EXPECT_EQ(melee.GetDesc(), TestText(161) + ": " + TestText(104) + "\n" + TestText(162) + ": +10");
+    EXPECT_EQ(rifle.GetDesc(), TestText(161) + ": " + TestText(106) + "\n" + TestText(162) + ": +15");
+    EXPECT_EQ(odd.GetDesc(), TestText(161) + ": ");
 }
 
 TEST_F(EquipTest, DescriptionOfAShortListIsLoggedNotOverrun) {
     EquipItem shortHelmet(96);  // helmet with {0, 2}
-    EXPECT_EQ(shortHelmet.GetDesc(), TestText(109) + ":+0\n" + TestText(104) + "+2\n");
+    EXPECT_EQ(shortHelmet.GetDesc(), TestText(109) + ": +0\n" + TestText(104) + "+2\n");
     EXPECT_TRUE(log_->Contains(engine::LogLevel::Error, "GetDesc"));
 }
 

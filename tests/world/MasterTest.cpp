@@ -17,6 +17,7 @@
 #include "engine/testing/TempFolder.h"
 #include "engine/testing/TestDriver.h"
 #include "engine/ui/ViewModule.h"
+#include "tests/world/ContentFolderFixture.h"
 
 namespace {
 
@@ -32,28 +33,15 @@ std::string PngHeader(int width, int height) {
 
 class Host : public engine::MonoBehaviour {};
 
-class MasterTest : public ::testing::Test {
+class MasterTest : public ContentFolderTest {
 protected:
-    MasterTest() {
-        engine::ViewModule::Init();
-        engine::Resources::SetContentRoot(content.path());
-    }
-    ~MasterTest() override { engine::Resources::SetContentRoot({}); }
-
-    Master* MakeMaster(const std::string& name = "Master") {
-        return engine::GameObject::Create(name)->AddComponent<Master>();
-    }
-    Host* MakeHost() { return engine::GameObject::Create("host")->AddComponent<Host>(); }
+    Master* MakeMaster(const std::string& name = "Master") { return Make<Master>(name); }
+    Host* MakeHost() { return Make<Host>("host"); }
     // Pictures named `names` in `folder`, each `index` pixels wide so that frames can be told apart.
     void WriteFrames(const std::string& folder, const std::vector<std::string>& names) {
-        std::filesystem::create_directories(content.path() / folder);
-        for (std::size_t i = 0; i < names.size(); ++i)
-            std::ofstream(content.path() / folder / (names[i] + ".png"), std::ios::binary)
-                << PngHeader(std::stoi(names[i]) + 1, 4);
+        for (const auto& name : names)
+            WriteContent(std::filesystem::path(folder) / (name + ".png"), PngHeader(std::stoi(name) + 1, 4));
     }
-
-    engine::TestDriver driver;
-    engine::TempFolder content;
 };
 
 TEST_F(MasterTest, TheFirstMasterWinsAndSurvivesLevelLoads) {
@@ -239,8 +227,7 @@ TEST_F(MasterTest, ADestroyedTargetStopsWithoutCompleting) {
 TEST_F(MasterTest, UnusableAnimationsAreRefusedAndLogged) {
     MakeMaster();
     WriteFrames("Fx/Short", {"0", "1"});
-    std::filesystem::create_directories(content.path() / "Fx/Named");
-    std::ofstream(content.path() / "Fx/Named/first.png", std::ios::binary) << PngHeader(2, 2);
+    WriteContent("Fx/Named/first.png", PngHeader(2, 2));
     auto* host = MakeHost();
     auto* target = engine::GameObject::Create("t")->AddComponent<engine::SpriteRenderer>();
     struct Case {

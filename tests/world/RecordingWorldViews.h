@@ -45,13 +45,6 @@ public:
     void HouseXiaohuiConfimBack(int houseId) override {
         calls.push_back("House.XiaohuiConfimBack " + std::to_string(houseId));
     }
-    void HeroSetHelmet(int heroId, int equipId) override {
-        calls.push_back("Hero.SetHelmet " + std::to_string(heroId) + " " + std::to_string(equipId));
-    }
-    void HeroSetEquip(int heroId, int equipId) override {
-        calls.push_back("Hero.SetEquip " + std::to_string(heroId) + " " + std::to_string(equipId));
-    }
-    void HouseManagerCreateNewFloor() override { calls.push_back("HouseManager.CreateNewFloor"); }
     void TrapShow(const Trap& trap) override {
         calls.push_back("Trap " + std::to_string(trap.ID) + " " + std::to_string(trap.Num) + " " +
                         std::to_string(trap.x) + "," + std::to_string(trap.y));
