@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/backend/sdl/SdlBackend.h"
@@ -36,12 +37,14 @@ struct Options {
     std::optional<unsigned long> seed;
     std::optional<std::string> scene;
     std::optional<std::string> screenshot;
+    // The window's size as given; without it the window fits the display.
+    std::optional<std::pair<int, int>> size;
 };
 
 void Usage(std::FILE* to) {
     std::fputs(
         "usage: shelter [--headless] [--frames N] [--data-dir DIR] [--content-dir DIR] [--seed N] [--scene "
-        "NAME] [--screenshot FILE]\n",
+        "NAME] [--screenshot FILE] [--size WxH]\n",
         to);
 }
 
@@ -99,6 +102,19 @@ std::optional<Options> Parse(int argc, char** argv) {
                 o.screenshot = v;
             else
                 o.scene = v;
+        } else if (arg == "--size") {
+            const char* v = value();
+            if (v == nullptr) return std::nullopt;
+            const std::string_view text = v;
+            const std::size_t x = text.find('x');
+            unsigned long w = 0;
+            unsigned long h = 0;
+            if (x == std::string_view::npos || !ParseNumber(text.substr(0, x), 16384, w) ||
+                !ParseNumber(text.substr(x + 1), 16384, h) || w < 320 || h < 180) {
+                std::fprintf(stderr, "shelter: --size wants WIDTHxHEIGHT of at least 320x180, not \"%s\"\n", v);
+                return std::nullopt;
+            }
+            o.size = std::make_pair(static_cast<int>(w), static_cast<int>(h));
         } else if (arg == "--help" || arg == "-h") {
             Usage(stdout);
             std::exit(0);
@@ -115,6 +131,12 @@ std::optional<Options> Parse(int argc, char** argv) {
 std::unique_ptr<engine::Backend> MakeBackend(const Options& options) {
     if (!options.headless) {
         engine::SdlBackend::Options window;
+        if (options.size) {
+            window.width = options.size->first;
+            window.height = options.size->second;
+        } else if (!options.screenshot) {
+            window.fitDisplay = true;
+        }
         if (options.screenshot) {
             window.screenshotPath = *options.screenshot;
             window.screenshotFrames = options.frames > 0 ? options.frames : 1;

@@ -2,13 +2,16 @@
 
 #include "core/GameManager.h"
 #include "core/TimerManager.h"
+#include "engine/io/Settings.h"
 #include "tables/Language.h"
 #include "ui/PanelManager.h"
 
 void GameStartLogic::Start() {
     if (PanelManager* manager = PanelManager::Instance()) manager->CreatePanel(EUILogicType::LoadingUI);
     Language::Init();
-    Language::Type = 1;
+    // The language chosen last time; simplified Chinese when none (or no known one) is stored.
+    const int stored = engine::Settings::GetInt(Language::LanguageTag, 1);
+    Language::Type = stored >= 1 && stored <= 3 ? stored : 1;
     TimerManager::Instance().Schedule(1.0f, TimerTickCallback(&GameStartLogic::OnStartTimer), true);
 }
 

@@ -5,7 +5,7 @@
 class Timer;
 
 // Added to the root object at start: opens the loading panel, prepares the
-// language and, one second later, asks for the main logic step.
+// stored language and, one second later, asks for the main logic step.
 class GameStartLogic : public engine::MonoBehaviour {
 public:
     void Start() override;

@@ -154,7 +154,9 @@ void LogicMainScene::CheckClick() {
             lastClickUID = uid;
             lastClickUIDTime = engine::Time::time();
         }
-    } else if (engine::Input::GetMouseButtonUp(0)) {
+    }
+    // A click quicker than a frame brings its press and its release in the same frame.
+    if (engine::Input::GetMouseButtonUp(0)) {
         int uid = shelter.PickSurvivor(pointer.x, pointer.y);
         if (uid >= 0 && uid == lastClickUID && engine::Time::time() - lastClickUIDTime < 0.6f) {
             Seam<StepScreens>::Get().OpenHeroInfoUI(lastClickUID);

@@ -19,6 +19,9 @@
 namespace {
 
 constexpr const char* kScreen = "ChoiceHeroUI";
+// Why an empty list is empty.
+constexpr int kNobodyIdleText = 1083;
+constexpr int kNobodyHurtText = 1084;
 
 }  // namespace
 
@@ -73,6 +76,9 @@ void ChoiceHeroUI::InitNoTaskHeroList() {
     item->SetActive(false);
     if (auto* layout = grid->GetComponent<engine::UIGrid>()) layout->Reposition();
     if (first != nullptr) pressItem(first, true);
+    child.SetActive(kNone, first == nullptr);
+    child.SetActive(kDetails, first != nullptr);
+    if (first == nullptr) child.SetText(kNone, Language::GetLanguage(bHospital ? kNobodyHurtText : kNobodyIdleText));
 }
 
 void ChoiceHeroUI::initnoTaskHeroItem(engine::GameObject* go, const std::shared_ptr<HeroData>& hdata) {

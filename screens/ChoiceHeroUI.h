@@ -27,6 +27,9 @@ public:
     static constexpr const char* kItem = "info/item";
     static constexpr const char* kGrid = "info/ScrollView/Grid";
     static constexpr const char* kCaption = "info/Sprite/Label";
+    // Says why the list is empty, in place of the details.
+    static constexpr const char* kNone = "info/none";
+    static constexpr const char* kDetails = "info/heroinfo";
 
     // Where the panel stands, beside the room screen.
     static constexpr float kPanelX = 240;

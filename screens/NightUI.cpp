@@ -52,9 +52,9 @@ constexpr int kTextLost = 1001;
 constexpr int kTextRooms = 1002;
 constexpr int kTextKilled = 1003;
 
-const char* const kView = " <[u]查看[/u]>";
-const char* const kTapToRescue = " <[u]点击救援[/u]>";
-const char* const kRescue = " <[u]救援[/u]>";
+constexpr int kTextView = 1080;
+constexpr int kTextTapToRescue = 1081;
+constexpr int kTextRescue = 1082;
 
 const char* const kExpeditionPages[] = {NightUI::kSeePage, NightUI::kSearchPage, NightUI::kCallPage,
                                         NightUI::kFailPage};
@@ -62,6 +62,9 @@ const char* const kAllPages[] = {NightUI::kSeePage, NightUI::kSearchPage, NightU
                                  NightUI::kFailPage, NightUI::kSafePage};
 
 std::string L(int id) { return Language::GetLanguage(id); }
+
+// The underlined link that ends an entry of the list.
+std::string Link(int id) { return " [u]" + L(id) + "[/u]"; }
 
 std::string Join(const std::string& page, const char* child) { return page + "/" + child; }
 
@@ -216,7 +219,7 @@ void NightUI::NightStep() {
             const GameEventManager& events = GameEventManager::Instance();
             if (!events.bSafeHouseAttacked) break;
             if (engine::GameObject* entry = NewEntry(kSafeEntry, &NightUI::SafeHouseBattle)) {
-                SetEntry(entry, L(Language::anquanwuba) + kView, events.bSafeHouseAttackedSuccess ? "safe" : "taskfail",
+                SetEntry(entry, L(Language::anquanwuba) + Link(kTextView), events.bSafeHouseAttackedSuccess ? "safe" : "taskfail",
                          nullptr, false);
                 if (engine::Transform* marker = entry->transform()->Find(kEntryAttacked)) {
                     const engine::GameObject* tmpl = Child(Join(kItem, kEntryAttacked));
@@ -274,13 +277,13 @@ void NightUI::AddTaskEvent(const std::shared_ptr<TaskData>& tdata, bool bAttacke
         engine::GameObject* entry = NewEntry(std::to_string(tdata->SceneID), &NightUI::TaskAttackedClick);
         if (entry == nullptr) return;
         const std::string members = std::to_string(tdata->HeroIDList.size());
-        SetEntry(entry, lead + L(Language::teamAttacked) + kTapToRescue, "task", &members, true);
+        SetEntry(entry, lead + L(Language::teamAttacked) + Link(kTextTapToRescue), "task", &members, true);
         MapShowTaskAttacked(tdata, true);
         return;
     }
     engine::GameObject* entry = NewEntry(std::to_string(tdata->SceneID), &NightUI::EventItemClick);
     if (entry == nullptr) return;
-    SetEntry(entry, lead + ":" + name + kView, tdata->ResultType == ETaskResult_Success ? "safe" : "taskfail",
+    SetEntry(entry, lead + ":" + name + Link(kTextView), tdata->ResultType == ETaskResult_Success ? "safe" : "taskfail",
              nullptr, false);
 }
 
@@ -304,7 +307,7 @@ void NightUI::AddTaskEventPH(const std::shared_ptr<TaskData>& tdata) {
         heading = Language::jijiurenwu;
     }
     const std::string members = std::to_string(tdata->HeroIDList.size());
-    SetEntry(entry, L(heading) + ":" + PointName(tdata->SceneID) + kRescue, "task", &members, true);
+    SetEntry(entry, L(heading) + ":" + PointName(tdata->SceneID) + Link(kTextRescue), "task", &members, true);
     MapShowTaskAttacked(tdata, true);
 }
 

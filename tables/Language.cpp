@@ -73,7 +73,7 @@ std::string Language::GetLanguage(int32_t iID) {
 }
 
 std::string Language::GetLanguageName() {
-    static const std::array<const char*, 4> kNames = {"简体中文", "简体中文", "繁体中文", "English"};
+    static const std::array<const char*, 4> kNames = {"简体中文", "简体中文", "繁體中文", "English"};
     if (Type < 0 || Type >= static_cast<int32_t>(kNames.size())) return kNames[1];
     return kNames[static_cast<size_t>(Type)];
 }

@@ -7,7 +7,7 @@
 #include "engine/ui/UIProgressBar.h"
 #include "ui/UILogicBase.h"
 
-// The loading screen: a progress bar fed by the loading-bar event.
+// The loading screen: the game's name, a loading line and a progress bar fed by the loading-bar event.
 class LoadingUI : public UILogicBase {
 public:
     static LoadingUI& Instance() {
@@ -15,6 +15,8 @@ public:
     }
 
     // Widget paths below the panel.
+    static constexpr const char* kTitle = "Title";
+    static constexpr const char* kTip = "Tip";
     static constexpr const char* kProgressBar = "BottomAnchor/ProgressBar";
     static constexpr const char* kProgressBarFill = "BottomAnchor/ProgressBar/Foreground";
 

@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/io/Resources.h"
 #include "engine/io/Settings.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
@@ -107,9 +108,23 @@ void LoginUI::Awake(UIBehaviourBase* uibase) {
     LanguageInit();
     if (engine::Settings::GetInt(kTapShiming, 0) < 100) TapShiming();
     addCommont();
-    uibase->AddClick(Child(kMore, "Awake"), [](engine::GameObject*) {
-        engine::WebLink::Open(engine::Settings::GetString(kAgreementUrlSetting, kDefaultAgreementUrl));
-    });
+    uibase->AddClick(Child(kMore, "Awake"), [](engine::GameObject*) { OpenAgreement(); });
+}
+
+void LoginUI::OpenAgreement() {
+    const std::string url = engine::Settings::GetString(kAgreementUrlSetting, "");
+    if (!url.empty()) {
+        engine::WebLink::Open(url);
+        return;
+    }
+    static const char* const kPages[] = {"zh-Hans", "zh-Hans", "zh-Hant", "en"};
+    const int type = Language::Type >= 1 && Language::Type <= 3 ? Language::Type : 1;
+    const std::string page = std::string(kAgreementFolder) + "/" + kPages[type];
+    if (auto file = engine::Resources::Locate(page, {".html"})) {
+        engine::WebLink::OpenFile(*file);
+    } else {
+        engine::Log::Error("LoginUI.OpenAgreement: no " + page + ".html in the content folder");
+    }
 }
 
 void LoginUI::LanguageInit() {
@@ -202,7 +217,8 @@ void LoginUI::InitLoad() {
                     "InitLoad");
         } else {
             SetText(slot + "/Label",
-                    Language::GetLanguage(Language::cundang) + std::to_string(n) + "(" + "空1" + ")",
+                    Language::GetLanguage(Language::cundang) + std::to_string(n) + " (" +
+                        Language::GetLanguage(Language::kongque) + ")",
                     "InitLoad");
             SetText(slot + "/Labelinfo", "", "InitLoad");
         }
@@ -283,7 +299,11 @@ void LoginUI::ChoiceRoleBack(int index) {
         return;
     }
     if (FileUtils::FileExists(SlotFile(slot))) FileUtils::DeleteFile(SlotFile(slot));
-    if (mono) SetActive(kNewName, false, "ChoiceRoleBack");
+    if (mono) {
+        SetActive(kNewName, false, "ChoiceRoleBack");
+        // The leader choice closes over the title: the slot list stays away until the fade covers.
+        SetActive(kInfo, false, "ChoiceRoleBack");
+    }
     GameData& data = GameData::Instance();
     data.PlayerName = inputName;
     data.LaderIndex = index;

@@ -49,13 +49,17 @@ public:
 
     // Settings keys.
     static constexpr const char* kTapShiming = "tapshiming";
+    // A web address for the agreement; empty (the default): the page shipped in the content folder,
+    // in the chosen language.
     static constexpr const char* kAgreementUrlSetting = "AgreementUrl";
-    static constexpr const char* kDefaultAgreementUrl = "https://shelter.example.org/agreement.html";
+    static constexpr const char* kAgreementFolder = "agreement";
 
     static constexpr int kSlotCount = 3;
 
     void Open();
     void Awake(UIBehaviourBase* uibase) override;
+    // Opens the player agreement (see kAgreementUrlSetting).
+    static void OpenAgreement();
     void LanguageInit();
     void Back(engine::GameObject* obj);
     void NewGame(engine::GameObject* obj);

@@ -1,5 +1,7 @@
 #include "ui/MenuUI.h"
 
+#include <algorithm>
+
 #include <charconv>
 #include <functional>
 #include <optional>
@@ -149,6 +151,8 @@ void MenuUI::Awake(UIBehaviourBase* uibase) {
     if (engine::GameObject* item = Child(kEquipItem)) item->SetActive(false);
     SetText("heroitem/1/Label", Language::GetLanguage(Language::zhuangbeitoukui));
     SetText("heroitem/2/Label", Language::GetLanguage(Language::zhuangbeiwuqi));
+    SetText("package/1/Label", Language::GetLanguage(Language::zhuangbeitoukui));
+    SetText("package/2/Label", Language::GetLanguage(Language::zhuangbeiwuqi));
     TabClick(Child(type == 1 ? "Grid/1" : "Grid/4"));
     uibase->AddClick(Child("package/1"), [this](engine::GameObject* go) { packageShowChange(go); });
     uibase->AddClick(Child("package/2"), [this](engine::GameObject* go) { packageShowChange(go); });
@@ -208,6 +212,8 @@ void MenuUI::SetSlotIcon(int heroId, int slot, const std::string& icon) const {
     UIBehaviourBase* behaviour = mono.get();
     if (go == nullptr || behaviour == nullptr) return;
     behaviour->SetUITexture(go->GetComponent<engine::UITexture>(), icon);
+    // The take-off mark only on a slot that holds something.
+    if (engine::GameObject* mark = Child(path.substr(0, path.size() - 4) + "x")) mark->SetActive(!icon.empty());
 }
 
 void MenuUI::InitHeroUI() {
@@ -362,6 +368,14 @@ void MenuUI::InitHouseUI() {
         if (engine::GameObject* go = Child(group)) go->SetActive(built);
         if (!built) continue;
         for (int s = 1; s <= 4; ++s) ShowSlotRoom(group + "/" + std::to_string(s), floor * 10 + s - 1);
+    }
+    // The built floors stand from the top of the panel down, the highest first, as in the shelter.
+    const int built = std::clamp(run.HouseFloor, 1, GameData::kMaxHouseFloor);
+    for (int floor = 1; floor <= built; ++floor) {
+        if (engine::GameObject* go = Child("house/f" + std::to_string(floor))) {
+            const engine::Vector3 at = go->transform()->localPosition();
+            go->transform()->SetLocalPosition({at.x, kTopFloorY - kFloorStep * static_cast<float>(built - floor), at.z});
+        }
     }
     if (run.HouseFloor >= GameData::kMaxHouseFloor) {
         for (const char* need : {"house/need/1", "house/need/2", "house/need/3"}) SetText(need, "--");

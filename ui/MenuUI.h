@@ -24,6 +24,9 @@ public:
     static constexpr const char* kEquipGrid = "package/infoequip/equipGrid";
     static constexpr const char* kEquipItem = "equipitem";
     static constexpr const char* kHouse = "house";
+    // Where the highest built floor's row stands, and the step down to the next.
+    static constexpr float kTopFloorY = 190;
+    static constexpr float kFloorStep = 80;
     static constexpr const char* kBuildButton = "house/buildButton";
     static constexpr const char* kSetting = "setting";
 

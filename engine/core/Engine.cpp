@@ -429,7 +429,8 @@ void Destroy(Object* object, float delay) {
         im.DestroyObjectNow(go);
         return;
     }
-    object->pendingDestroy_ = true;
+    // An object waiting out a delay stays whole (drawn, updated, found) until its time comes.
+    if (delay <= 0) object->pendingDestroy_ = true;
     im.pendingDestroys.push_back(
         Engine::Impl::PendingDestroy{object, object->life(), Time::timeExact() + delay});
 }

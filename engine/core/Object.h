@@ -31,7 +31,8 @@ public:
     int GetInstanceID() const { return id_; }
     // False once destroyed (the memory itself is freed at the end of the frame).
     bool alive() const { return life_->alive; }
-    // Destroy was called and the end of the frame (or the delay) has not come yet.
+    // Destroy was called without a delay and the end of the frame has not come yet (an object whose
+    // destruction waits out a delay is not pending until then).
     bool pendingDestroy() const { return pendingDestroy_; }
     const std::shared_ptr<Life>& life() const { return life_; }
 

@@ -147,6 +147,16 @@ GameObject* TestDriver::FindAny(std::string_view path) const {
     return Gesture(path, 0, by, frames < 1 ? 1 : frames);
 }
 
+::testing::AssertionResult TestDriver::Wheel(std::string_view path, float notches) {
+    TapTarget target = TapTarget::Widget(FindAny(path), std::string(path));
+    if (!target.placed()) return target.Reached();
+    ::testing::AssertionResult reached = target.Reached();
+    Input::InjectPointerMove(target.point());
+    Input::InjectScroll({0, notches});
+    Step();
+    return reached;
+}
+
 ::testing::AssertionResult TestDriver::Type(std::string_view path, std::string_view text) {
     GameObject* go = FindAny(path);
     UIInput* field = go != nullptr ? go->GetComponent<UIInput>() : nullptr;
@@ -163,18 +173,19 @@ GameObject* TestDriver::FindAny(std::string_view path) const {
     return ::testing::AssertionSuccess();
 }
 
-::testing::AssertionResult TestDriver::TapObject(std::string_view path, const Camera* camera) {
+::testing::AssertionResult TestDriver::TapObject(std::string_view path, const Camera* camera,
+                                                int holdFrames) {
     TapTarget target = TapTarget::SceneObject(FindAny(path), std::string(path), camera);
     if (!target.placed()) return target.Reached();
     ::testing::AssertionResult reached = target.Reached();
-    TapAt(target.point());
+    TapAt(target.point(), holdFrames);
     return reached;
 }
 
-void TestDriver::TapAt(Vector2 screen) {
+void TestDriver::TapAt(Vector2 screen, int holdFrames) {
     Finger finger;
     finger.Down(screen);
-    Step();
+    if (holdFrames > 0) Step(holdFrames);
     finger.Up(screen);
     Step();
 }

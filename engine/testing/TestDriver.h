@@ -69,12 +69,17 @@ public:
     ::testing::AssertionResult Press(std::string_view path, int holdFrames);
     // Down on the widget, moved by `by` screen pixels over `frames` frames, then up.
     ::testing::AssertionResult Drag(std::string_view path, Vector2 by, int frames = 8);
+    // The mouse moved over the widget and its wheel turned by `notches` (positive: away from the
+    // player, up a list), in one frame.
+    ::testing::AssertionResult Wheel(std::string_view path, float notches);
     // Taps the input field, then types the text (UTF-8; '\b' is a backspace, '\n' return).
     ::testing::AssertionResult Type(std::string_view path, std::string_view text);
     // A scene object, tapped at its collider's middle through `camera` (the main camera when null).
-    ::testing::AssertionResult TapObject(std::string_view path, const Camera* camera = nullptr);
+    // holdFrames 0: pressed and released between the same two frames, as a quick mouse click.
+    ::testing::AssertionResult TapObject(std::string_view path, const Camera* camera = nullptr,
+                                         int holdFrames = 1);
     // Gestures at screen points (pixels, origin bottom left), for the scene beneath the widgets.
-    void TapAt(Vector2 screen);
+    void TapAt(Vector2 screen, int holdFrames = 1);
     void DragAt(Vector2 from, Vector2 to, int frames = 8);
     // Two fingers about `centre` on a horizontal line, their distance going from `fromSpread` to
     // `toSpread` pixels over `frames` frames.

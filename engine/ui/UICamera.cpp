@@ -267,6 +267,12 @@ void UICamera::ProcessFrame() {
     s.overUI = hit != nullptr;
     if (hit && !UIInputGate::Open(*hit)) hit = nullptr;
 
+    // The wheel scrolls the list under the pointer.
+    if (const Vector2 wheel = Input::mouseScrollDelta(); hit != nullptr && (wheel.y != 0 || wheel.x != 0)) {
+        UIScrollView* list = hit->GetComponent<UIScrollView>();
+        if (list == nullptr) list = ScrollViewAbove(hit);
+        if (list != nullptr) list->Scroll(wheel.y != 0 ? wheel.y : -wheel.x);
+    }
     if (!s.pressed && !down && hit != s.hovered.get()) {
         if (GameObject* old = s.hovered.get()) Hover(old, false);
         s.hovered = hit;

@@ -1,10 +1,15 @@
 #include "engine/ui/UIInput.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "engine/ui/TextLayout.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIWidget.h"
 
@@ -86,6 +91,11 @@ void UIInput::Submit() {
 }
 
 void UIInput::Update() {
+    TakeTyped();
+    ShowCaret();
+}
+
+void UIInput::TakeTyped() {
     if (Current().get() != this) return;
     const std::string& typed = Input::inputString();
     std::string run;
@@ -105,6 +115,28 @@ void UIInput::Update() {
         if (Current().get() != this) return;
     }
     if (!run.empty()) Insert(run);
+}
+
+void UIInput::ShowCaret() {
+    if (caret.empty()) return;
+    Transform* mark = transform()->Find(caret);
+    if (mark == nullptr) return;
+    // On for 0.6 s of every second while the keyboard is here.
+    const bool on = Current().get() == this && std::fmod(Time::unscaledTime(), 1.0f) < 0.6f;
+    if (mark->gameObject()->activeSelf() != on) mark->gameObject()->SetActive(on);
+    UILabel* l = labelWidget();
+    if (!on || l == nullptr) return;
+    // The layout's measure counts Latin letters half an em; the window's font sets them wider, so
+    // the caret goes a little further out to clear the last letter.
+    float shown = TextLayout::Measure(value_, l->fontSize);
+    for (unsigned char c : value_)
+        if (c < 0x80) shown += 0.12f * static_cast<float>(l->fontSize);
+    shown = std::min(shown, static_cast<float>(l->width));
+    const Vector3 at = l->transform()->localPosition();
+    float x = at.x + shown / 2;
+    if (l->alignment == TextLayout::Alignment::Left) x = at.x - static_cast<float>(l->width) / 2 + shown;
+    if (l->alignment == TextLayout::Alignment::Right) x = at.x + static_cast<float>(l->width) / 2;
+    mark->SetLocalPosition({x + 3, at.y, at.z});
 }
 
 void UIInput::Show() {
@@ -133,6 +165,7 @@ void UIInput::RegisterComponent() {
     ComponentRegistry::Instance()
         .Register<UIInput>("UIInput")
         .Field("label", &UIInput::label)
+        .Field("caret", &UIInput::caret)
         .Field("defaultText", &UIInput::defaultText)
         .Field("characterLimit", &UIInput::characterLimit)
         .Field("singleLine", &UIInput::singleLine)

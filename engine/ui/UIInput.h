@@ -16,6 +16,9 @@ class UILabel;
 class UIInput : public Behaviour, public UIEventReceiver {
 public:
     std::string label = "Label";  // child path of the label
+    // Child path of the caret, shown blinking after the text while the field has the keyboard ("":
+    // none).
+    std::string caret;
     std::string defaultText;
     int characterLimit = 0;
     bool singleLine = true;
@@ -46,6 +49,8 @@ public:
 
 private:
     void Show();
+    void TakeTyped();
+    void ShowCaret();
     std::string value_;
     bool selected_ = false;
 };

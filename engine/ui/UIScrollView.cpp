@@ -33,6 +33,13 @@ void UIScrollView::MoveRelative(Vector2 delta) {
     if (restrictWithinPanel) RestrictWithinBounds();
 }
 
+void UIScrollView::Scroll(float notches) {
+    const float step = notches * kWheelStep;
+    MoveRelative(movement == Movement::Horizontal ? Vector2(step, 0) : Vector2(0, -step));
+    // Wheel moves always stay inside, whatever the drag setting.
+    RestrictWithinBounds();
+}
+
 void UIScrollView::RestrictWithinBounds() {
     UIPanel* pn = panel();
     if (!pn || !pn->clipping) return;

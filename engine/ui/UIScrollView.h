@@ -18,8 +18,13 @@ public:
     Movement movement = Movement::Vertical;
     bool restrictWithinPanel = true;
 
+    // Local units the content moves for one notch of the mouse wheel.
+    static constexpr float kWheelStep = 90.0f;
+
     // Moves the content by a local delta, within bounds.
     void MoveRelative(Vector2 delta);
+    // A turn of the wheel: positive notches go back up (or left) a list, within bounds.
+    void Scroll(float notches);
     // Puts the content back inside the clip region.
     void RestrictWithinBounds();
     void ResetPosition();

@@ -72,6 +72,17 @@ protected:
     }
 };
 
+// A click of any length on a survivor opens the sheet: quicker than a frame, one frame, held a while.
+TEST_F(HeroInfoUITest, ClicksOfAnyLengthOpenTheSheet) {
+    for (int hold : {0, 1, 6}) {
+        SCOPED_TRACE(hold);
+        ASSERT_TRUE(TapSurvivor(hold));
+        ASSERT_TRUE(driver().RunUntilShown(kSheet + "info/close", 20));
+        driver().RunFor(0.5);
+        CloseSheet();
+    }
+}
+
 // The tapped survivor's values: name, level, hit points, attributes with gear, the worn icons; the
 // walkers stand still and the portrait films the survivor until the sheet closes.
 TEST_F(HeroInfoUITest, ATappedSurvivorsSheetShowsItsValuesAndStopsTheWalkers) {

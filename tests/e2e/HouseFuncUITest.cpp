@@ -10,6 +10,7 @@
 #include "scene/HeroManager.h"
 #include "tables/Language.h"
 #include "tests/e2e/ShelterDayFixture.h"
+#include "tests/e2e/ShotPixels.h"
 #include "world/GameData.h"
 #include "world/HeroData.h"
 #include "world/HouseData.h"
@@ -246,6 +247,23 @@ TEST_F(HouseFuncUITest, SlotsTakeOutAtOnceAndClosingKeepsTheRoomsWorkers) {
     ASSERT_TRUE(WaitGone("HouseFuncUI"));
     EXPECT_EQ((Game().GetHouseData(11)->HeroIDList), (std::vector<int>{second->ID, picked->ID}));
     EXPECT_EQ(second->State, HState_Oduty);
+}
+
+// With nobody idle the picker says so in place of an empty list, in the chosen language.
+TEST_F(HouseFuncUITest, AnEmptyPickerSaysWhy) {
+    StartDay(1, [&] {
+        Game().GetHouseData(11)->HouseType = EHouseType_kitchen;
+        for (const auto& h : Game().HeroDataList) h->SetState(HState_Oduty, 12);
+    });
+    ASSERT_TRUE(TapRoom(11, "HouseFuncUI/close"));
+    ASSERT_TRUE(driver().Tap(kRoom + "info/heros/0"));
+    ASSERT_TRUE(driver().RunUntilShown(kPicker + "close", 40));
+    driver().RunFor(0.5);
+    EXPECT_EQ(driver().FindAny(kPicker + "info/ScrollView/Grid")->transform()->childCount(), 0);
+    EXPECT_TRUE(driver().ExpectText(kPicker + "info/none", Language::GetLanguage(1083)));
+    EXPECT_TRUE(driver().IsShown(kPicker + "info/none"));
+    EXPECT_FALSE(driver().IsShown(kPicker + "info/heroinfo"));
+    driver().Screenshot(ShotFile("picker-empty.png"));
 }
 
 TEST_F(HouseFuncUITest, AnotherRoomOpenedWhileTheScreenClosesGetsANewPanelThatStays) {

@@ -293,6 +293,67 @@ TEST_F(MainUITest, MapButtonNeedsAGuardForTheFirstFiveDays) {
     }
 }
 
+// The refusal is seen, not only made: red text rises over the upper half of the screen and stays
+// readable for as long as a player needs to read it.
+TEST_F(MainUITest, TheMissionRefusalToastIsDrawnInRed) {
+    StartRun();
+    ClearGuards();
+    Game().day = 1;
+    driver().RunFor(1.0);
+    ASSERT_TRUE(driver().Screenshot(ShotFile("toast-before.png")));
+    const ShotPixels before = ShotPixels::Load(ShotFile("toast-before.png"));
+    ASSERT_GT(before.width(), 0);
+    // The band the toast rises through: from the middle to 300 units above it.
+    const int top = before.height() / 2 - 340;
+    const int bottom = before.height() / 2 + 30;
+    const size_t redBefore = before.Near(0, top, before.width(), bottom, 255, 0, 0);
+    ASSERT_TRUE(driver().Tap(At("AnchorB/right/Button1")));
+    for (double wait : {0.3, 1.5}) {
+        SCOPED_TRACE(wait);
+        driver().RunFor(wait);
+        const std::string file = ShotFile("toast-after-" + std::to_string(static_cast<int>(wait * 10)) + ".png");
+        ASSERT_TRUE(driver().Screenshot(file));
+        const ShotPixels after = ShotPixels::Load(file);
+        EXPECT_GT(after.Near(0, top, after.width(), bottom, 255, 0, 0), redBefore + 150);
+    }
+}
+
+// The end-of-day question is modal and shows it: the HUD behind goes dark, a tap beside the box
+// reaches nothing behind it and leaves the box up.
+TEST_F(MainUITest, TheEndDayQuestionDimsTheHudAndKeepsTapsOffIt) {
+    StartRun();
+    ClearGuards();
+    driver().RunFor(1.0);
+    ASSERT_TRUE(driver().Screenshot(ShotFile("box-before.png")));
+    const ShotPixels before = ShotPixels::Load(ShotFile("box-before.png"));
+    const std::string box = "UIRoot_uipkg/Camera/UIParent/MessageBoxUI/";
+    ASSERT_TRUE(driver().Tap(At("AnchorBL/nextDay")));
+    ASSERT_TRUE(driver().RunUntilShown(box + "ButtonCancle", 20));
+    driver().RunFor(0.5);
+    ASSERT_TRUE(driver().Screenshot(ShotFile("box-open.png")));
+    const ShotPixels open = ShotPixels::Load(ShotFile("box-open.png"));
+    ASSERT_GT(open.width(), 0);
+    // The top left corner, far from the box: darker by a good margin.
+    auto brightness = [](const ShotPixels& shot) {
+        double sum = 0;
+        int n = 0;
+        for (int y = 0; y < shot.height() / 4; y += 3)
+            for (int x = 0; x < shot.width() / 4; x += 3) {
+                const uint32_t p = shot.At(x, y);
+                sum += (p & 0xff) + ((p >> 8) & 0xff) + ((p >> 16) & 0xff);
+                ++n;
+            }
+        return sum / n;
+    };
+    EXPECT_LT(brightness(open), brightness(before) * 0.6);
+    // A tap on the HUD's mission button, under the dim: the box takes it and stays.
+    EXPECT_FALSE(driver().Tap(At("AnchorB/right/Button1")));
+    driver().Step(2);
+    EXPECT_TRUE(driver().IsShown(box + "ButtonCancle"));
+    EXPECT_FALSE(driver().IsShown(kMap));
+    ASSERT_TRUE(driver().Tap(box + "ButtonCancle"));
+}
+
 TEST_F(MainUITest, EndDayAsksWithoutAGuardAndStartsTheNightOnce) {
     StartRun();
     engine::LogCapture log;

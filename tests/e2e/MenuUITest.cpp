@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "engine/core/Random.h"
 #include "engine/io/Settings.h"
 #include "engine/render/CharacterRig.h"
+#include "engine/render/DrawList.h"
 #include "engine/ui/UILabel.h"
 #include "flow/GameRun.h"
 #include "flow/LogicMainScene.h"
@@ -125,6 +127,45 @@ TEST_F(MenuUITest, SurvivorsButtonOpensTheListOnceAndSettingsTheSettingsTab) {
     EXPECT_FALSE(driver().IsShown(Menu("info")));
 }
 
+// Eight survivors are more than the list's box holds: a drag or the wheel brings the last ones in
+// and back out, and the list never leaves a gap at its ends.
+TEST_F(MenuUITest, ALongSurvivorListScrollsByDragAndWheel) {
+    int next = 0;
+    for (const auto& h : Game().HeroDataList) next = std::max(next, h->ID + 1);
+    while (Game().GetHeroTotleNum() < 8) Game().HeroDataList.push_back(std::make_shared<HeroData>(next++, 1));
+    OpenMenu(1);
+    ASSERT_EQ(EntryCount(), 8);
+    const std::string first = Menu("info/heroGrid/" + std::to_string(Game().HeroDataList.front()->ID));
+    const std::string last = Menu("info/heroGrid/" + std::to_string(Game().HeroDataList.back()->ID));
+    // Whether the card (every piece of its sliced frame) is drawn whole inside the list's box.
+    auto whole = [&](const std::string& card) {
+        const engine::DrawList list = driver().Draw();
+        bool found = false;
+        for (const engine::DrawCommand& c : list.commands) {
+            if (c.object != card) continue;
+            found = true;
+            if (c.clipped && (c.rect.y < c.clip.y - 0.5f || c.rect.y + c.rect.h > c.clip.y + c.clip.h + 0.5f))
+                return false;
+        }
+        return found;
+    };
+    EXPECT_TRUE(whole(first));
+    EXPECT_FALSE(whole(last));
+    driver().Screenshot(ShotFile("menu-list-top.png"));
+
+    ASSERT_TRUE(driver().Drag(first, {0, 700}, 10));
+    driver().RunFor(0.3);
+    EXPECT_TRUE(whole(last));
+    EXPECT_FALSE(whole(first));
+    driver().Screenshot(ShotFile("menu-list-dragged.png"));
+
+    ASSERT_TRUE(driver().Wheel(last, 10));  // far past the top: it stops there
+    EXPECT_TRUE(whole(first));
+    EXPECT_FALSE(whole(last));
+    ASSERT_TRUE(driver().Wheel(first, -10));
+    EXPECT_TRUE(whole(last));
+}
+
 TEST_F(MenuUITest, SlotsRefuseExpeditionsAndOccupiedSlotsAndUnequipFreesThem) {
     std::shared_ptr<HeroData> hero;
     for (const auto& h : Game().HeroDataList)
@@ -150,7 +191,9 @@ TEST_F(MenuUITest, SlotsRefuseExpeditionsAndOccupiedSlotsAndUnequipFreesThem) {
                                     Language::GetLanguage(Language::souxun)));
 
     const int weapon = hero->EquipID2;
+    EXPECT_TRUE(driver().IsShown(entry + "2/x"));
     ASSERT_TRUE(driver().Tap(entry + "2/x"));
+    EXPECT_FALSE(driver().IsShown(entry + "2/x")) << "no take-off mark on an empty slot";
     EXPECT_EQ(hero->EquipID2, 0);
     EXPECT_EQ(Game().GetWearEquipItem(weapon, hero->ID), nullptr);
     EXPECT_TRUE(driver().ExpectText(entry + "att/2", std::to_string(hero->GetAttValue(1))));
@@ -163,6 +206,7 @@ TEST_F(MenuUITest, SlotsRefuseExpeditionsAndOccupiedSlotsAndUnequipFreesThem) {
     ASSERT_TRUE(driver().Tap(std::string(kPicker) + "/ScrollView/Grid/" + std::to_string(weapon)));
     ASSERT_TRUE(driver().Tap(std::string(kPicker) + "/ok"));
     EXPECT_EQ(hero->EquipID2, weapon);
+    EXPECT_TRUE(driver().IsShown(entry + "2/x"));
     EXPECT_TRUE(driver().ExpectText(entry + "att/2", std::to_string(hero->GetAttValue(1))));
     const Weapon armed = actor->Character->weaponKind();
     EXPECT_NE(armed, Weapon::None) << "the actor is armed again";
@@ -195,6 +239,18 @@ TEST_F(MenuUITest, BagStartsOnWeaponsAndNeverListsWornItems) {
     ASSERT_TRUE(driver().Tap(Menu("package/1")));
     driver().Step();
     EXPECT_EQ(listed(), 0);
+}
+
+// The floors tab fills from the top: a new run's one floor has its row at the top of the panel,
+// not at the bottom under three empty rows.
+TEST_F(MenuUITest, TheBuiltFloorsStandFromTheTop) {
+    ASSERT_EQ(Game().HouseFloor, 1);
+    OpenMenu(1);
+    ASSERT_TRUE(driver().Tap(Menu("Grid/3")));
+    EXPECT_TRUE(driver().IsShown(Menu("house/f1")));
+    EXPECT_FALSE(driver().IsShown(Menu("house/f2")));
+    EXPECT_FLOAT_EQ(driver().FindAny(Menu("house/f1"))->transform()->localPosition().y, MenuUI::kTopFloorY);
+    driver().Screenshot(ShotFile("menu-floors.png"));
 }
 
 TEST_F(MenuUITest, FloorRulesInOrder) {

@@ -340,7 +340,7 @@ TEST_P(NightResultsTest, ResultsComeOneEveryFourTenthsOfASecond) {
     const std::string sp = GetParam() == 3 ? " " : "";
     auto line = [&](const std::shared_ptr<TaskData>& t) {
         return std::to_string(t->SceneID) + " " + t->GetTaskName() + sp + L(7) + ":" +
-               MapDataManager::Instance().GetSceneData(t->SceneID)->GetName() + " <查看>";
+               MapDataManager::Instance().GetSceneData(t->SceneID)->GetName() + " " + L(1080);
     };
     EXPECT_EQ(Entries(), (std::vector<std::string>{line(search), line(scout)}));
     auto* icon = driver().FindAny(At("EventGrid/" + std::to_string(search->SceneID) + "/icon"));
@@ -452,7 +452,7 @@ TEST_F(NightUITest, RescueCallsHoldTheNightUntilTheListIsEmpty) {
     driver().Step();
     const std::string a = std::to_string(first->SceneID);
     const std::string b = std::to_string(second->SceneID);
-    const std::string call = first->GetTaskName() + L(7) + L(53) + " <点击救援>";
+    const std::string call = first->GetTaskName() + L(7) + L(53) + " " + L(1081);
     EXPECT_EQ(Entries(), (std::vector<std::string>{a + " " + call, b + " " + call}));
     EXPECT_TRUE(driver().IsShown(At("EventGrid/" + a + "/attacked")));
     EXPECT_TRUE(driver().ExpectText(At("EventGrid/" + a + "/icon/Label"), "1"));
@@ -538,7 +538,7 @@ TEST_F(NightUITest, TheShelterAttackAddsItsReport) {
     ASSERT_TRUE(driver().Tap(kEvent + "info/go"));
     ASSERT_TRUE(PlayBattle());
     RunToNext();
-    EXPECT_EQ(Entries(), std::vector<std::string>{"safe " + L(163) + " <查看>"});
+    EXPECT_EQ(Entries(), std::vector<std::string>{"safe " + L(163) + " " + L(1080)});
     EXPECT_EQ(driver().FindAny(At("EventGrid/safe/icon"))->GetComponent<engine::UISprite>()->spriteName, "safe");
     EXPECT_FALSE(driver().IsShown(At("noEvent")));
 

@@ -53,11 +53,11 @@ Hero& ShelterActorFixture::FirstActor() {
     return *roster.HeroList.front();
 }
 
-::testing::AssertionResult ShelterActorFixture::TapSurvivor() {
+::testing::AssertionResult ShelterActorFixture::TapSurvivor(int holdFrames) {
     FirstActor();
     engine::Camera* camera = GameCamera::Instance ? GameCamera::Instance->GetCamera() : nullptr;
     if (camera == nullptr) return ::testing::AssertionFailure() << "no game camera";
-    return driver().TapObject(kSurvivorModel, camera);
+    return driver().TapObject(kSurvivorModel, camera, holdFrames);
 }
 
 std::string ShelterActorFixture::TextureOf(const std::string& path) {

@@ -20,8 +20,9 @@ protected:
     // The actor of the first survivor under "MapRoot_uipkg/heros" (the one TapSurvivor reaches),
     // moved into the camera's view.
     Hero& FirstActor();
-    // A tap on the first actor's model through the game camera.
-    ::testing::AssertionResult TapSurvivor();
+    // A tap on the first actor's model through the game camera, held for holdFrames frames (0: a
+    // click quicker than a frame).
+    ::testing::AssertionResult TapSurvivor(int holdFrames = 1);
     // The texture a UITexture at the path shows ("" when none or no texture widget).
     std::string TextureOf(const std::string& path);
     // A piece of item `id` added to the run's store; it is the newest piece.

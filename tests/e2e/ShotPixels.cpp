@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <set>
@@ -43,6 +44,19 @@ size_t ShotPixels::Colours(int left, int top, int right, int bottom) const {
     for (int y = std::max(top, 0); y < std::min(bottom, height_); y += 2)
         for (int x = std::max(left, 0); x < std::min(right, width_); x += 2) seen.insert(At(x, y));
     return seen.size();
+}
+
+size_t ShotPixels::Near(int left, int top, int right, int bottom, int r, int g, int b, int tolerance) const {
+    size_t n = 0;
+    auto close = [tolerance](uint32_t channel, int want) {
+        return std::abs(static_cast<int>(channel & 0xff) - want) <= tolerance;
+    };
+    for (int y = std::max(top, 0); y < std::min(bottom, height_); ++y)
+        for (int x = std::max(left, 0); x < std::min(right, width_); ++x) {
+            const uint32_t p = At(x, y);
+            if (close(p, r) && close(p >> 8, g) && close(p >> 16, b)) ++n;
+        }
+    return n;
 }
 
 size_t ShotPixels::Differing(const ShotPixels& other) const {

@@ -25,6 +25,9 @@ public:
     size_t Colours(int left, int top, int right, int bottom) const;
     // Success when every quarter of the picture has more than a few colours.
     ::testing::AssertionResult Filled() const;
+    // Pixels in the rectangle (top left origin) close to the colour (r, g, b, 0-255): each channel
+    // within `tolerance`.
+    size_t Near(int left, int top, int right, int bottom, int r, int g, int b, int tolerance = 48) const;
     // Pixels whose colour differs from the other shot's; the whole area when the sizes differ.
     size_t Differing(const ShotPixels& other) const;
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "engine/io/Settings.h"
 #include "engine/testing/TestDriver.h"
 #include "tables/Language.h"
 #include "tests/e2e/GameFixture.h"
@@ -42,6 +43,7 @@ TEST_F(TitlePictureTest, TheTitleInEachLanguageIsDrawnAndDiffers) {
         for (int language = 1; language <= 3; ++language) {
             SCOPED_TRACE("language " + std::to_string(language) + " at " + std::to_string(size.width));
             Language::Type = 1;
+            engine::Settings::DeleteKey(Language::LanguageTag);  // each start in simplified Chinese
             ASSERT_TRUE(LaunchAsShipped(size.width, size.height));
             ASSERT_TRUE(driver().RunUntilShown(kTitle + "Grid/new", 400));
             ASSERT_TRUE(driver().Tap(kTitle + "AnchorTR/setting"));

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -10,6 +12,7 @@
 #include "core/Seam.h"
 #include "engine/core/Engine.h"
 #include "engine/io/DataFolder.h"
+#include "engine/io/Resources.h"
 #include "engine/io/Settings.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
@@ -18,6 +21,7 @@
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
 #include "engine/ui/UITweener.h"
+#include "engine/ui/WebLink.h"
 #include "flow/StepScreensUI.h"
 #include "platform/RealNameCheck.h"
 #include "scene/Hero.h"
@@ -106,9 +110,15 @@ TEST_F(TitleTest, ContinueWithoutSavesListsEmptySlotsThatDoNothing) {
     EXPECT_TRUE(driver().ExpectText(kTitle + "info/Label", "读取存档"));
     for (const char* n : {"1", "2", "3"}) {
         EXPECT_TRUE(
-            driver().ExpectText(kTitle + "info/Grid/" + n + "/Label", std::string("存档") + n + "(空1)"));
+            driver().ExpectText(kTitle + "info/Grid/" + n + "/Label", std::string("存档") + n + " (空缺)"));
         EXPECT_TRUE(driver().ExpectText(kTitle + "info/Grid/" + n + "/Labelinfo", ""));
     }
+    // In English, every word of an empty slot is English.
+    ASSERT_TRUE(driver().Tap(kTitle + "info/Button"));
+    Language::Type = 3;
+    ASSERT_TRUE(driver().Tap(kTitle + "Grid/gono"));
+    EXPECT_TRUE(driver().ExpectText(kTitle + "info/Grid/2/Label", "Slot 2 (Empty)"));
+    Language::Type = 1;
     ASSERT_TRUE(driver().Tap(kTitle + "info/Grid/2"));
     driver().RunFor(1.0);
     EXPECT_TRUE(driver().IsShown(kTitle + "info"));
@@ -181,6 +191,8 @@ TEST_F(TitleTest, NewGameTakesSlotNameAndLeaderThenStartsTheRun) {
     driver().Screenshot(ShotFile("title-leader-1280x720.png"));
     EXPECT_FALSE(FileUtils::FileExists(FilePath::GetDataFilePath("GameData1.byte")));
     ASSERT_TRUE(driver().Tap(leaders + "choice/ok"));
+    // The slot list does not come back from behind the closing leader choice before the fade.
+    EXPECT_FALSE(driver().IsShown(kTitle + "info"));
     // The field holds 12 typed characters; the tab among them is removed.
     EXPECT_EQ(engine::Settings::GetString("name1"), "Anna[FF0000");
     EXPECT_EQ(engine::Settings::GetInt("lader1"), 1);
@@ -271,6 +283,43 @@ TEST_F(TitleTest, BlankNameAndCancelsLeaveTheSlotAlone) {
     EXPECT_TRUE(driver().IsShown(kTitle + "info"));
     EXPECT_EQ(FileUtils::LoadStringFile(save), "kept");
     EXPECT_EQ(engine::Settings::GetString("name3"), "Old");
+}
+
+// OK with no name shows the red "enter your name" toast on screen, over the name box.
+TEST_F(TitleTest, AnEmptyNameIsRefusedWithARedToastOnScreen) {
+    ASSERT_TRUE(OpenTitle());
+    ASSERT_TRUE(driver().Tap(kTitle + "Grid/new"));
+    ASSERT_TRUE(driver().Tap(kTitle + "info/Grid/1"));
+    driver().RunFor(0.5);
+    ASSERT_TRUE(driver().Screenshot(ShotFile("name-toast-before.png")));
+    const ShotPixels before = ShotPixels::Load(ShotFile("name-toast-before.png"));
+    ASSERT_GT(before.width(), 0);
+    const int top = before.height() / 2 - 340;
+    const int bottom = before.height() / 2 + 30;
+    const size_t redBefore = before.Near(0, top, before.width(), bottom, 255, 0, 0);
+    ASSERT_TRUE(driver().Tap(kTitle + "newName/ok"));
+    driver().RunFor(1.0);
+    ASSERT_TRUE(driver().Screenshot(ShotFile("name-toast-after.png")));
+    const ShotPixels after = ShotPixels::Load(ShotFile("name-toast-after.png"));
+    EXPECT_GT(after.Near(0, top, after.width(), bottom, 255, 0, 0), redBefore + 150);
+    EXPECT_TRUE(driver().IsShown(kTitle + "newName"));
+}
+
+// The name box shows a blinking caret after the typed name while it has the keyboard.
+TEST_F(TitleTest, TheNameBoxShowsABlinkingCaretAfterTheName) {
+    ASSERT_TRUE(OpenTitle());
+    const std::string caret = kTitle + "newName/Input/caret";
+    ASSERT_TRUE(driver().Tap(kTitle + "Grid/new"));
+    ASSERT_TRUE(driver().Tap(kTitle + "info/Grid/1"));
+    ASSERT_TRUE(driver().Type(kTitle + "newName/Input", "Ann"));
+    ASSERT_TRUE(driver().WaitFor("the caret on", [&] { return driver().IsShown(caret); }, 40));
+    const float x = driver().FindAny(caret)->transform()->localPosition().x;
+    EXPECT_GT(x, 20.0f) << "after the centred name";
+    EXPECT_TRUE(driver().WaitFor("the caret off", [&] { return !driver().IsShown(caret); }, 40));
+    EXPECT_TRUE(driver().WaitFor("the caret on again", [&] { return driver().IsShown(caret); }, 40));
+    ASSERT_TRUE(driver().Type(kTitle + "newName/Input", "\b\b\b"));
+    ASSERT_TRUE(driver().WaitFor("the caret on", [&] { return driver().IsShown(caret); }, 40));
+    EXPECT_LT(driver().FindAny(caret)->transform()->localPosition().x, x) << "it follows the text back";
 }
 
 // Leader states: what the list and the details show for a stored unlock and video count.
@@ -493,6 +542,83 @@ TEST_F(TitleTest, SettingsSwitchSoundsAndCycleTheLanguage) {
         << driver().Find(kTitle + "title")->GetComponent<engine::UITexture>()->texture;
     driver().Screenshot(ShotFile("title-english-1280x720.png"));
     Language::Type = 1;
+}
+
+// The language chosen in the settings is the one the next start opens in; a value the game does not
+// know falls back to simplified Chinese, as does nothing stored.
+TEST_F(TitleTest, TheChosenLanguageIsKeptAcrossStarts) {
+    ASSERT_TRUE(OpenTitle());
+    EXPECT_TRUE(driver().ExpectText(kTitle + "Grid/new/Label", "新游戏"));
+    const std::string set = "UIRoot_uipkg/Camera/UIParent/GameSetUI/";
+    ASSERT_TRUE(driver().Tap(kTitle + "AnchorTR/setting"));
+    ASSERT_TRUE(driver().RunUntilShown(set + "setting/3", 20));
+    driver().RunFor(0.5);
+    ASSERT_TRUE(driver().Tap(set + "setting/3"));
+    EXPECT_TRUE(driver().ExpectText(set + "setting/3/Label", "繁體中文"));
+    ASSERT_TRUE(driver().Tap(set + "setting/3"));
+    ASSERT_TRUE(driver().Tap(set + "setting/close"));
+    ASSERT_TRUE(driver().WaitFor(
+        "the settings close", [&] { return driver().Find(set + "bg") == nullptr; }, 40));
+
+    const struct {
+        int stored;  // 0: the key removed; 3 is what the settings stored above
+        const char* caption;
+        const char* loading;  // the loading screen's name of the game
+    } cases[] = {{3, "New Game", "The Last Home"},
+                 {2, "新遊戲", "末日之家"},
+                 {9, "新游戏", "末日之家"},
+                 {0, "新游戏", "末日之家"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        if (c.stored == 0) {
+            engine::Settings::DeleteKey(Language::LanguageTag);
+        } else if (c.stored != 3) {
+            engine::Settings::SetInt(Language::LanguageTag, c.stored);
+        }
+        engine::Settings::Save();
+        Language::Type = 1;
+        const std::string loading = "UIRoot_uipkg/Camera/UIParent/LoadingUI/Title";
+        ASSERT_TRUE(OpenTitle([&] {
+            ASSERT_TRUE(driver().RunUntilShown(loading, 20));
+            EXPECT_TRUE(driver().ExpectText(loading, c.loading));
+        }));
+        EXPECT_TRUE(driver().ExpectText(kTitle + "Grid/new/Label", c.caption));
+    }
+    Language::Type = 1;
+}
+
+// The agreement button opens the page shipped in the content folder, in the chosen language; an
+// address in the settings is opened instead.
+TEST_F(TitleTest, TheAgreementOpensTheShippedPageInTheChosenLanguage) {
+    ASSERT_TRUE(OpenTitle());
+    const struct {
+        int language;
+        const char* page;
+        const char* words;  // on the page
+    } cases[] = {{1, "/agreement/zh-Hans.html", "用户协议"},
+                 {2, "/agreement/zh-Hant.html", "使用者協議"},
+                 {3, "/agreement/en.html", "Player Agreement"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.page);
+        Language::Type = c.language;
+        const size_t before = driver().OpenedUrls().size();
+        ASSERT_TRUE(driver().Tap(kTitle + "AnchorTR/more"));
+        ASSERT_EQ(driver().OpenedUrls().size(), before + 1);
+        const std::string url = driver().OpenedUrls().back();
+        ASSERT_EQ(url.rfind("file://", 0), 0u) << url;
+        ASSERT_GE(url.size(), std::string(c.page).size());
+        EXPECT_EQ(url.substr(url.size() - std::string(c.page).size()), c.page) << url;
+        const std::filesystem::path file = engine::Resources::contentRoot() / (std::string("agreement/") +
+                                                                                (std::strrchr(c.page, '/') + 1));
+        EXPECT_EQ(url, engine::WebLink::FileUrl(std::filesystem::absolute(file)));
+        const std::string text = FileUtils::LoadStringFile(file.string());
+        EXPECT_NE(text.find(c.words), std::string::npos) << file;
+        EXPECT_GT(text.size(), 1500u) << file;
+    }
+    Language::Type = 1;
+    engine::Settings::SetString(LoginUI::kAgreementUrlSetting, "https://example.org/terms");
+    ASSERT_TRUE(driver().Tap(kTitle + "AnchorTR/more"));
+    EXPECT_EQ(driver().OpenedUrls().back(), "https://example.org/terms");
 }
 
 // The debug box, opened by hand (nothing in the game opens it): its command parses strictly, looks

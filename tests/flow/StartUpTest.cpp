@@ -48,7 +48,7 @@ TEST(StartUp, RunsFromTheRootObjectThroughTheLoadingScreenToTheTables) {
     GameModule::Register();
     RecordingViews views;
     engine::LogCapture log;
-    Language::Type = 3;  // forced back to 1 at every start
+    Language::Type = 3;  // nothing stored: back to simplified Chinese
 
     ASSERT_TRUE(driver.Boot(GameModule::kFirstScene));
     engine::GameObject* root = driver.Find("AppMain");

@@ -94,7 +94,7 @@ TEST_F(LanguageTest, FixedTextsAndLanguageNames) {
     EXPECT_EQ(Language::GetLanguage(Language::kong), "空1");
     EXPECT_EQ(Language::GetLanguage(std::string("任意")), "任意");
     // Out-of-range types read as simplified Chinese rather than outside the table of names.
-    const std::pair<int, std::string> names[] = {{1, "简体中文"}, {2, "繁体中文"}, {3, "English"},
+    const std::pair<int, std::string> names[] = {{1, "简体中文"}, {2, "繁體中文"}, {3, "English"},
                                                  {0, "简体中文"}, {7, "简体中文"}, {-1, "简体中文"}};
     for (const auto& [type, name] : names) {
         Language::Type = type;

@@ -11,6 +11,7 @@
 #include "engine/backend/sdl/OpenAlAudioDevice.h"
 #include "engine/backend/sdl/SdlRenderer.h"
 #include "engine/backend/sdl/SndfileDecoder.h"
+#include "engine/backend/sdl/WindowFit.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -43,6 +44,21 @@ bool SoftwareRasteriser(SDL_Renderer* renderer) {
     Log::Info("SdlBackend: GL renderer " + gl);
     return GlRendererName::IsSoftware(gl);
 }
+// The largest 16:9 size that fits the usable area of the window's display, centred there.
+void FitToDisplay(SDL_Window* window) {
+    const int display = SDL_GetWindowDisplayIndex(window);
+    SDL_Rect usable;
+    if (display < 0 || SDL_GetDisplayUsableBounds(display, &usable) != 0) {
+        Log::Warning(std::string("SdlBackend: no display size, the window keeps its size: ") + SDL_GetError());
+        return;
+    }
+    WindowFit::Frame frame;
+    if (SDL_GetWindowBordersSize(window, &frame.top, &frame.left, &frame.bottom, &frame.right) != 0)
+        frame = WindowFit::Frame();
+    const WindowFit::Area fit = WindowFit::Fit({usable.x, usable.y, usable.w, usable.h}, frame);
+    SDL_SetWindowSize(window, fit.width, fit.height);
+    SDL_SetWindowPosition(window, fit.x, fit.y);
+}
 }  // namespace
 
 std::unique_ptr<SdlBackend> SdlBackend::Create(const Options& options) {
@@ -65,7 +81,11 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const Options& options) {
         SDL_Window* w =
             SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              options.width, options.height, SDL_WINDOW_RESIZABLE | visibility);
-        if (!w) Log::Error(std::string("SdlBackend: no window: ") + SDL_GetError());
+        if (!w) {
+            Log::Error(std::string("SdlBackend: no window: ") + SDL_GetError());
+        } else if (options.fitDisplay) {
+            FitToDisplay(w);
+        }
         return w;
     };
     // GL is tried on a hidden window; one that rasterises on the CPU costs more memory and time than

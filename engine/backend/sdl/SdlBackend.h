@@ -22,6 +22,8 @@ public:
     struct Options {
         int width = 1280;
         int height = 720;
+        // Instead of width × height: the largest 16:9 window that fits the display, centred.
+        bool fitDisplay = false;
         std::string title = "shelter";
         std::string screenshotPath;
         int screenshotFrames = 1;

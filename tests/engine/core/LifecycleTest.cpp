@@ -150,6 +150,7 @@ TEST_F(LifecycleTest, DelayedDestroyWaitsScaledSeconds) {
     Destroy(go, 0.5f);
     driver.Step(15);  // 15/32 s
     EXPECT_TRUE(ref);
+    EXPECT_FALSE(go->pendingDestroy());  // whole while it waits: drawn and found like any other
     driver.Step();  // exactly 0.5 s
     EXPECT_FALSE(ref);
 }
