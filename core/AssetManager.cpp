@@ -7,7 +7,9 @@
 #include "core/FilePath.h"
 #include "core/GlobalFunction.h"
 #include "core/GlobalVariable.h"
+#include "engine/core/FatalError.h"
 #include "engine/core/Log.h"
+#include "engine/io/Resources.h"
 #include "engine/core/Time.h"
 
 float AssetManager::Now() {
@@ -64,6 +66,12 @@ std::optional<AssetLoadRet> AssetManager::LoadLocalResource(EAssetType eType, co
     std::shared_ptr<LoadedAsset> object = AssetStore::Load(eType, path);
     if (object == nullptr) {
         engine::Log::Error(path + ": Load resource error!!!");
+        // Layouts, scenes and tables have no stand-in: the game cannot go on without them.
+        if (eType == EAssetType::UI || eType == EAssetType::Scene || eType == EAssetType::Txt) {
+            const auto file = engine::Resources::Locate(path, {".json", ".bytes", ".txt"});
+            engine::FatalError::Raise(engine::FatalError::Kind::ContentUnusable,
+                                      file ? file->string() : path, file ? "damaged" : "missing");
+        }
         return std::nullopt;
     }
     auto info = std::make_unique<LoadAssetInfo>();

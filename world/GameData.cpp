@@ -1,6 +1,8 @@
 #include "world/GameData.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 #include "core/Seam.h"
 #include "world/GameEventManager.h"
@@ -11,6 +13,7 @@
 #include "world/SaveReader.h"
 #include "world/SaveWriter.h"
 #include "world/ShelterViews.h"
+#include "world/SlotHeader.h"
 #include "world/TrapManager.h"
 #include "world/WorldScreens.h"
 #include "world/WorldServices.h"
@@ -340,16 +343,27 @@ std::vector<uint8_t> GameData::Serialize() const {
 bool GameData::Save() {
     if (!WorldServices::IsSafeFileName(FileName)) {
         WorldServices::LogError("GameData.Save bad file name " + FileName);
+        TellSaveFailed(0);
         return false;
     }
     std::string path = GetSavePath();
-    std::string error;
-    if (!WorldServices::WriteFileAtomic(path, Serialize(), error)) {
-        WorldServices::LogError("GameData.Save failed path=" + path + " " + error);
+    int errorNumber = 0;
+    if (!WorldServices::WriteFileAtomic(path, Serialize(), errorNumber)) {
+        WorldServices::LogError("GameData.Save failed path=" + path + " " + std::strerror(errorNumber));
+        TellSaveFailed(errorNumber);
         return false;
     }
     WorldServices::SetInt("day" + std::to_string(LoadIndex), day);
     return true;
+}
+
+void GameData::TellSaveFailed(int errorNumber) {
+    int text = WorldServices::kTextSaveFailed;
+    if (errorNumber == ENOSPC || errorNumber == EDQUOT || errorNumber == EFBIG)
+        text = WorldServices::kTextSaveDiskFull;
+    else if (errorNumber == EROFS || errorNumber == EACCES || errorNumber == EPERM)
+        text = WorldServices::kTextSaveNotWritable;
+    Seam<WorldScreens>::Get().PopWordUIPop(WorldServices::GetLanguage(text), PopColor::Red);
 }
 
 bool GameData::Load() {
@@ -358,6 +372,11 @@ bool GameData::Load() {
         return false;
     }
     std::string path = GetSavePath();
+    if (SlotHeader::TooLarge(path)) {
+        WorldServices::LogError("GameData.Load slot " + std::to_string(LoadIndex) +
+                                " is damaged (larger than any run writes) path=" + path);
+        return false;
+    }
     std::vector<uint8_t> bytes;
     if (!WorldServices::ReadFile(path, bytes)) {
         WorldServices::LogError("GameData.Load cannot read path=" + path);

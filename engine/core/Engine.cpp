@@ -6,6 +6,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/EngineImpl.h"
+#include "engine/core/FatalError.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -369,6 +370,7 @@ void Engine::SendApplicationQuit() {
 
 void Engine::Reset() {
     Impl& im = *impl_;
+    FatalError::Reset();
     // Mark every routine first so that none is resumed by another one ending.
     // The list is taken first: destructors in the frames may start routines.
     while (!im.routines.empty()) {

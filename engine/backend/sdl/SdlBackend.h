@@ -1,5 +1,6 @@
 #pragma once
 
+#include <csignal>
 #include <memory>
 #include <string>
 
@@ -41,12 +42,19 @@ public:
     void EndFrame() override;
     void Present() override;
 
+    // Shows `text` alone on a dark window until the player closes it, presses a key or clicks, or
+    // `maxSeconds` have passed (0: no limit), or `*stop` turns non-zero (a stop signal). For a fault
+    // the game cannot go on from.
+    void ShowMessage(const std::string& text, double maxSeconds, const volatile std::sig_atomic_t* stop = nullptr);
+
     const DrawList& drawList() const { return list_; }
     SdlRenderer& renderer() { return *renderer_; }
     int frames() const { return frames_; }
     // Frames actually drawn and presented: a frame whose draw list equals the one on screen is not.
     int framesDrawn() const { return framesDrawn_; }
     bool screenshotWritten() const { return screenshotWritten_; }
+    // The SDL renderer's name ("software", "opengl", ...).
+    std::string rendererName() const;
 
 private:
     SdlBackend(const Options& options, SDL_Window* window, SDL_Renderer* renderer);

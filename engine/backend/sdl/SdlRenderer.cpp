@@ -35,6 +35,11 @@ SDL_FRect ToPixelRect(const DrawRect& r) {
 }
 
 constexpr size_t kMaxCachedTexts = 1024;
+// Renders after which a prepared copy, or an image, that was not drawn is let go.
+constexpr int kPreparedIdleRenders = 30;
+constexpr int kImageIdleRenders = 150;
+// The largest prepared copy, in areas of the target.
+constexpr long kPreparedMaxTargets = 4;
 
 bool IsTurned(const DrawCommand& c) {
     return std::fmod(c.angle, 360.0f) != 0.0f;
@@ -55,6 +60,26 @@ SDL_FPoint Center(const DrawCommand& c, float x, float y) {
     return SDL_FPoint{c.pivot.x - x, c.pivot.y - y};
 }
 
+// Whether every pixel has full alpha (a surface without an alpha channel always has).
+bool Opaque(SDL_Surface* surface) {
+    const SDL_PixelFormat* f = surface->format;
+    if (f->Amask == 0) return f->palette == nullptr;
+    if (f->BytesPerPixel != 4 || SDL_LockSurface(surface) != 0) return false;
+    bool opaque = true;
+    for (int y = 0; y < surface->h && opaque; ++y) {
+        const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
+                                                            static_cast<ptrdiff_t>(y) * surface->pitch);
+        for (int x = 0; x < surface->w; ++x) {
+            if ((row[x] & f->Amask) != f->Amask) {
+                opaque = false;
+                break;
+            }
+        }
+    }
+    SDL_UnlockSurface(surface);
+    return opaque;
+}
+
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::string fontPath)
@@ -62,11 +87,16 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::string fontPath)
     if (fontPath_.empty()) fontPath_ = FontLocator::Find();
     if (fontPath_.empty()) Log::Warning("SdlRenderer: no font found; text will not be drawn");
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info;
+    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 SdlRenderer::~SdlRenderer() {
-    for (auto& [path, tex] : images_) {
-        if (tex) SDL_DestroyTexture(tex);
+    for (auto& [key, entry] : prepared_) {
+        if (entry.texture) SDL_DestroyTexture(entry.texture);
+    }
+    for (auto& [path, entry] : images_) {
+        if (entry.texture) SDL_DestroyTexture(entry.texture);
     }
     for (auto& [key, entry] : texts_) {
         if (entry.texture) SDL_DestroyTexture(entry.texture);
@@ -79,13 +109,27 @@ SdlRenderer::~SdlRenderer() {
     }
 }
 
+size_t SdlRenderer::TexturesHeld() const {
+    size_t n = prepared_.size() + pictures_.size();
+    for (const auto& [path, entry] : images_) n += entry.texture ? 1 : 0;
+    for (const auto& [key, entry] : texts_) n += entry.texture ? 1 : 0;
+    return n;
+}
+
 void SdlRenderer::Render(const DrawList& list) {
-    if (nesting_ == 0) DropGonePictures();
+    if (nesting_ == 0) {
+        ++renders_;
+        DropGonePictures();
+        DropIdle();
+    }
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, ToByte(list.clear.r), ToByte(list.clear.g), ToByte(list.clear.b),
                            ToByte(list.clear.a));
     SDL_RenderClear(renderer_);
-    for (const DrawCommand& c : list.commands) {
+    // What lies under an opaque command covering the whole target is never seen: it is not drawn.
+    const size_t firstSeen = FirstSeen(list);
+    for (size_t i = firstSeen; i < list.commands.size(); ++i) {
+        const DrawCommand& c = list.commands[i];
         if (c.color.a <= 0.0f) continue;
         if (c.clipped) {
             SDL_Rect clip{static_cast<int>(std::floor(c.clip.x)), static_cast<int>(std::floor(c.clip.y)),
@@ -115,6 +159,29 @@ void SdlRenderer::Render(const DrawList& list) {
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
+size_t SdlRenderer::FirstSeen(const DrawList& list) {
+    int tw = 0, th = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &tw, &th) != 0) return 0;
+    for (size_t i = list.commands.size(); i-- > 0;) {
+        const DrawCommand& c = list.commands[i];
+        if ((c.kind != DrawCommand::Kind::Fill && c.kind != DrawCommand::Kind::Image) || IsTurned(c) ||
+            c.radial.active() || ToByte(c.color.a) != 255)
+            continue;
+        if (c.clipped && (c.clip.x > 0.0f || c.clip.y > 0.0f || c.clip.x + c.clip.w < static_cast<float>(tw) ||
+                          c.clip.y + c.clip.h < static_cast<float>(th)))
+            continue;
+        const SDL_FRect r = c.kind == DrawCommand::Kind::Image ? ToPixelRect(c.rect) : ToFRect(c.rect);
+        if (r.x > 0.0f || r.y > 0.0f || r.x + r.w < static_cast<float>(tw) || r.y + r.h < static_cast<float>(th))
+            continue;
+        if (c.kind == DrawCommand::Kind::Image) {
+            const ImageEntry* image = c.image.empty() ? nullptr : &ImageFor(c.image);
+            if (image == nullptr || image->texture == nullptr || !image->opaque) continue;
+        }
+        return i;
+    }
+    return 0;
+}
+
 void SdlRenderer::DrawFill(const DrawCommand& c) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, ToByte(c.color.r), ToByte(c.color.g), ToByte(c.color.b),
@@ -129,13 +196,13 @@ void SdlRenderer::DrawFill(const DrawCommand& c) {
 
 void SdlRenderer::DrawGeometry(const DrawCommand& c, SDL_Texture* tex) {
     // Points as fractions of the rectangle (y down) in fan order.
-    std::vector<Vector2> fan;
+    static const std::vector<Vector2> kWhole = {Vector2(0, 0), Vector2(1, 0), Vector2(1, 1), Vector2(0, 1)};
+    std::vector<Vector2> swept;
     if (c.radial.active()) {
-        fan = RadialFillShape::Fan(c.radial);
-        if (fan.size() < 3) return;
-    } else {
-        fan = {Vector2(0, 0), Vector2(1, 0), Vector2(1, 1), Vector2(0, 1)};
+        swept = RadialFillShape::Fan(c.radial);
+        if (swept.size() < 3) return;
     }
+    const std::vector<Vector2>& fan = c.radial.active() ? swept : kWhole;
     float u0 = 0, v0 = 0, uw = 1, vh = 1;
     if (tex) {
         int tw = 0, th = 0;
@@ -152,8 +219,8 @@ void SdlRenderer::DrawGeometry(const DrawCommand& c, SDL_Texture* tex) {
         SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     }
     SDL_Color tint{ToByte(c.color.r), ToByte(c.color.g), ToByte(c.color.b), ToByte(c.color.a)};
-    std::vector<SDL_Vertex> verts;
-    verts.reserve(fan.size());
+    std::vector<SDL_Vertex>& verts = vertices_;
+    verts.clear();
     for (Vector2 f : fan) {
         SDL_Vertex v;
         v.position = Turn(c, c.rect.x + f.x * c.rect.w, c.rect.y + f.y * c.rect.h);
@@ -163,7 +230,8 @@ void SdlRenderer::DrawGeometry(const DrawCommand& c, SDL_Texture* tex) {
         v.tex_coord = SDL_FPoint{u0 + fu * uw, v0 + fv * vh};
         verts.push_back(v);
     }
-    std::vector<int> indices;
+    std::vector<int>& indices = indices_;
+    indices.clear();
     for (size_t i = 1; i + 1 < fan.size(); ++i) {
         indices.push_back(0);
         indices.push_back(static_cast<int>(i));
@@ -177,7 +245,8 @@ void SdlRenderer::DrawGeometry(const DrawCommand& c, SDL_Texture* tex) {
 }
 
 void SdlRenderer::DrawImage(const DrawCommand& c) {
-    SDL_Texture* tex = c.image.empty() ? nullptr : Image(c.image);
+    const ImageEntry* image = c.image.empty() ? nullptr : &ImageFor(c.image);
+    SDL_Texture* tex = image != nullptr ? image->texture : nullptr;
     if (!tex) {
         // A missing picture still shows its tinted area, so layouts stay readable.
         DrawFill(c);
@@ -187,16 +256,224 @@ void SdlRenderer::DrawImage(const DrawCommand& c) {
         DrawGeometry(c, tex);
         return;
     }
+    SDL_FRect dst = IsTurned(c) ? ToFRect(c.rect) : ToPixelRect(c.rect);
+    SDL_Rect src{static_cast<int>(c.source.x), static_cast<int>(c.source.y), static_cast<int>(c.source.w),
+                 static_cast<int>(c.source.h)};
+    const bool part = c.source.w > 0.0f && c.source.h > 0.0f;
+    int flip = (c.flipX ? SDL_FLIP_HORIZONTAL : 0) | (c.flipY ? SDL_FLIP_VERTICAL : 0);
+    if (software_ && !IsTurned(c)) {
+        // The software renderer makes and clears a scratch copy for every mirrored copy, and for every
+        // scaled one that reaches past the target's edge: keep that copy instead, and blit it plainly.
+        if (!part) {
+            src.x = src.y = 0;
+            SDL_QueryTexture(tex, nullptr, nullptr, &src.w, &src.h);
+        }
+        const int w = static_cast<int>(dst.w);
+        const int h = static_cast<int>(dst.h);
+        int tw = 0, th = 0;
+        SDL_GetRendererOutputSize(renderer_, &tw, &th);
+        const bool scaled = w != src.w || h != src.h;
+        const bool pastEdge = dst.x < 0.0f || dst.y < 0.0f || static_cast<int>(dst.x) + w > tw ||
+                              static_cast<int>(dst.y) + h > th;
+        SDL_Texture* prepared = nullptr;
+        if (w > 0 && h > 0 && flip == 0 && scaled && pastEdge) {
+            // Only the part on the target is kept, with a margin for a picture that pans.
+            const SDL_Rect full{static_cast<int>(dst.x), static_cast<int>(dst.y), w, h};
+            const SDL_Rect target{0, 0, tw, th};
+            SDL_Rect seen{};
+            if (SDL_IntersectRect(&full, &target, &seen) == SDL_FALSE) return;
+            SDL_Rect window{seen.x - full.x, seen.y - full.y, seen.w, seen.h};
+            prepared = Prepared(tex, src, w, h, flip, window);
+            if (prepared) {
+                src = SDL_Rect{seen.x - full.x - window.x, seen.y - full.y - window.y, seen.w, seen.h};
+                dst = SDL_FRect{static_cast<float>(seen.x), static_cast<float>(seen.y), static_cast<float>(seen.w),
+                                static_cast<float>(seen.h)};
+            }
+        } else if (w > 0 && h > 0 && flip != 0 &&
+                   static_cast<long>(w) * h <= kPreparedMaxTargets * static_cast<long>(tw) * th) {
+            // A mirrored copy far larger than the target would hold more memory than it saves time.
+            SDL_Rect window{0, 0, w, h};
+            prepared = Prepared(tex, src, w, h, flip, window);
+            if (prepared) src = window;
+        }
+        if (prepared) tex = prepared;
+        SDL_SetTextureColorMod(tex, ToByte(c.color.r), ToByte(c.color.g), ToByte(c.color.b));
+        SDL_SetTextureAlphaMod(tex, ToByte(c.color.a));
+        // An opaque picture copied at its own size at full alpha covers what is under it: a plain copy.
+        const bool cover = image->opaque && ToByte(c.color.a) == 255 && (prepared != nullptr || !scaled);
+        SDL_SetTextureBlendMode(tex, cover ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        if (prepared || flip == 0) {
+            SDL_RenderCopyF(renderer_, tex, &src, &dst);
+            return;
+        }
+    }
     SDL_SetTextureColorMod(tex, ToByte(c.color.r), ToByte(c.color.g), ToByte(c.color.b));
     SDL_SetTextureAlphaMod(tex, ToByte(c.color.a));
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-    SDL_FRect dst = IsTurned(c) ? ToFRect(c.rect) : ToPixelRect(c.rect);
     SDL_FPoint center = Center(c, dst.x, dst.y);
-    SDL_Rect src{static_cast<int>(c.source.x), static_cast<int>(c.source.y), static_cast<int>(c.source.w),
-                 static_cast<int>(c.source.h)};
-    const SDL_Rect* srcPtr = (c.source.w > 0.0f && c.source.h > 0.0f) ? &src : nullptr;
-    int flip = (c.flipX ? SDL_FLIP_HORIZONTAL : 0) | (c.flipY ? SDL_FLIP_VERTICAL : 0);
-    SDL_RenderCopyExF(renderer_, tex, srcPtr, &dst, c.angle, &center, static_cast<SDL_RendererFlip>(flip));
+    SDL_RenderCopyExF(renderer_, tex, part ? &src : nullptr, &dst, c.angle, &center,
+                      static_cast<SDL_RendererFlip>(flip));
+}
+
+SDL_Texture* SdlRenderer::Prepared(SDL_Texture* tex, const SDL_Rect& src, int w, int h, int flip,
+                                   SDL_Rect& window) {
+    const PreparedKey key{tex, src.x, src.y, src.w, src.h, w, h, flip};
+    auto it = prepared_.find(key);
+    if (it != prepared_.end()) {
+        const PreparedEntry& e = it->second;
+        if (window.x >= e.x && window.y >= e.y && window.x + window.w <= e.x + e.w &&
+            window.y + window.h <= e.y + e.h) {
+            it->second.lastDrawn = renders_;
+            window = SDL_Rect{e.x, e.y, e.w, e.h};
+            return e.texture;
+        }
+        SDL_DestroyTexture(it->second.texture);
+        prepared_.erase(it);
+    }
+    if (flip == 0) {
+        int tw = 0, th = 0;
+        SDL_GetRendererOutputSize(renderer_, &tw, &th);
+        const int x0 = std::max(0, window.x - tw / 4);
+        const int y0 = std::max(0, window.y - th / 4);
+        const int x1 = std::min(w, window.x + window.w + tw / 4);
+        const int y1 = std::min(h, window.y + window.h + th / 4);
+        window = SDL_Rect{x0, y0, x1 - x0, y1 - y0};
+    } else {
+        window = SDL_Rect{0, 0, w, h};
+    }
+    // The part copied at its drawn size without blending or tint, as the renderer's scratch copy is:
+    // in the image's own format for a scaled copy, mostly in ARGB8888 for a mirrored one, mirrored here.
+    Uint32 format = SDL_PIXELFORMAT_UNKNOWN;
+    int texW = 0, texH = 0;
+    SDL_QueryTexture(tex, &format, nullptr, &texW, &texH);
+    // A mirrored copy of a whole 32-bit picture with alpha, at its size, stays in its format.
+    const bool asIs = src.x == 0 && src.y == 0 && src.w == texW && src.h == texH && w == texW && h == texH &&
+                      SDL_BITSPERPIXEL(format) == 32 && SDL_PIXELLAYOUT(format) == SDL_PACKEDLAYOUT_8888 &&
+                      SDL_ISPIXELFORMAT_ALPHA(format);
+    if (flip != 0 && !asIs) format = SDL_PIXELFORMAT_ARGB8888;
+    SDL_Texture* target =
+        SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, window.w, window.h);
+    if (!target) {
+        Log::Warning(std::string("SdlRenderer: cannot make a prepared copy: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    SDL_Rect clip{};
+    const bool clipped = SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE;
+    if (clipped) SDL_RenderGetClipRect(renderer_, &clip);
+    SDL_SetRenderTarget(renderer_, target);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
+    SDL_Texture* out = target;
+    SDL_ScaleMode scaling = SDL_ScaleModeLinear;
+    SDL_GetTextureScaleMode(tex, &scaling);
+    const bool windowed = flip == 0 && (window.w != w || window.h != h) && SDL_BYTESPERPIXEL(format) == 4 &&
+                          scaling == SDL_ScaleModeNearest;
+    if (windowed) {
+        // Sampled here as the renderer's nearest stretch samples the whole copy, so that its
+        // full-size scratch copy is never made.
+        SDL_SetRenderTarget(renderer_, previous);
+        SDL_DestroyTexture(target);
+        out = StretchedWindow(tex, format, src, w, h, window);
+    } else {
+        // Placed so that the window's part lands on the target, as it would on the screen.
+        const SDL_Rect whole{-window.x, -window.y, w, h};
+        SDL_RenderCopy(renderer_, tex, &src, &whole);
+    }
+    if (flip != 0) {
+        std::vector<Uint32> pixels(static_cast<size_t>(w) * static_cast<size_t>(h));
+        const bool read =
+            SDL_RenderReadPixels(renderer_, nullptr, format, pixels.data(), w * 4) == 0;
+        out = read ? SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, w, h) : nullptr;
+        if (out) {
+            std::vector<Uint32> mirrored(pixels.size());
+            for (int y = 0; y < h; ++y) {
+                const int fromY = (flip & SDL_FLIP_VERTICAL) != 0 ? h - 1 - y : y;
+                const Uint32* from = pixels.data() + static_cast<size_t>(fromY) * static_cast<size_t>(w);
+                Uint32* to = mirrored.data() + static_cast<size_t>(y) * static_cast<size_t>(w);
+                if ((flip & SDL_FLIP_HORIZONTAL) != 0)
+                    std::reverse_copy(from, from + w, to);
+                else
+                    std::copy(from, from + w, to);
+            }
+            SDL_UpdateTexture(out, nullptr, mirrored.data(), w * 4);
+        } else {
+            Log::Warning(std::string("SdlRenderer: cannot mirror a prepared copy: ") + SDL_GetError());
+        }
+    }
+    SDL_SetRenderTarget(renderer_, previous);
+    SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
+    if (out != target && !windowed) SDL_DestroyTexture(target);
+    if (!out) return nullptr;
+    SDL_SetTextureBlendMode(out, SDL_BLENDMODE_BLEND);
+    prepared_[key] = PreparedEntry{out, renders_, window.x, window.y, window.w, window.h};
+    return out;
+}
+
+SDL_Texture* SdlRenderer::StretchedWindow(SDL_Texture* tex, Uint32 format, const SDL_Rect& src, int w, int h,
+                                           const SDL_Rect& window) {
+    // The part at its own size, read back.
+    SDL_Texture* whole = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, src.w, src.h);
+    if (!whole) return nullptr;
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, whole);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderCopy(renderer_, tex, &src, nullptr);
+    std::vector<Uint32> from(static_cast<size_t>(src.w) * static_cast<size_t>(src.h));
+    const bool read = SDL_RenderReadPixels(renderer_, nullptr, format, from.data(), src.w * 4) == 0;
+    SDL_SetRenderTarget(renderer_, previous);
+    SDL_DestroyTexture(whole);
+    if (!read) return nullptr;
+    // Nearest sampling in 16.16 steps from half a step in.
+    const Uint32 incx = (static_cast<Uint32>(src.w) << 16) / static_cast<Uint32>(w);
+    const Uint32 incy = (static_cast<Uint32>(src.h) << 16) / static_cast<Uint32>(h);
+    std::vector<Uint32> to(static_cast<size_t>(window.w) * static_cast<size_t>(window.h));
+    for (int y = 0; y < window.h; ++y) {
+        const Uint32 posy = incy / 2 + incy * static_cast<Uint32>(window.y + y);
+        const Uint32* row = from.data() + static_cast<size_t>(posy >> 16) * static_cast<size_t>(src.w);
+        Uint32* out = to.data() + static_cast<size_t>(y) * static_cast<size_t>(window.w);
+        for (int x = 0; x < window.w; ++x) {
+            const Uint32 posx = incx / 2 + incx * static_cast<Uint32>(window.x + x);
+            out[x] = row[posx >> 16];
+        }
+    }
+    SDL_Texture* result = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, window.w, window.h);
+    if (result) SDL_UpdateTexture(result, nullptr, to.data(), window.w * 4);
+    return result;
+}
+
+void SdlRenderer::DropIdle() {
+    for (auto it = prepared_.begin(); it != prepared_.end();) {
+        if (renders_ - it->second.lastDrawn > kPreparedIdleRenders) {
+            SDL_DestroyTexture(it->second.texture);
+            it = prepared_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = images_.begin(); it != images_.end();) {
+        // One that could not be read stays, so that it is logged once.
+        if (!it->second.texture || renders_ - it->second.lastDrawn <= kImageIdleRenders) {
+            ++it;
+            continue;
+        }
+        // Its prepared copies go with it: a later texture may reuse its address.
+        SDL_Texture* gone = it->second.texture;
+        for (auto p = prepared_.begin(); p != prepared_.end();) {
+            if (p->first.source == gone) {
+                SDL_DestroyTexture(p->second.texture);
+                p = prepared_.erase(p);
+            } else {
+                ++p;
+            }
+        }
+        SDL_DestroyTexture(gone);
+        it = images_.erase(it);
+    }
 }
 
 void SdlRenderer::DrawText(const DrawCommand& c) {
@@ -311,12 +588,24 @@ void SdlRenderer::DropGonePictures() {
 }
 
 SDL_Texture* SdlRenderer::Image(const std::string& path) {
+    return ImageFor(path).texture;
+}
+
+const SdlRenderer::ImageEntry& SdlRenderer::ImageFor(const std::string& path) {
     auto it = images_.find(path);
-    if (it != images_.end()) return it->second;
-    SDL_Texture* tex = IMG_LoadTexture(renderer_, path.c_str());
-    if (!tex) Log::Warning("SdlRenderer: cannot load image " + path + ": " + IMG_GetError());
-    images_[path] = tex;
-    return tex;
+    if (it != images_.end()) {
+        it->second.lastDrawn = renders_;
+        return it->second;
+    }
+    ImageEntry entry{nullptr, renders_, false};
+    // The decoded pixels go once the texture holds them.
+    if (SDL_Surface* surface = IMG_Load(path.c_str())) {
+        entry.opaque = Opaque(surface);
+        entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+        SDL_FreeSurface(surface);
+    }
+    if (!entry.texture) Log::Warning("SdlRenderer: cannot load image " + path + ": " + IMG_GetError());
+    return images_[path] = entry;
 }
 
 TTF_Font* SdlRenderer::Font(int size) {

@@ -1,15 +1,19 @@
 #pragma once
 
+#include <compare>
 #include <map>
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/render/DrawList.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Surface;
+struct SDL_Rect;
+struct SDL_Vertex;
 typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
@@ -36,8 +40,15 @@ public:
     const std::string& FontPath() const { return fontPath_; }
     // Texture of an image file, loaded once; nullptr (logged once) when it cannot be read.
     SDL_Texture* Image(const std::string& path);
+    // Whether it draws on the CPU (SDL's software renderer).
+    bool software() const { return software_; }
+    // Textures held now: images, prepared copies, texts and pictures.
+    size_t TexturesHeld() const;
 
 private:
+    // The first command of the list that can show: the last one covering the whole target with
+    // opaque pixels, or 0.
+    size_t FirstSeen(const DrawList& list);
     void DrawFill(const DrawCommand& c);
     void DrawImage(const DrawCommand& c);
     void DrawText(const DrawCommand& c);
@@ -48,6 +59,15 @@ private:
     void DropGonePictures();
     // Turned rectangles and radial fills as triangles; `tex` may be null (plain colour).
     void DrawGeometry(const DrawCommand& c, SDL_Texture* tex);
+    // On the software renderer, a copy of the image's part at the size and facing it is drawn with,
+    // made as the renderer's own per-draw scratch copy would be, and kept while it is drawn. It holds
+    // at least `window` of that copy (all of it when mirrored); `window` becomes the part it holds.
+    SDL_Texture* Prepared(SDL_Texture* tex, const SDL_Rect& src, int w, int h, int flip, SDL_Rect& window);
+    // The window of the part stretched to w x h, sampled as SDL's nearest stretch does.
+    SDL_Texture* StretchedWindow(SDL_Texture* tex, unsigned format, const SDL_Rect& src, int w, int h,
+                                 const SDL_Rect& window);
+    // Drops prepared copies and images not drawn for a while.
+    void DropIdle();
     TTF_Font* Font(int size);
     SDL_Texture* TextTexture(const std::string& text, int size, int& w, int& h);
 
@@ -63,11 +83,43 @@ private:
         SDL_Texture* texture = nullptr;
     };
 
+    struct ImageEntry {
+        SDL_Texture* texture = nullptr;
+        int lastDrawn = 0;
+        // Every pixel fully covering: an untinted copy at its own size needs no blending.
+        bool opaque = false;
+    };
+
+    struct PreparedKey {
+        SDL_Texture* source = nullptr;
+        int x = 0, y = 0, sw = 0, sh = 0;
+        int w = 0, h = 0;
+        int flip = 0;
+        auto operator<=>(const PreparedKey&) const = default;
+    };
+
+    struct PreparedEntry {
+        SDL_Texture* texture = nullptr;
+        int lastDrawn = 0;
+        // The part of the drawn-size copy it holds.
+        int x = 0, y = 0, w = 0, h = 0;
+    };
+
+    // The image's entry, loaded once (a null texture, logged once, when it cannot be read).
+    const ImageEntry& ImageFor(const std::string& path);
+
     SDL_Renderer* renderer_;
+    bool software_ = false;
+    // Top-level renders so far: the clock idle textures are measured by.
+    int renders_ = 0;
+    std::map<PreparedKey, PreparedEntry> prepared_;
+    // Scratch of DrawGeometry, kept between calls.
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
     std::map<const RenderTexture*, PictureEntry> pictures_;
     int nesting_ = 0;
     std::string fontPath_;
-    std::map<std::string, SDL_Texture*> images_;
+    std::map<std::string, ImageEntry> images_;
     std::map<int, TTF_Font*> fonts_;
     std::map<std::pair<std::string, int>, TextEntry> texts_;
 };

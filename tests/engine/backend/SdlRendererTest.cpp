@@ -3,8 +3,11 @@
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "engine/backend/sdl/FontLocator.h"
 #include "engine/backend/sdl/SdlRenderer.h"
@@ -318,4 +321,122 @@ TEST_F(SdlRendererTest, PicturesAreDrawnThroughTheirEffects) {
 }
 
 }  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// A 20x12 picture whose every pixel differs; translucent unless `opaque`.
+std::string PatternPng(const TempFolder& dir, const std::string& name, bool opaque) {
+    const std::string path = (dir.path() / name).string();
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 20, 12, 32, SDL_PIXELFORMAT_RGBA32);
+    for (int y = 0; y < s->h; ++y) {
+        for (int x = 0; x < s->w; ++x) {
+            Uint8* p = static_cast<Uint8*>(s->pixels) + y * s->pitch + x * 4;
+            p[0] = static_cast<Uint8>(x * 12);
+            p[1] = static_cast<Uint8>(y * 20);
+            p[2] = static_cast<Uint8>((x * 7 + y * 13) % 256);
+            p[3] = opaque ? 255 : static_cast<Uint8>(60 + (x * 9 + y * 5) % 196);
+        }
+    }
+    const bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+    SDL_FreeSurface(s);
+    return ok ? path : std::string();
+}
+
+// The target's pixels as bytes.
+std::vector<Uint8> Pixels(SdlRenderer& r) {
+    SDL_Surface* s = r.ReadPixels();
+    if (s == nullptr) return {};
+    std::vector<Uint8> out(static_cast<const Uint8*>(s->pixels),
+                           static_cast<const Uint8*>(s->pixels) + static_cast<size_t>(s->pitch) * s->h);
+    SDL_FreeSurface(s);
+    return out;
+}
+
+}  // namespace
+
+// The software renderer keeps copies of mirrored and edge-crossing scaled pictures, copies opaque ones
+// without blending and skips what an opaque picture covers: the pixels stay those of SDL drawing each
+// command itself, on the first frame and on later ones.
+TEST_F(SdlRendererTest, KeptCopiesDrawWhatEachCopyOfSdlDraws) {
+    TempFolder dir;
+    const std::string translucent = PatternPng(dir, "translucent.png", false);
+    const std::string opaque = PatternPng(dir, "opaque.png", true);
+    ASSERT_FALSE(translucent.empty());
+    ASSERT_FALSE(opaque.empty());
+    struct Case {
+        const char* what;
+        std::string image;
+        DrawRect source;
+        DrawRect rect;
+        bool flipX;
+        bool flipY;
+        Color color;
+    };
+    const std::vector<Case> cases = {
+        {"mirrored", translucent, {}, {30, 20, 20, 12}, true, false, {1, 1, 1, 1}},
+        {"mirrored both ways, tinted", translucent, {}, {30, 20, 20, 12}, true, true, {0.5f, 1, 0.25f, 0.8f}},
+        {"part mirrored and scaled", translucent, {4, 2, 10, 8}, {10, 10, 35, 21}, false, true, {1, 1, 1, 1}},
+        {"scaled past the edges", translucent, {}, {-17, -9, 190, 110}, false, false, {1, 0.75f, 1, 0.9f}},
+        {"scaled far past the edges", translucent, {}, {-301, -207, 733, 437}, false, false, {1, 1, 1, 1}},
+        {"part scaled far past an edge", translucent, {3, 1, 13, 9}, {-40, 20, 611, 397}, false, false, {1, 1, 1, 1}},
+        {"opaque scaled past an edge", opaque, {}, {100, 40, 80, 48}, false, false, {1, 1, 1, 1}},
+        {"opaque at its size", opaque, {}, {5, 50, 20, 12}, false, false, {0.5f, 0.5f, 1, 1}},
+        {"opaque covering all", opaque, {}, {-4, -3, 170, 98}, true, false, {1, 1, 1, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DrawList list;
+        list.width = 160;
+        list.height = 90;
+        list.clear = {0.1f, 0.2f, 0.3f, 1.0f};
+        DrawCommand under;
+        under.kind = DrawCommand::Kind::Fill;
+        under.rect = {0, 0, 160, 90};
+        under.color = {0.9f, 0.1f, 0.1f, 0.6f};
+        list.commands.push_back(under);
+        DrawCommand d;
+        d.kind = DrawCommand::Kind::Image;
+        d.image = c.image;
+        d.source = c.source;
+        d.rect = c.rect;
+        d.flipX = c.flipX;
+        d.flipY = c.flipY;
+        d.color = c.color;
+        list.commands.push_back(d);
+
+        // SDL drawing the same commands one call each.
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer_, 26, 51, 77, 255);
+        SDL_RenderClear(renderer_);
+        SDL_SetRenderDrawColor(renderer_, 230, 26, 26, 153);
+        SDL_FRect all{0, 0, 160, 90};
+        SDL_RenderFillRectF(renderer_, &all);
+        SDL_Texture* tex = IMG_LoadTexture(renderer_, c.image.c_str());
+        ASSERT_NE(tex, nullptr);
+        SDL_SetTextureColorMod(tex, static_cast<Uint8>(std::lround(c.color.r * 255)),
+                               static_cast<Uint8>(std::lround(c.color.g * 255)),
+                               static_cast<Uint8>(std::lround(c.color.b * 255)));
+        SDL_SetTextureAlphaMod(tex, static_cast<Uint8>(std::lround(c.color.a * 255)));
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+        SDL_Rect src{static_cast<int>(c.source.x), static_cast<int>(c.source.y), static_cast<int>(c.source.w),
+                     static_cast<int>(c.source.h)};
+        SDL_FRect dst{c.rect.x, c.rect.y, c.rect.w, c.rect.h};
+        const int flip = (c.flipX ? SDL_FLIP_HORIZONTAL : 0) | (c.flipY ? SDL_FLIP_VERTICAL : 0);
+        SDL_RenderCopyExF(renderer_, tex, c.source.w > 0 ? &src : nullptr, &dst, 0.0, nullptr,
+                          static_cast<SDL_RendererFlip>(flip));
+        SDL_DestroyTexture(tex);
+        sdl_ = std::make_unique<SdlRenderer>(renderer_);
+        const std::vector<Uint8> expected = Pixels(*sdl_);
+        ASSERT_FALSE(expected.empty());
+
+        for (int frame = 1; frame <= 2; ++frame) {
+            sdl_->Render(list);
+            EXPECT_TRUE(Pixels(*sdl_) == expected) << "frame " << frame;
+        }
+        sdl_.reset();
+    }
+}
+
 }  // namespace engine
