@@ -267,6 +267,7 @@ void LoginUI::LoadItemClick(engine::GameObject* obj) {
 
 std::string LoginUI::CleanName(const std::string& typed) {
     std::string out;
+    int characters = 0;
     for (std::size_t i = 0; i < typed.size();) {
         const unsigned char lead = static_cast<unsigned char>(typed[i]);
         std::size_t length = 1;
@@ -283,7 +284,9 @@ std::string LoginUI::CleanName(const std::string& typed) {
         if (length == 1 && lead >= 0x80) continue;  // a stray continuation byte
         if (length == 2 && lead == 0xC2 && static_cast<unsigned char>(character[1]) < 0xA0)
             continue;  // C1 controls
+        if (characters == kNameLimit) break;
         out += character;
+        ++characters;
     }
     return out;
 }

@@ -54,6 +54,8 @@ public:
     static constexpr const char* kAgreementUrlSetting = "AgreementUrl";
     static constexpr const char* kAgreementFolder = "agreement";
 
+    // The longest player name, in characters.
+    static constexpr int kNameLimit = 12;
     static constexpr int kSlotCount = 3;
 
     void Open();
@@ -76,8 +78,8 @@ public:
 
     // A slot's save file in the data folder.
     std::string SlotFile(int index) const;
-    // The typed name without line breaks, control characters or broken characters; its length is the
-    // name field's business (the layout's character limit).
+    // The typed name without line breaks, control characters or broken characters, cut to
+    // kNameLimit characters.
     static std::string CleanName(const std::string& typed);
     // The stored name of a slot checked as a typed one; "存档n" when none is stored or it is blank.
     static std::string SlotName(int index);

@@ -27,8 +27,8 @@ TEST(TitleText, PlayerNamesLoseControlsAndBrokenCharacters) {
          "B",
          "AB"},                                    // a stray continuation byte
         {"AB\xE5\xAD", "AB"},                      // a character cut off at the end
-        {"abcdefghijklmnop", "abcdefghijklmnop"},  // the length is the name field's limit
-        {"幸存者幸存者幸存者幸存者幸存者", "幸存者幸存者幸存者幸存者幸存者"},
+        {"abcdefghijklmnop", "abcdefghijkl"},                            // 12 of 16
+        {"幸存者幸存者幸存者幸存者幸存者", "幸存者幸存者幸存者幸存者"},  // 12 characters, 36 bytes
         {"[FF0000]red", "[FF0000]red"},  // markup stays text; labels show it plain
     };
     for (const Case& c : cases) EXPECT_EQ(LoginUI::CleanName(c.typed), c.kept) << c.typed;
