@@ -28,7 +28,6 @@ std::string AssetManager::StorePath(EAssetType eType, const std::string& name) {
         case EAssetType::Texture:
         case EAssetType::Font:
         case EAssetType::Atlas:
-        case EAssetType::Icon:
             return "BuildResData/" + path;
         default:
             return path;

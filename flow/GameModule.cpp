@@ -148,11 +148,18 @@ void RegisterSteps() {
 }
 
 template <class Screen>
-void RegisterScreen(EUILogicType type) {
-    UILogicManager::Register(UILogicManager::GetUIName(type), &Screen::Instance());
+UILogicBase& LogicOf() {
+    return Screen::Instance();
 }
 
-// The gameplay screens, in their type order; ui/ cannot name them, so their rows carry no logic.
+template <class Screen>
+void RegisterScreen(EUILogicType type) {
+    UILogicManager::Provide(type, &LogicOf<Screen>);
+}
+
+// The gameplay screens; ui/ cannot name them, so their rows carry no logic. The registry is used
+// once they are known, so that every screen's logic object is made in the designed order before
+// the seams below take some of them.
 void RegisterScreens() {
     RegisterScreen<MapUI>(EUILogicType::MapUI);
     RegisterScreen<SafeHouseDefenceUI>(EUILogicType::SafeHouseDefenceUI);
@@ -167,6 +174,8 @@ void RegisterScreens() {
     RegisterScreen<HouseFuncUI>(EUILogicType::HouseFuncUI);
     RegisterScreen<ChoiceHeroUI>(EUILogicType::ChoiceHeroUI);
     RegisterScreen<HeroInfoUI>(EUILogicType::HeroInfoUI);
+    // The registry's first use.
+    UILogicManager::Has(UILogicManager::GetUIName(EUILogicType::LoginUI));
 }
 
 void InstallSeams() {

@@ -91,7 +91,11 @@ int GameData::CreateAID() {
 }
 
 int GameData::AddAHero() {
-    auto hero = HeroDataMaker::Instance().CreateANewHero(CreateAID());
+    const int id = CreateAID();
+    // Ids come back: a piece still marked with this one (a save from before deaths freed gear)
+    // is not the recruit's.
+    ReleaseEquipOf(id);
+    auto hero = HeroDataMaker::Instance().CreateANewHero(id);
     HeroDataList.push_back(hero);
     return hero->ID;
 }
@@ -241,6 +245,12 @@ void GameData::WearOffEquip(int heroid, int type) {
         }
     }
     WorldServices::LogError("WearOffEquip Equip=null heroid=" + std::to_string(heroid));
+}
+
+void GameData::ReleaseEquipOf(int heroid) {
+    for (const auto& e : EquipItemList) {
+        if (e->HeroID == heroid) e->HeroID = 0;
+    }
 }
 
 int GameData::LootAEquipID() {
@@ -493,7 +503,7 @@ void GameData::NextDay() {
 bool GameData::PassDay() {
     for (const auto& h : HeroDataList) h->AP = 0;
 
-    // The dead leave the defence room, their actors and the roster.
+    // The dead leave the defence room, their actors, their gear and the roster.
     auto defence = GetDefenceHouseData();
     std::vector<std::shared_ptr<HeroData>> alive;
     const auto roster = HeroDataList;
@@ -508,6 +518,7 @@ bool GameData::PassDay() {
             if (it != ids.end()) ids.erase(it);
         }
         Seam<ShelterViews>::Get().HeroManagerRemoveHero(h->ID);
+        ReleaseEquipOf(h->ID);
     }
     HeroDataList = std::move(alive);
 

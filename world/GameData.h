@@ -88,6 +88,8 @@ public:
     std::shared_ptr<EquipItem> GetWearEquipItem(int id, int heroid) const;
     void WearEquip(int heroid, int equipid);
     void WearOffEquip(int heroid, int type);
+    // Every piece marked as worn by the survivor becomes free: the survivor is gone.
+    void ReleaseEquipOf(int heroid);
     int LootAEquipID();
 
     // Run.
