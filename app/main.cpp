@@ -13,12 +13,15 @@
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/Engine.h"
+#include "engine/core/FatalError.h"
 #include "engine/core/LevelLoader.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/io/DataFolder.h"
+#include "engine/io/DataFolderLock.h"
 #include "engine/io/Resources.h"
 #include "engine/io/Settings.h"
+#include "flow/FatalMessage.h"
 #include "flow/GameModule.h"
 
 namespace {
@@ -147,6 +150,17 @@ std::unique_ptr<engine::Backend> MakeBackend(const Options& options) {
     return std::make_unique<engine::HeadlessBackend>();
 }
 
+// A fault the game cannot go on from: said on stderr and, in a window, on screen; the failure status.
+// Nothing is saved on the way out, so the settings and saves on disk stay as they were.
+int EndOnFatalError(engine::Backend* backend, const Options& options) {
+    const engine::FatalError::Report report = engine::FatalError::report();
+    const std::string text = FatalMessage::ForScreen(report, FatalMessage::StoredLanguage());
+    std::fprintf(stderr, "shelter: %s\n", text.c_str());
+    if (auto* window = dynamic_cast<engine::SdlBackend*>(backend))
+        window->ShowMessage(text, options.frames >= 0 ? 5.0 : 0.0, &stopRequested);
+    return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -157,7 +171,18 @@ int main(int argc, char** argv) {
     if (options->dataDir) engine::DataFolder::SetOverride(*options->dataDir);
     if (options->contentDir) engine::Resources::SetContentRoot(*options->contentDir);
     if (options->seed) engine::Random::Seed(static_cast<std::uint32_t>(*options->seed));
-    engine::DataFolder::Path();  // created on first use; a failure is logged
+    // The data folder must exist and belong to this copy of the game alone.
+    std::string folderError;
+    const std::string folder = engine::DataFolder::Resolve().string();
+    if (!engine::DataFolder::Create(folderError)) {
+        engine::FatalError::Raise(engine::FatalError::Kind::DataFolderUnusable, folder, folderError);
+    } else {
+        const auto lock = engine::DataFolderLock::Acquire(folder, folderError);
+        if (lock == engine::DataFolderLock::Result::InUse)
+            engine::FatalError::Raise(engine::FatalError::Kind::DataFolderInUse, folder, "");
+        else if (lock == engine::DataFolderLock::Result::Unavailable)
+            engine::Log::Warning("The data folder cannot be locked (" + folderError + "): " + folder);
+    }
 
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
@@ -165,6 +190,7 @@ int main(int argc, char** argv) {
     engine::Engine& engine = engine::Engine::Instance();
     GameModule::Register();
     auto backend = MakeBackend(*options);
+    if (engine::FatalError::raised()) return EndOnFatalError(backend.get(), *options);
     engine.SetBackend(backend.get());
 
     // The first scene: the game's own, or a scene file from the content folder named by --scene.
@@ -183,8 +209,14 @@ int main(int argc, char** argv) {
 
     for (int frame = 0;
          (options->frames < 0 || frame < options->frames) && !stopRequested && !engine.quitRequested();
-         ++frame)
+         ++frame) {
         engine.StepRealtime();
+        if (engine::FatalError::raised()) break;
+    }
+    if (engine::FatalError::raised()) {
+        engine.SetBackend(nullptr);
+        return EndOnFatalError(backend.get(), *options);
+    }
     engine.SendApplicationQuit();
     engine::Settings::Save();
     engine.SetBackend(nullptr);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "core/AssetDownload.h"
 #include "core/EAssetType.h"
 #include "core/ELoadStatus.h"
 #include "core/LoadedAsset.h"
@@ -20,6 +21,9 @@ public:
     void SetAssetType(EAssetType type) { m_eType = type; }
     const std::shared_ptr<LoadedAsset>& resObject() const { return m_resObject; }
     void SetResObject(std::shared_ptr<LoadedAsset> object) { m_resObject = std::move(object); }
+    // The streamed read of the asset (streamed loads only).
+    const std::shared_ptr<AssetDownload>& www() const { return m_www; }
+    void SetWww(std::shared_ptr<AssetDownload> www) { m_www = std::move(www); }
     int RefCount() const { return m_nRefCount; }
     void AddRef() { ++m_nRefCount; }
     void DelRef() { --m_nRefCount; }
@@ -34,4 +38,5 @@ protected:
     EAssetType m_eType = EAssetType::Max;
     int m_nRefCount = 0;
     std::shared_ptr<LoadedAsset> m_resObject;
+    std::shared_ptr<AssetDownload> m_www;
 };

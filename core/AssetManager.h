@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "core/EAssetType.h"
+#include "core/ELoadStatus.h"
+#include "core/LoadAssetCallback.h"
 #include "core/LoadAssetInfo.h"
 #include "core/LoadResourceCallback.h"
 #include "core/Singleton.h"
@@ -15,6 +17,7 @@
 // Result of a load request.
 struct AssetLoadRet {
     int id = 0;
+    ELoadStatus status = ELoadStatus::Start;  // never set
     std::string name;
 };
 
@@ -31,6 +34,19 @@ public:
                                                   LoadLocalProgress loadProgress,
                                                   const std::any& callBackParam);
 
+    // The streamed load: reads document folder + name + suffix of the kind from the data folder (or
+    // the streaming folder, see StreamedPath) over the next frames; the finish callback gets the read.
+    // nullopt when the name is empty or unsafe.
+    std::optional<AssetLoadRet> LoadLocalAsset(EAssetType eType, const std::string& strAssetName,
+                                               LoadLocalAssetCallback loadCallBack,
+                                               LoadLocalProgress loadProgress, const std::any& callBackParam);
+    // A cached name: one more reference and loadCallBack at once (id 1, no parameter); the result's id
+    // stays 0. Else an empty result.
+    AssetLoadRet LoadResourceSynchro(const std::string& name, LoadLocalResourceCallback loadCallBack,
+                                     LoadLocalAssetCallback assetloadCallBack);
+    // Where the streamed load of the name reads from, and whether that is the streaming folder.
+    static std::string StreamedPath(EAssetType eType, const std::string& name, bool& fromStreaming);
+
     // Drops one reference; true when none is left or the name is unknown.
     bool DeleteAsset(const std::string& sResName);
     bool DeleteAsset(const std::string& sResName, int nId);
@@ -41,6 +57,8 @@ public:
     void Update(float deltaTime, float now);
 
     LoadAssetInfo* GetLocalAssetFinsishInfo(const std::string& strName);
+    // The streamed read under way of the name, or nullptr.
+    LoadAssetInfo* GetLocalAssetLoadingInfo(const std::string& strName);
     // Cached assets with a reference count of 0 are unloaded at once.
     void ForceRemoveResource(const std::string& name);
 
@@ -53,9 +71,17 @@ public:
 
 private:
     static float Now();
+    // False (logged) for an empty or unsafe name.
+    static bool AcceptName(const std::string& name, const char* emptyError, const char* unsafeError);
+    // A request of a cached asset: back in use, one more reference, delivered at the next step.
+    template <class Holder>
+    AssetLoadRet ServeCached(LoadAssetInfo& info, std::shared_ptr<Holder> holder);
     void DropFailedCallbacks(const std::string& name, const std::string& what);
+    // Reads on, reports progress, and completes the first finished read (one per frame).
+    void UpdateDownloads();
 
     std::map<std::string, std::unique_ptr<LoadAssetInfo>> m_mapLocalAssetLoadFinish;
+    std::map<std::string, std::unique_ptr<LoadAssetInfo>> m_mapLocalAssetLoading;
     std::vector<std::string> m_listLoadFinishCallback;
     float UpdateTime = 0;
 };

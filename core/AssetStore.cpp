@@ -33,6 +33,14 @@ std::shared_ptr<LoadedAsset> AssetStore::LoadFromContent(EAssetType type, const 
             }
             return nullptr;
         }
+        case EAssetType::Scene: {
+            // A scene package holds its level file's text.
+            if (!engine::Resources::Exists(storePath, {".json"})) return nullptr;
+            auto text = engine::Resources::LoadText(storePath);
+            if (!text) return nullptr;
+            asset->bytes = std::move(*text);
+            return asset;
+        }
         case EAssetType::Sound:
         case EAssetType::Music: {
             if (!engine::Resources::Exists(storePath, {".wav", ".ogg"})) return nullptr;

@@ -83,11 +83,15 @@ void AudioTools::OnDestroy() {
 }
 
 void AudioTools::AudioSetting(bool bMusic, bool bSound) {
+    SetSound(bSound);
+    SetMusic(bMusic);
+}
+
+void AudioTools::SetSound(bool bSound) {
     BSoundOpen = bSound;
     for (const auto& channel : m_SoundPlayer) {
         if (channel && channel->audioSource) channel->audioSource->SetMute(!bSound);
     }
-    if (m_MusicPlayer && m_MusicPlayer->audioSource) m_MusicPlayer->audioSource->SetMute(!bMusic);
 }
 
 void AudioTools::SetMusic(bool bMusic) {

@@ -54,6 +54,8 @@ public:
     static void PlayMusic(const std::string& name, float fVol, bool bLoop);
     static void StopMusic();
     static void SetMusic(bool bMusic);
+    // Switches new sounds on or off and unmutes or mutes the sound channels with them.
+    static void SetSound(bool bSound);
     void AudioSetting(bool bMusic, bool bSound);
 
     static void StopSound(int id);

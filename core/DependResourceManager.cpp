@@ -32,8 +32,12 @@ void DependResourceManager::ReleaseResource(const std::string& name) {
 }
 
 void DependResourceManager::InitDependInfo() {
-    std::string text = FileUtils::LoadStringFile(
-        FilePath::GetDataFilePath(GlobalVariable::Resource_AssetBundle_Depends_Name));
+    // The update flow unpacks this file: it is read as the bytes it holds, with no guess at its encoding.
+    const std::string path = FilePath::GetDataFilePath(GlobalVariable::Resource_AssetBundle_Depends_Name);
+    std::string text;
+    if (FileUtils::FileExists(path)) {
+        if (const auto bytes = FileUtils::LoadByteFile(path)) text.assign(bytes->begin(), bytes->end());
+    }
     if (text.empty()) {
         engine::Log::Warning("DependResourceManager   data==null");
         return;

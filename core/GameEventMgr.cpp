@@ -9,8 +9,12 @@ void GameEventMgr::RegisterEvent(int eEvent, const HandlerEvent& handler) {
 void GameEventMgr::UnRegisterEvent(int eEvent, const HandlerEvent& handler) {
     auto it = m_UIEventDic.find(eEvent);
     if (it == m_UIEventDic.end()) return;
-    // A null handler names nothing to remove: the other handlers stay.
-    if (!handler) return;
+    // A null handler names nothing to remove: the other handlers stay, and only an entry without
+    // handlers goes.
+    if (!handler) {
+        if (it->second->Count() == 0) m_UIEventDic.erase(it);
+        return;
+    }
     if (it->second->DelEvent(handler) == 0) m_UIEventDic.erase(it);
 }
 

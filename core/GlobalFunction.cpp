@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/io/Settings.h"
+#include "engine/render/BloomEffect.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderers.h"
@@ -205,6 +206,13 @@ void GlobalFunction::InitSetting() {
     }
     if (engine::Settings::HasKey(GlobalVariable::key_bloom)) {
         GlobalVariable::BBloom = engine::Settings::GetString(GlobalVariable::key_bloom) != "0";
+        engine::GameObject* camera = GlobalScripts::Instance().mGameCamera.get();
+        if (camera == nullptr) {
+            engine::Log::Error("GlobalFunction.InitSetting: there is no game camera for the bloom switch");
+            return;
+        }
+        if (auto* bloom = camera->GetComponent<engine::BloomEffect>())
+            bloom->SetEnabled(GlobalVariable::BBloom);
     }
 }
 

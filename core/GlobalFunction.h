@@ -45,6 +45,12 @@ public:
     // Fills mRect (x, y = bottom left, size) with the extent of a widget relative to its parent, of a
     // clipping panel's clip range, or else of every widget below gameObject relative to it.
     static void GetWidgetInfo(engine::GameObject* gameObject, engine::Rect& mRect, bool noUsePanel);
-    // Reads the stored "shake" and "bloom" switches.
+    // Reads the stored "shake" and "bloom" switches; the game camera's bloom follows the second.
     static void InitSetting();
+    // Materials made in the editor need no mending here: both do nothing.
+    static void FixupEditorMaterials() {}
+    static void FixupEditorMaterials(engine::GameObject*) {}
+    // A synchronous HTTP GET of path; timeOut milliseconds for the answer and for reading it. The
+    // body as UTF-8 text; "" (logged as an error) on any failure.
+    static std::string httpRequest(const std::string& path, int timeOut);
 };

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "core/AssetBundle.h"
+#include "core/AssetDownload.h"
 #include "core/LoadedAsset.h"
 
 // Finish and progress callbacks of a resource request.
@@ -19,6 +21,9 @@ using ResourceLoadFinish = std::function<void(const std::any& param)>;
 struct ResourceData {
     std::string m_szAssetName;
     std::shared_ptr<LoadedAsset> m_resObject;
+    // Set by a streamed load only: the read's archive and the read itself.
+    std::shared_ptr<AssetBundle> m_AssetBundle;
+    std::shared_ptr<AssetDownload> m_WWW;
     // Every progress callback given for the name, oldest first (run together).
     std::vector<AssetLoadProgress> m_ProgressCallBack;
     std::deque<AssetLoadFinish> m_callBackList;

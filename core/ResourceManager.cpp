@@ -58,14 +58,67 @@ std::shared_ptr<ResourceData> ResourceManager::GetResource(EAssetType eType,
 }
 
 std::shared_ptr<LoadedAsset> ResourceManager::GetResource(const std::string& szResourceName) {
-    auto record = GetResource(FilePath::GetAssetType(szResourceName), szResourceName);
-    return record ? record->m_resObject : nullptr;
+    const EAssetType type = FilePath::GetAssetType(szResourceName);
+    auto record = GetResource(type, szResourceName);
+    if (record == nullptr) return nullptr;
+    if (record->m_resObject) return record->m_resObject;
+    if (record->m_AssetBundle) return record->m_AssetBundle->LoadAsset(szResourceName, type);
+    return nullptr;
 }
 
 const std::string* ResourceManager::GetBytesResource(const std::string& szResourceName) {
     auto record = GetResource(FilePath::GetAssetType(szResourceName), szResourceName);
-    if (!record || !record->m_resObject || !record->m_resObject->bytes) return nullptr;
+    if (!record) return nullptr;
+    if (record->m_WWW && record->m_WWW->isDone() && record->m_WWW->error().empty())
+        return &record->m_WWW->bytes();
+    if (!record->m_resObject || !record->m_resObject->bytes) return nullptr;
     return &*record->m_resObject->bytes;
+}
+
+std::shared_ptr<AssetBundle> ResourceManager::GetResourceBundle(const std::string& szResourceName) {
+    auto record = GetResource(FilePath::GetAssetType(szResourceName), szResourceName);
+    return record ? record->m_AssetBundle : nullptr;
+}
+
+std::shared_ptr<LoadedAsset> ResourceManager::GetResourceFromBundle(const std::string& szResourceName) {
+    const EAssetType type = FilePath::GetAssetType(szResourceName);
+    auto record = GetResource(type, szResourceName);
+    if (record == nullptr) return nullptr;
+    std::shared_ptr<AssetBundle> bundle = record->m_WWW ? record->m_WWW->assetBundle() : nullptr;
+    if (bundle == nullptr) {
+        engine::Log::Error("szResourceName : " + szResourceName + " create assetbundle faild");
+        return nullptr;
+    }
+    return bundle->LoadAsset(szResourceName, type);
+}
+
+std::shared_ptr<AssetBundle> ResourceManager::FindResourceBundle(EAssetType eType,
+                                                                 const std::string& szResourceName) {
+    auto record = GetResource(eType, szResourceName);
+    if (record == nullptr || record->m_WWW == nullptr) return nullptr;
+    return record->m_WWW->assetBundle();
+}
+
+const std::string* ResourceManager::FindResourceBytes(EAssetType eType, const std::string& szResourceName) {
+    auto record = GetResource(eType, szResourceName);
+    if (record == nullptr || record->m_WWW == nullptr || !record->m_WWW->isDone() ||
+        !record->m_WWW->error().empty())
+        return nullptr;
+    return &record->m_WWW->bytes();
+}
+
+void ResourceManager::LoadLocalAssetCallback(EAssetType type, const std::string& name,
+                                             const std::shared_ptr<AssetDownload>& www, int resid,
+                                             const std::any& param) {
+    std::shared_ptr<ResourceData> record = GetResource(type, name);
+    if (record == nullptr) return;
+    if (www != nullptr) {
+        if (type != EAssetType::Txt) {
+            if (auto bundle = www->assetBundle()) record->m_AssetBundle = bundle;
+        }
+        record->m_WWW = www;
+    }
+    DeliverCallbacks(*record, name, resid, param);
 }
 
 void ResourceManager::LoadLocalResourceCallback(EAssetType type, const std::string& name,
@@ -81,17 +134,32 @@ void ResourceManager::LoadLocalResourceCallback(EAssetType type, const std::stri
             record->m_ProgressCallBack.clear();
             for (const auto& p : progress) p(resid, param, 1.0f);
         }
-        while (!record->m_callBackList.empty()) {
-            AssetLoadFinish callback = std::move(record->m_callBackList.front());
-            record->m_callBackList.pop_front();
+    } catch (const std::exception& e) {
+        engine::Log::Error("资源加载回调出错 name=" + name + e.what());
+        record->m_callBackList.clear();
+        return;
+    } catch (...) {
+        engine::Log::Error("资源加载回调出错 name=" + name + "unknown exception");
+        record->m_callBackList.clear();
+        return;
+    }
+    DeliverCallbacks(*record, name, resid, param);
+}
+
+void ResourceManager::DeliverCallbacks(ResourceData& record, const std::string& name, int resid,
+                                       const std::any& param) {
+    try {
+        while (!record.m_callBackList.empty()) {
+            AssetLoadFinish callback = std::move(record.m_callBackList.front());
+            record.m_callBackList.pop_front();
             if (callback) callback(resid, param);
         }
     } catch (const std::exception& e) {
         engine::Log::Error("资源加载回调出错 name=" + name + e.what());
-        record->m_callBackList.clear();
+        record.m_callBackList.clear();
     } catch (...) {
         engine::Log::Error("资源加载回调出错 name=" + name + "unknown exception");
-        record->m_callBackList.clear();
+        record.m_callBackList.clear();
     }
 }
 

@@ -37,6 +37,19 @@ public:
     void LoadLocalProgress(EAssetType type, const std::string& name, float progress, int resid,
                            const std::any& param);
 
+    // The streamed load's finish handler: keeps the read (and its archive, for kinds other than
+    // Txt) on the name's record, then delivers the record's finish callbacks.
+    void LoadLocalAssetCallback(EAssetType type, const std::string& name,
+                                const std::shared_ptr<AssetDownload>& www, int resid, const std::any& param);
+    // The record's archive, or nullptr.
+    std::shared_ptr<AssetBundle> GetResourceBundle(const std::string& szResourceName);
+    // The asset of that name from the archive of the record's streamed read; nullptr without a
+    // record, and logged when the read holds no archive.
+    std::shared_ptr<LoadedAsset> GetResourceFromBundle(const std::string& szResourceName);
+    // The archive, or the bytes, of the record's streamed read; nullptr without a record or a read.
+    std::shared_ptr<AssetBundle> FindResourceBundle(EAssetType eType, const std::string& szResourceName);
+    const std::string* FindResourceBytes(EAssetType eType, const std::string& szResourceName);
+
     std::string GetBundleName(const std::string& rname) const { return rname; }
     void ReleaseUselessResource();
     void ReleaseResourceType(EAssetType type);
@@ -45,5 +58,9 @@ public:
     bool HasList(EAssetType type) const { return m_ResourceData.count(type) != 0; }
 
 private:
+    // Runs the record's finish callbacks in order, those added meanwhile too; a throwing one is
+    // logged and drops the rest.
+    void DeliverCallbacks(ResourceData& record, const std::string& name, int resid, const std::any& param);
+
     std::map<EAssetType, std::vector<std::shared_ptr<ResourceData>>> m_ResourceData;
 };

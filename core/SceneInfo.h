@@ -1,7 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
+
+#include "core/LoadedAsset.h"
 
 using SceneLoadFinish = std::function<void()>;
 using ObjectLoadProgress = std::function<void(float progress)>;
@@ -13,6 +16,8 @@ struct SceneInfo {
         : name(std::move(n)), callback(std::move(cb)), progresscallback(std::move(progress)) {}
 
     std::string name;
+    // The level's scene package, once it has arrived (package mode only).
+    std::shared_ptr<LoadedAsset> scene;
     SceneLoadFinish callback;
     ObjectLoadProgress progresscallback;
 };

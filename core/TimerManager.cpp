@@ -4,6 +4,7 @@
 #include <map>
 #include <sstream>
 
+#include "core/TimersExhausted.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
@@ -27,8 +28,10 @@ Timer* TimerManager::Schedule(float durationSecond, TimerTickCallback callback, 
     if (FindSlot(callback) >= 0) Dispose(callback);
     Timer* timer = CreateTimer(durationSecond, callback, groupId);
     if (timer == nullptr) {
-        engine::Log::Error("TimerManager Schedule failed: no timer left in the pool");
-        return nullptr;
+        const std::string what =
+            "TimerManager.Schedule failed: all " + std::to_string(Max) + " timers are in use";
+        engine::Log::Error(what);
+        throw TimersExhausted(what);
     }
     AddEntry(callback, timer);
     timer->SetRunning(isRunning);

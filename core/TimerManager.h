@@ -21,11 +21,13 @@ public:
     bool Init();
 
     // Disposes a timer held under an equal callback, then rents and starts a new
-    // one. Returns nullptr (logged) when the pool cannot give a timer.
+    // one. Throws TimersExhausted (logged) when every pooled timer is in use: nothing
+    // is scheduled then, and the equal callback's old timer is already gone.
     Timer* Schedule(float durationSecond, TimerTickCallback callback, bool running);
     Timer* Schedule(float durationSecond, TimerTickCallback callback, int groupId, bool running);
 
     // A call once after `seconds` of scaled time; its timer is disposed before the call runs.
+    // Throws as Schedule does.
     Timer* ScheduleOnce(float seconds, std::function<void()> call);
 
     bool Dispose(TimerTickCallback callback);

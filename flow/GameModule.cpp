@@ -128,6 +128,10 @@ void RegisterLevels() {
                                        engine::LevelLoader::LevelFromContent("scenes/StartScene.json"));
     engine::LevelLoader::RegisterLevel("MainScene", 1,
                                        engine::LevelLoader::LevelFromContent("scenes/MainScene.json"));
+    engine::LevelLoader::RegisterLevel("LoginScene", 2,
+                                       engine::LevelLoader::LevelFromContent("scenes/LoginScene.json"));
+    engine::LevelLoader::RegisterLevel("BattleScene", 3,
+                                       engine::LevelLoader::LevelFromContent("scenes/BattleScene.json"));
 }
 
 template <class Step>
@@ -144,11 +148,18 @@ void RegisterSteps() {
 }
 
 template <class Screen>
-void RegisterScreen(EUILogicType type) {
-    UILogicManager::Register(UILogicManager::GetUIName(type), &Screen::Instance());
+UILogicBase& LogicOf() {
+    return Screen::Instance();
 }
 
-// The gameplay screens, in their type order; ui/ cannot name them, so their rows carry no logic.
+template <class Screen>
+void RegisterScreen(EUILogicType type) {
+    UILogicManager::Provide(type, &LogicOf<Screen>);
+}
+
+// The gameplay screens; ui/ cannot name them, so their rows carry no logic. The registry is used
+// once they are known, so that every screen's logic object is made in the designed order before
+// the seams below take some of them.
 void RegisterScreens() {
     RegisterScreen<MapUI>(EUILogicType::MapUI);
     RegisterScreen<SafeHouseDefenceUI>(EUILogicType::SafeHouseDefenceUI);
@@ -163,6 +174,8 @@ void RegisterScreens() {
     RegisterScreen<HouseFuncUI>(EUILogicType::HouseFuncUI);
     RegisterScreen<ChoiceHeroUI>(EUILogicType::ChoiceHeroUI);
     RegisterScreen<HeroInfoUI>(EUILogicType::HeroInfoUI);
+    // The registry's first use.
+    UILogicManager::Has(UILogicManager::GetUIName(EUILogicType::LoginUI));
 }
 
 void InstallSeams() {

@@ -2,7 +2,7 @@
 
 #include "core/LogicSceneBase.h"
 
-// The battle step and its level "BattleScene" (never requested).
+// The battle step and its level "BattleScene" (nothing in the game asks for it).
 class LogicBattleScene : public LogicSceneBase {
 public:
     void OnInit() override;

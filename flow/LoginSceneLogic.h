@@ -4,7 +4,7 @@
 
 class Timer;
 
-// The login step and its level "LoginScene" (never requested).
+// The login step and its level "LoginScene" (nothing in the game asks for it).
 class LoginSceneLogic : public LogicSceneBase {
 public:
     void OnInit() override;

@@ -90,6 +90,24 @@ void GameCamera::SetCameraRot(engine::Vector3 euler) {
     if (engine::Transform* parent = transform()->parent()) parent->SetLocalEulerAngles(euler);
 }
 
+void GameCamera::SetFieldOfView(int temp) {
+    if (engine::Camera* cam = GetCamera()) cam->fieldOfView = static_cast<float>(temp);
+}
+
+void GameCamera::SetBloomValue(engine::Color color, float v1, float v2, float v3) {
+    if (gameObject() == nullptr) {
+        engine::Log::Error("SetBloomState  gameObject==null");
+        return;
+    }
+    auto* bloom = gameObject()->GetComponent<engine::BloomEffect>();
+    if (bloom == nullptr) return;
+    bloom->SetEnabled(true);
+    bloom->colorMix = color;
+    bloom->threshold = v1;
+    bloom->intensity = v2;
+    bloom->blurSize = v3;
+}
+
 void GameCamera::SetBloomState(bool state) {
     if (gameObject() == nullptr) {
         engine::Log::Error("SetBloomState  gameObject==null");

@@ -42,7 +42,10 @@ public:
     void SetLockCam(bool lock) { m_bLock = lock; }
     void SetCameraPos(engine::Vector3 vPos);
     void SetCameraRot(engine::Vector3 euler);
+    void SetFieldOfView(int temp);
     void SetBloomState(bool state);
+    // Switches bloom on with its colour mix, threshold, intensity and blur size.
+    void SetBloomValue(engine::Color color, float v1, float v2, float v3);
     void ShowRadialBlur(float time, float strength);
     void ShakeCamera(float, engine::Vector3, bool) {}
     void HideFrontCamera() {}

@@ -189,6 +189,26 @@ void Hero::Update() {
     WalkTo({static_cast<float>(engine::Random::Range(-150, 1550)), Position().y, 0});
 }
 
+void Hero::ShowAgain() {
+    BShow = true;
+    if (auto* root = RootTrans()) root->gameObject()->SetActive(true);
+    m_vMovePath = std::make_shared<std::vector<engine::Vector3>>();
+    m_movebackAction = nullptr;
+    gotoFloor = -1;
+    setLifeState(ELifeState::Idle);
+}
+
+void Hero::ComeHome(engine::Vector3 pos, float idleTime) {
+    ShowAgain();
+    SetPosition(pos);
+    if (bWorkLayer) {
+        bWorkLayer = false;
+        SetLayerNormal();
+    }
+    lastSetYHouseID = 0;
+    IdleTime = idleTime;
+}
+
 void Hero::ShowHeart() {
     if (auto* bubble = QipaoObj.get()) {
         bubble->transform()->SetLocalPosition({0, 110, 0});

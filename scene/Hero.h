@@ -34,6 +34,10 @@ public:
     void SetLayerWork();
     void Update();
     void UpdateAI();
+    // Shown again where it stands after being away: idle, with no walk or ride left from before.
+    void ShowAgain();
+    // Back home at pos: shown there idle for idleTime, off any work place it was lifted onto.
+    void ComeHome(engine::Vector3 pos, float idleTime);
 
     std::string modelstr = "Hero_modelpkg";
     engine::Ref<engine::CharacterRig> Character;

@@ -16,9 +16,5 @@ void HeroWalkers::SetLayerNormal(int heroId) {
 
 void HeroWalkers::ShowReturner(int heroId, engine::Vector3 pos, float idleTime) {
     Hero* hero = HeroManager::Instance().GetHeroByID(heroId);
-    if (hero == nullptr) return;
-    hero->BShow = true;
-    if (auto* root = hero->RootTrans()) root->gameObject()->SetActive(true);
-    hero->SetPosition(pos);
-    hero->IdleTime = idleTime;
+    if (hero != nullptr) hero->ComeHome(pos, idleTime);
 }

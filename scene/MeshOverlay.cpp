@@ -24,18 +24,21 @@ void MeshOverlay::Start() {
         copy->atlas = source->atlas;
         copy->spriteName = source->spriteName;
         copy->sortingOrder = source->sortingOrder + 1;
-        auto* material = overlay->AddComponent<engine::Material>();
-        material->mainTexture = overlayMaterial;
         overlayRenders.push_back(copy);
     }
+    // The copies share the overlay object, and so its one material.
+    if (!overlayRenders.empty()) overlay->AddComponent<engine::Material>()->mainTexture = overlayMaterial;
 }
 
 void MeshOverlay::Update() {
     const float dt = engine::Time::deltaTime();
+    engine::Material* scrolled = nullptr;
     for (const auto& renderer : overlayRenders) {
         engine::SpriteRenderer* r = renderer.get();
         engine::Material* material = r ? r->gameObject()->GetComponent<engine::Material>() : nullptr;
-        if (material == nullptr) continue;
+        // One step per material and frame, however many renderers draw with it.
+        if (material == nullptr || material == scrolled) continue;
+        scrolled = material;
         const engine::Vector2 o = material->mainTextureOffset;
         material->SetTextureOffset({Wrap(o.x + scrollUVSpeed.x * dt), Wrap(o.y + scrollUVSpeed.y * dt)});
     }

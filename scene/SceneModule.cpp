@@ -8,6 +8,8 @@
 #include "scene/GameCamera.h"
 #include "scene/HeroWalkers.h"
 #include "scene/LineRender_Circle.h"
+#include "scene/LookAtCamera.h"
+#include "scene/LookAtCameraY.h"
 #include "scene/MeshOverlay.h"
 #include "scene/UnitBehaviour.h"
 #include "scene/UnitHeadText.h"
@@ -18,6 +20,8 @@ void SceneModule::RegisterComponents() {
     ChangeMatColor::RegisterComponent();
     MeshOverlay::RegisterComponent();
     LineRender_Circle::RegisterComponent();
+    LookAtCamera::RegisterComponent();
+    LookAtCameraY::RegisterComponent();
     UnitBehaviour::RegisterComponent();
     UnitHeadText::RegisterComponent();
     EnemyController::RegisterComponent();

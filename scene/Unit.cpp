@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
+#include "scene/LookAtCamera.h"
 #include "scene/UnitBehaviour.h"
 
 const std::string Unit::UNIT_COMMON_BASE = "modelbase_modelpkg";
@@ -253,6 +254,8 @@ bool Unit::BuildFromCommonBase(const std::string& model) {
     SetModelTrans(shape->transform());
     shape->transform()->SetLocalPosition({0, 0, 0});
     shape->transform()->SetLocalScale({1, 1, 1});
+    // The model always turns with the game camera.
+    shape->AddComponent<LookAtCamera>();
     Unit::Instance();
     return true;
 }

@@ -410,10 +410,7 @@ void EventUI::AdBack() {
 
 void EventUI::ShowAlive(const std::vector<int>& ids) {
     for (int id : ids) {
-        Hero* hero = HeroManager::Instance().GetHeroByID(id);
-        if (hero == nullptr) continue;
-        if (engine::Transform* root = hero->RootTrans()) root->gameObject()->SetActive(true);
-        hero->BShow = true;
+        if (Hero* hero = HeroManager::Instance().GetHeroByID(id)) hero->ShowAgain();
     }
 }
 

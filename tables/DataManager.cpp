@@ -1,9 +1,11 @@
 #include "tables/DataManager.h"
 
 #include <exception>
+#include <filesystem>
 
 #include "core/FilePath.h"
 #include "core/FileUtils.h"
+#include "engine/core/FatalError.h"
 #include "engine/core/Log.h"
 #include "tables/ItemDataBase.h"
 #include "tables/Language.h"
@@ -29,7 +31,13 @@ void DataManager::LoadAllData(ResourceLoadFinish callBack) {
 }
 
 void DataManager::LoadAllData(TableSource& source, ResourceLoadFinish callBack) {
-    FileUtils::ensureFolder(FilePath::GetDataFilePath("", false));
+    const std::string folder = FilePath::GetDataFilePath("", false);
+    try {
+        FileUtils::ensureFolder(folder);
+    } catch (const std::filesystem::filesystem_error& e) {
+        engine::FatalError::Raise(engine::FatalError::Kind::DataFolderUnusable, folder, e.code().message());
+        return;
+    }
     m_Source = &source;
     m_LoadAllDataCallBack = std::move(callBack);
     m_iLoadCount = 0;
@@ -60,6 +68,10 @@ void DataManager::LoadTxtCallBack(int32_t, const std::string& param) {
         if (m_iLoadCount > 3 && m_LoadAllDataCallBack) m_LoadAllDataCallBack(std::any());
     } catch (const std::exception& e) {
         engine::Log::Error("Load txt " + param + " failed: " + e.what());
+        // Start-up cannot go on without every table.
+        engine::FatalError::Raise(engine::FatalError::Kind::ContentUnusable,
+                                  m_Source != nullptr ? m_Source->FileOf(param) : param,
+                                  std::string("damaged: ") + e.what());
     }
 }
 

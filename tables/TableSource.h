@@ -18,4 +18,6 @@ public:
     virtual void Request(const std::string& name, Finish finish, const std::string& param) = 0;
     // The bytes of a delivered resource, or none.
     virtual std::optional<std::vector<uint8_t>> Bytes(const std::string& name) = 0;
+    // The file a resource comes from, for messages; the name itself where there is no file.
+    virtual std::string FileOf(const std::string& name) const { return name; }
 };

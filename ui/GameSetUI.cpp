@@ -67,7 +67,7 @@ void GameSetUI::musicSet(engine::GameObject* /*obj*/) {
 void GameSetUI::soundSet(engine::GameObject* /*obj*/) {
     const bool on = !SwitchOn(AudioTools::kSoundSetting);
     engine::Settings::SetString(AudioTools::kSoundSetting, on ? "1" : "0");
-    AudioTools::BSoundOpen = on;
+    AudioTools::SetSound(on);
     SetText(kSoundState, StateText(on), "soundSet");
 }
 

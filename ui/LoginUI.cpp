@@ -1,6 +1,7 @@
 #include "ui/LoginUI.h"
 
 #include <exception>
+#include <optional>
 
 #include "core/AudioTools.h"
 #include "core/FilePath.h"
@@ -32,6 +33,7 @@
 #include "ui/UIBehaviourBase.h"
 #include "ui/WholeNumber.h"
 #include "world/GameData.h"
+#include "world/SlotHeader.h"
 
 namespace {
 
@@ -209,10 +211,13 @@ void LoginUI::InitLoad() {
     for (int n = 1; n <= kSlotCount; ++n) {
         const std::string slot = kSlotGrid + std::to_string(n);
         if (FileUtils::FileExists(SlotFile(n))) {
-            SetText(slot + "/Label", engine::Settings::GetString(SlotKey("name", n)), "InitLoad");
+            // What the settings say when they can; what the slot file holds when they cannot.
+            const std::optional<SlotHeader> header = SlotHeader::Read(SlotFile(n));
+            const int leader = StoredInt(SlotKey("lader", n), 0, 5, header ? header->LaderIndex : 0);
+            const int day = StoredInt(SlotKey("day", n), 0, GameData::kMaxDay, header ? header->day : 0);
+            SetText(slot + "/Label", SlotName(n), "InitLoad");
             SetText(slot + "/Labelinfo",
-                    Language::GetLaderName(engine::Settings::GetInt(SlotKey("lader", n))) + "/ " +
-                        std::to_string(engine::Settings::GetInt(SlotKey("day", n))) +
+                    Language::GetLaderName(leader) + "/ " + std::to_string(day) +
                         Language::GetLanguage(Language::tian),
                     "InitLoad");
         } else {
@@ -223,6 +228,18 @@ void LoginUI::InitLoad() {
             SetText(slot + "/Labelinfo", "", "InitLoad");
         }
     }
+}
+
+int LoginUI::StoredInt(const std::string& key, int min, int max, int fallback) {
+    if (!engine::Settings::HasKey(key)) return fallback;
+    const int value = engine::Settings::GetInt(key);
+    return value >= min && value <= max ? value : fallback;
+}
+
+std::string LoginUI::SlotName(int index) {
+    const std::string name = CleanName(engine::Settings::GetString(SlotKey("name", index)));
+    if (name.find_first_not_of(' ') != std::string::npos) return name;
+    return Language::GetLanguage(Language::cundang) + std::to_string(index);
 }
 
 int LoginUI::ParseSlot(const std::string& name) {
@@ -319,7 +336,7 @@ void LoginUI::StartGame(int index) {
     GameData& data = GameData::Instance();
     data.LoadIndex = index;
     data.FileName = FileName + std::to_string(index) + ".byte";
-    data.PlayerName = engine::Settings::GetString(SlotKey("name", index));
+    data.PlayerName = SlotName(index);
     ChangeDayEffectUI::Instance().Open(1.3f);
     TimerManager::Instance().ScheduleOnce(0.5f, [this, index] {
         CloseUI();

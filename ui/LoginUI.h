@@ -78,8 +78,13 @@ public:
 
     // A slot's save file in the data folder.
     std::string SlotFile(int index) const;
-    // The typed name without line breaks or control characters, cut to kNameLimit characters.
+    // The typed name without line breaks, control characters or broken characters, cut to
+    // kNameLimit characters.
     static std::string CleanName(const std::string& typed);
+    // The stored name of a slot checked as a typed one; "存档n" when none is stored or it is blank.
+    static std::string SlotName(int index);
+    // A stored integer within [min, max]; `fallback` when none is stored or it is out of range.
+    static int StoredInt(const std::string& key, int min, int max, int fallback);
     // "1".."3" as a slot number, else 0.
     static int ParseSlot(const std::string& name);
 

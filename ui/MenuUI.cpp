@@ -444,11 +444,11 @@ void MenuUI::musicSet(engine::GameObject* /*obj*/) {
 void MenuUI::soundSet(engine::GameObject* /*obj*/) {
     if (!SettingOn(AudioTools::kSoundSetting)) {
         engine::Settings::SetString(AudioTools::kSoundSetting, "1");
-        AudioTools::BSoundOpen = true;
+        AudioTools::SetSound(true);
         SetText("setting/2/Labels", Language::GetLanguage(Language::kaiqi));
     } else {
         engine::Settings::SetString(AudioTools::kSoundSetting, "0");
-        AudioTools::BSoundOpen = false;
+        AudioTools::SetSound(false);
         SetText("setting/2/Labels", Language::GetLanguage(Language::guangbi));
     }
 }

@@ -129,9 +129,11 @@ void PanelManager::CreatePanel(const std::string& name, std::function<void()> fu
 
 void PanelManager::CreatePanel(const std::string& name, std::function<void()> func,
                                engine::GameObject* lastobj, int effecttype) {
+    // A panel on its way out is not brought back as it was: it goes, and the screen is built
+    // afresh with what this open asked for.
+    if (IsClosing(name)) DropPanel(name);
     if (engine::Transform* existing = ChildOfParent(name)) {
         try {
-            CancelClose(existing->gameObject());
             existing->gameObject()->SetActive(true);
             if (func) func();
         } catch (const std::exception& e) {
@@ -285,16 +287,11 @@ bool PanelManager::IsClosing(const std::string& name) const {
     return it != closing_.end() && it->second.isRunning();
 }
 
-void PanelManager::CancelClose(engine::GameObject* panel) {
-    auto it = closing_.find(panel->name());
+void PanelManager::CancelClose(const std::string& name) {
+    auto it = closing_.find(name);
     if (it == closing_.end()) return;
     if (it->second.isRunning()) StopCoroutine(it->second);
     closing_.erase(it);
-    // Shown again at full size, taking input again.
-    if (auto* tween = panel->GetComponent<engine::TweenScale>()) tween->SetEnabled(false);
-    panel->transform()->SetLocalScale({1, 1, 1});
-    if (auto* behaviour = panel->GetComponent<UIBehaviourBase>()) behaviour->SetClosing(false);
-    if (engine::Transform* bg = panel->transform()->Find("bg")) bg->gameObject()->SetActive(true);
 }
 
 engine::Routine PanelManager::DelayDestroy(std::string name, float seconds) {
@@ -308,7 +305,7 @@ void PanelManager::ForceCLosePanel(const std::string& name) {
     engine::Transform* child = ChildOfParent(name);
     if (child == nullptr) return;
     // A close tween on its way would later take a new panel of that name.
-    CancelClose(child->gameObject());
+    CancelClose(name);
     engine::Destroy(child->gameObject());
 }
 

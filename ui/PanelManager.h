@@ -37,6 +37,7 @@ public:
     // Builds the screen's panel afresh: one that is shown, closing or hidden is dropped first.
     void CreatePanelAnew(EUILogicType uitype);
     void CreatePanel(const std::string& name, std::function<void()> func = nullptr);
+    // A panel still closing is dropped and built anew, so the screen shows what this open asked for.
     void CreatePanel(const std::string& name, std::function<void()> func, engine::GameObject* lastobj,
                      int effecttype);
     void CreateTipPanel(EUILogicType type, std::function<void()> func);
@@ -67,7 +68,8 @@ private:
     engine::Transform* ChildOfParent(const std::string& name);
     void StartCreatePanel(const std::string& name, engine::GameObject* tmpl,
                           const std::function<void()>& func, int effecttype);
-    void CancelClose(engine::GameObject* panel);
+    // Stops the panel's pending delayed destroy.
+    void CancelClose(const std::string& name);
     engine::Routine DelayDestroy(std::string name, float seconds);
     void RemoveOpenEntry(const std::string& name);
 

@@ -16,12 +16,21 @@ std::string UILogicManager::GetUIName(EUILogicType uitype) {
     return std::to_string(static_cast<int>(uitype));
 }
 
+std::array<UILogicManager::LogicFactory, static_cast<std::size_t>(EUILogicType::Max)>&
+UILogicManager::Provided() {
+    using Factories = std::array<LogicFactory, static_cast<std::size_t>(EUILogicType::Max)>;
+    return ProcessInstance<Factories>::Get([] { return new Factories(); });
+}
+
 std::map<std::string, UILogicBase*>& UILogicManager::Logic() {
     return ProcessInstance<LogicMap>::Get([] {
         auto* logic = new LogicMap();
         for (EUILogicType type : ScreenCatalog::RegistryOrder()) {
             const ScreenRow* row = ScreenCatalog::Find(type);
-            if (row != nullptr && row->logic != nullptr) (*logic)[row->panel] = &row->logic();
+            if (row == nullptr) continue;
+            LogicFactory make =
+                row->logic != nullptr ? row->logic : Provided()[static_cast<std::size_t>(type)];
+            if (make != nullptr) (*logic)[row->panel] = &make();
         }
         return logic;
     });
@@ -29,6 +38,17 @@ std::map<std::string, UILogicBase*>& UILogicManager::Logic() {
 
 void UILogicManager::Register(const std::string& name, UILogicBase* logic) {
     if (!name.empty() && logic != nullptr) Logic()[name] = logic;
+}
+
+void UILogicManager::Provide(EUILogicType type, LogicFactory logic) {
+    const ScreenRow* row = ScreenCatalog::Find(type);
+    if (row == nullptr || logic == nullptr) {
+        engine::Log::Error("UILogicManager Provide: no screen " + GetUIName(type));
+        return;
+    }
+    Provided()[static_cast<std::size_t>(type)] = logic;
+    // Already in use: the screen joins it now.
+    if (LogicMap* existing = ProcessInstance<LogicMap>::Existing()) (*existing)[row->panel] = &logic();
 }
 
 UILogicBase* UILogicManager::GetUILogic(const std::string& name) {

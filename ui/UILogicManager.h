@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <string>
 
@@ -17,9 +18,15 @@ public:
     static UILogicBase* GetUILogic(EUILogicType ltype) { return GetUILogic(GetUIName(ltype)); }
     // Whether a logic object is registered under the name (nothing is logged).
     static bool Has(const std::string& name) { return Logic().count(name) != 0; }
-    // Screens built above the interface layer add their logic object here.
+    // Puts a logic object under the name (a stand-in in tests).
     static void Register(const std::string& name, UILogicBase* logic);
+
+    using LogicFactory = UILogicBase& (*)();
+    // Screens built above the interface layer say how their logic object is had; the registry's
+    // first use makes it in its turn of the designed order.
+    static void Provide(EUILogicType type, LogicFactory logic);
 
 private:
     static std::map<std::string, UILogicBase*>& Logic();
+    static std::array<LogicFactory, static_cast<std::size_t>(EUILogicType::Max)>& Provided();
 };

@@ -16,7 +16,7 @@ class UITools {
 public:
     // Setting that names the item icon folder in the resource store.
     static constexpr const char* kIconFolderKey = "ItemIconFolder";
-    static constexpr const char* kDefaultIconFolder = "BuildResData/ResIcon/";
+    static constexpr const char* kDefaultIconFolder = "ResIcon/";
 
     static const std::array<const char*, 6> Quality_path;
     static const std::array<const char*, 12> Type_path;

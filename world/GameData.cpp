@@ -1,6 +1,8 @@
 #include "world/GameData.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 #include "core/Seam.h"
 #include "world/GameEventManager.h"
@@ -11,6 +13,7 @@
 #include "world/SaveReader.h"
 #include "world/SaveWriter.h"
 #include "world/ShelterViews.h"
+#include "world/SlotHeader.h"
 #include "world/TrapManager.h"
 #include "world/WorldScreens.h"
 #include "world/WorldServices.h"
@@ -88,7 +91,11 @@ int GameData::CreateAID() {
 }
 
 int GameData::AddAHero() {
-    auto hero = HeroDataMaker::Instance().CreateANewHero(CreateAID());
+    const int id = CreateAID();
+    // Ids come back: a piece still marked with this one (a save from before deaths freed gear)
+    // is not the recruit's.
+    ReleaseEquipOf(id);
+    auto hero = HeroDataMaker::Instance().CreateANewHero(id);
     HeroDataList.push_back(hero);
     return hero->ID;
 }
@@ -240,6 +247,12 @@ void GameData::WearOffEquip(int heroid, int type) {
     WorldServices::LogError("WearOffEquip Equip=null heroid=" + std::to_string(heroid));
 }
 
+void GameData::ReleaseEquipOf(int heroid) {
+    for (const auto& e : EquipItemList) {
+        if (e->HeroID == heroid) e->HeroID = 0;
+    }
+}
+
 int GameData::LootAEquipID() {
     static constexpr std::array<int, 4> kRare = {25, 37, 38, 40};
     static constexpr std::array<int, 14> kCommon = {20, 21, 22, 23, 24, 30, 31, 32, 33, 34, 35, 36, 60, 61};
@@ -330,16 +343,27 @@ std::vector<uint8_t> GameData::Serialize() const {
 bool GameData::Save() {
     if (!WorldServices::IsSafeFileName(FileName)) {
         WorldServices::LogError("GameData.Save bad file name " + FileName);
+        TellSaveFailed(0);
         return false;
     }
     std::string path = GetSavePath();
-    std::string error;
-    if (!WorldServices::WriteFileAtomic(path, Serialize(), error)) {
-        WorldServices::LogError("GameData.Save failed path=" + path + " " + error);
+    int errorNumber = 0;
+    if (!WorldServices::WriteFileAtomic(path, Serialize(), errorNumber)) {
+        WorldServices::LogError("GameData.Save failed path=" + path + " " + std::strerror(errorNumber));
+        TellSaveFailed(errorNumber);
         return false;
     }
     WorldServices::SetInt("day" + std::to_string(LoadIndex), day);
     return true;
+}
+
+void GameData::TellSaveFailed(int errorNumber) {
+    int text = WorldServices::kTextSaveFailed;
+    if (errorNumber == ENOSPC || errorNumber == EDQUOT || errorNumber == EFBIG)
+        text = WorldServices::kTextSaveDiskFull;
+    else if (errorNumber == EROFS || errorNumber == EACCES || errorNumber == EPERM)
+        text = WorldServices::kTextSaveNotWritable;
+    Seam<WorldScreens>::Get().PopWordUIPop(WorldServices::GetLanguage(text), PopColor::Red);
 }
 
 bool GameData::Load() {
@@ -348,6 +372,11 @@ bool GameData::Load() {
         return false;
     }
     std::string path = GetSavePath();
+    if (SlotHeader::TooLarge(path)) {
+        WorldServices::LogError("GameData.Load slot " + std::to_string(LoadIndex) +
+                                " is damaged (larger than any run writes) path=" + path);
+        return false;
+    }
     std::vector<uint8_t> bytes;
     if (!WorldServices::ReadFile(path, bytes)) {
         WorldServices::LogError("GameData.Load cannot read path=" + path);
@@ -474,7 +503,7 @@ void GameData::NextDay() {
 bool GameData::PassDay() {
     for (const auto& h : HeroDataList) h->AP = 0;
 
-    // The dead leave the defence room, their actors and the roster.
+    // The dead leave the defence room, their actors, their gear and the roster.
     auto defence = GetDefenceHouseData();
     std::vector<std::shared_ptr<HeroData>> alive;
     const auto roster = HeroDataList;
@@ -489,6 +518,7 @@ bool GameData::PassDay() {
             if (it != ids.end()) ids.erase(it);
         }
         Seam<ShelterViews>::Get().HeroManagerRemoveHero(h->ID);
+        ReleaseEquipOf(h->ID);
     }
     HeroDataList = std::move(alive);
 

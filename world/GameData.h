@@ -88,12 +88,15 @@ public:
     std::shared_ptr<EquipItem> GetWearEquipItem(int id, int heroid) const;
     void WearEquip(int heroid, int equipid);
     void WearOffEquip(int heroid, int type);
+    // Every piece marked as worn by the survivor becomes free: the survivor is gone.
+    void ReleaseEquipOf(int heroid);
     int LootAEquipID();
 
     // Run.
     void InitANewGameData();
     void Clear();
-    // Writes the slot file through a temporary file; false, logged, when the write failed.
+    // Writes the slot file through a temporary file; false, logged and told to the player, when the
+    // write failed. The file on disk is then untouched, and the next save tries again.
     bool Save();
     // Reads the slot file; false, logged, when it is missing or damaged. The run is changed
     // only by a file that reads completely.
@@ -115,6 +118,8 @@ public:
     bool Deserialize(const std::vector<uint8_t>& bytes);
 
 private:
+    // A red toast in the player's language saying why the save failed.
+    static void TellSaveFailed(int errorNumber);
     friend class Singleton<GameData>;
     GameData() = default;
 };

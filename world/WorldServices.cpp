@@ -47,15 +47,11 @@ bool WorldServices::ReadFile(const std::string& path, std::vector<uint8_t>& out)
 }
 
 bool WorldServices::WriteFileAtomic(const std::string& path, const std::vector<uint8_t>& bytes,
-                                    std::string& error) {
+                                    int& errorNumber) {
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
     std::string_view view(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    if (!engine::AtomicFile::Write(path, view)) {
-        error = "write failed";
-        return false;
-    }
-    return true;
+    return engine::AtomicFile::Write(path, view, errorNumber);
 }
 
 bool WorldServices::ReadContentText(const std::string& relative, std::string& out) {

@@ -21,6 +21,9 @@ public:
     static constexpr int kTextType = 161;
     static constexpr int kTextDamage = 162;
     static constexpr int kTextHungry = 306;
+    static constexpr int kTextSaveDiskFull = 1085;
+    static constexpr int kTextSaveNotWritable = 1086;
+    static constexpr int kTextSaveFailed = 1087;
 
     // The engine's uniform integer, max exclusive.
     static int Range(int min, int max);
@@ -34,9 +37,10 @@ public:
     // A plain file name that stays inside the folder it is looked up in.
     static bool IsSafeFileName(const std::string& fileName);
     static bool ReadFile(const std::string& path, std::vector<uint8_t>& out);
-    // Writes a temporary file beside `path` and renames it over `path`.
+    // Writes a temporary file beside `path` and renames it over `path`; on failure `errorNumber`
+    // holds the errno of the step that failed.
     static bool WriteFileAtomic(const std::string& path, const std::vector<uint8_t>& bytes,
-                                std::string& error);
+                                int& errorNumber);
     // A text file of the content folder.
     static bool ReadContentText(const std::string& relative, std::string& out);
 

@@ -16,7 +16,10 @@ std::shared_ptr<AudioClip> AudioClip::Silent(std::string name, float seconds, in
     std::shared_ptr<AudioClip> clip(new AudioClip());
     clip->name_ = std::move(name);
     clip->sampleRate_ = std::max(1, sampleRate);
-    clip->frames_ = static_cast<int64_t>(std::max(0.0f, seconds) * static_cast<float>(clip->sampleRate_));
+    // No negative, NaN or unbounded lengths: a day of sound is beyond any clip.
+    constexpr double kMaxSeconds = 24.0 * 3600.0;
+    const double bounded = seconds > 0.0f ? std::min(static_cast<double>(seconds), kMaxSeconds) : 0.0;
+    clip->frames_ = static_cast<int64_t>(bounded * static_cast<double>(clip->sampleRate_));
     return clip;
 }
 

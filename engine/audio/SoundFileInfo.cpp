@@ -50,13 +50,17 @@ float SoundFileInfo::OggLength(const std::vector<std::uint8_t>& b) {
             break;
         }
     }
-    if (rate == 0) return -1.0f;
-    // The last page's granule position is the sample count.
+    if (rate == 0 || rate > kMaxSampleRate) return -1.0f;
+    // The last page that finishes a packet holds the sample count as its granule position; a page
+    // that finishes none carries -1. A count beyond any real sound is a damaged file.
     for (size_t at = b.size() >= 27 ? b.size() - 27 : 0;; --at) {
         if (Tag(b, at, "OggS") && at + 14 <= b.size()) {
             std::uint64_t granule = static_cast<std::uint64_t>(Le32(b, at + 6)) |
                                     (static_cast<std::uint64_t>(Le32(b, at + 10)) << 32);
-            return static_cast<float>(granule) / static_cast<float>(rate);
+            if (granule != ~std::uint64_t{0}) {
+                if (granule > static_cast<std::uint64_t>(kMaxSeconds) * rate) return -1.0f;
+                return static_cast<float>(static_cast<double>(granule) / static_cast<double>(rate));
+            }
         }
         if (at == 0) break;
     }

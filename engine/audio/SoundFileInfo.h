@@ -19,6 +19,10 @@ public:
     // Seconds, or a negative value when unknown.
     static float WavLength(const std::vector<std::uint8_t>& bytes);
     static float OggLength(const std::vector<std::uint8_t>& bytes);
+
+    // Limits past which a header is taken as damaged.
+    static constexpr std::uint32_t kMaxSampleRate = 768000;
+    static constexpr std::uint32_t kMaxSeconds = 24 * 3600;
 };
 
 }  // namespace engine

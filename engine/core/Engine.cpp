@@ -6,6 +6,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/EngineImpl.h"
+#include "engine/core/FatalError.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -272,6 +273,7 @@ void Engine::Step(double dt) {
     Impl& im = *impl_;
     im.inFrame = true;
     if (backend_ != nullptr) {
+        backend_->KeepScreenAwake(Time::sleepTimeout() == Time::kNeverSleep);
         if (!backend_->BeginFrame()) quitRequested_ = true;
         backend_->PollInput();
     }
@@ -369,6 +371,7 @@ void Engine::SendApplicationQuit() {
 
 void Engine::Reset() {
     Impl& im = *impl_;
+    FatalError::Reset();
     // Mark every routine first so that none is resumed by another one ending.
     // The list is taken first: destructors in the frames may start routines.
     while (!im.routines.empty()) {

@@ -14,7 +14,8 @@ class Component;
 // Owns the scene and runs the frame loop.
 //
 // Frame order (one Step):
-//   1. backend BeginFrame, backend PollInput, Input advances to the new frame (downs/ups of this frame)
+//   1. backend KeepScreenAwake (Time::sleepTimeout is kNeverSleep), BeginFrame, PollInput, Input advances to
+//   the new frame (downs/ups of this frame)
 //   2. Time advances by dt (scaled by timeScale), frameCount += 1
 //   3. Start for every enabled component on an active object that has not started (in creation order,
 //      including ones added by other Starts)

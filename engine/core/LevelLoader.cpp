@@ -1,6 +1,9 @@
 #include "engine/core/LevelLoader.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/EngineImpl.h"
+#include "engine/core/FatalError.h"
 #include "engine/core/Log.h"
 #include "engine/core/ObjectTree.h"
 #include "engine/io/Resources.h"
@@ -20,7 +23,18 @@ void LevelLoader::RegisterLevel(const std::string& name, int buildIndex, Loader 
 LevelLoader::Loader LevelLoader::LevelFromContent(const std::string& contentPath) {
     return [contentPath] {
         auto text = Resources::LoadText(contentPath);
-        if (!text) return;  // logged by Resources
+        // A level that cannot be built leaves nothing to run: a missing or malformed file is fatal.
+        if (!text) {
+            const auto file = Resources::Locate(contentPath, {});
+            FatalError::Raise(FatalError::Kind::ContentUnusable, file ? file->string() : contentPath,
+                              file ? "cannot be read" : "missing");
+            return;
+        }
+        if (!nlohmann::json::accept(*text)) {
+            const auto file = Resources::Locate(contentPath, {});
+            FatalError::Raise(FatalError::Kind::ContentUnusable, file ? file->string() : contentPath, "damaged");
+            return;
+        }
         ObjectTree::BuildSceneText(*text, contentPath);
     };
 }

@@ -103,6 +103,16 @@ float Transform::eulerZ() const {
     return z;
 }
 
+Vector3 Transform::eulerAngles() const {
+    Vector3 e{0, 0, 0};
+    for (const Transform* t = this; t != nullptr; t = t->parent_) e = e + t->localEuler_;
+    return e;
+}
+
+void Transform::SetEulerAngles(Vector3 e) {
+    localEuler_ = parent_ != nullptr ? e - parent_->eulerAngles() : e;
+}
+
 Vector3 Transform::lossyScale() const {
     Vector3 s = localScale_;
     for (const Transform* p = parent_; p != nullptr; p = p->parent_) s = Vector3::Scale(s, p->localScale_);

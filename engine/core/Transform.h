@@ -31,6 +31,9 @@ public:
     void SetLocalEulerAngles(Vector3 e) { localEuler_ = e; }
     // World rotation about z in degrees.
     float eulerZ() const;
+    // World Euler angles: the local angles of this node and its ancestors added up.
+    Vector3 eulerAngles() const;
+    void SetEulerAngles(Vector3 e);
     Vector3 localScale() const { return localScale_; }
     void SetLocalScale(Vector3 s) { localScale_ = s; }
     Vector3 lossyScale() const;

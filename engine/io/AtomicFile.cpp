@@ -19,10 +19,16 @@ std::filesystem::path AtomicFile::TempPath(const std::filesystem::path& path) {
 }
 
 bool AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes) {
+    int errorNumber = 0;
+    return Write(path, bytes, errorNumber);
+}
+
+bool AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes, int& errorNumber) {
     const std::filesystem::path tmp = TempPath(path);
     auto fail = [&](const char* step) {
+        errorNumber = errno;
         Log::Error(std::string("AtomicFile ") + step + " failed for " + path.string() + ": " +
-                   std::strerror(errno));
+                   std::strerror(errorNumber));
         return false;
     };
     const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -48,7 +54,9 @@ bool AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes
         return fail("fsync");
     }
     if (::close(fd) != 0) {
+        const int err = errno;
         ::unlink(tmp.c_str());
+        errno = err;
         return fail("close");
     }
     if (::rename(tmp.c_str(), path.c_str()) != 0) {

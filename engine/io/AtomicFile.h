@@ -11,6 +11,8 @@ class AtomicFile {
 public:
     // False (and logged) when any step fails; the previous file is then untouched.
     static bool Write(const std::filesystem::path& path, std::string_view bytes);
+    // The same; on failure `errorNumber` holds the errno of the step that failed.
+    static bool Write(const std::filesystem::path& path, std::string_view bytes, int& errorNumber);
     static std::filesystem::path TempPath(const std::filesystem::path& path);
 };
 

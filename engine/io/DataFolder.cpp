@@ -54,6 +54,16 @@ std::filesystem::path DataFolder::Path() {
     return dir;
 }
 
+bool DataFolder::Create(std::string& error) {
+    const std::filesystem::path dir = Resolve();
+    std::error_code ec;
+    if (std::filesystem::is_directory(dir, ec)) return true;
+    std::filesystem::create_directories(dir, ec);
+    if (!ec && std::filesystem::is_directory(dir, ec)) return true;
+    error = ec ? ec.message() : "not a folder";
+    return false;
+}
+
 void DataFolder::SetOverride(const std::filesystem::path& dir) {
     auto& s = State();
     std::lock_guard<std::mutex> lock(s.mutex);

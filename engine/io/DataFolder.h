@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 
 namespace engine {
 
@@ -11,6 +12,8 @@ class DataFolder {
 public:
     // The resolved folder, created if missing (a failure to create it is logged).
     static std::filesystem::path Path();
+    // Creates the folder when missing; false with the reason when it cannot be made.
+    static bool Create(std::string& error);
     // The folder that would be used, without touching the disk.
     static std::filesystem::path Resolve();
     // From --data-dir; an empty path clears the override.

@@ -92,6 +92,7 @@ void Camera::RegisterComponent() {
     ComponentRegistry::Instance()
         .Register<Camera>("Camera")
         .Field("orthographicSize", &Camera::orthographicSize)
+        .Field("fieldOfView", &Camera::fieldOfView)
         .Field("depth", &Camera::depth)
         .Field("backgroundColor", &Camera::backgroundColor)
         .Field("cullingMask", &Camera::cullingMask)

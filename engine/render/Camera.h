@@ -21,6 +21,8 @@ public:
     enum class ClearFlags { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4 };
 
     float orthographicSize = 5.0f;
+    // Vertical view angle in degrees of a perspective view; the orthographic drawing does not use it.
+    float fieldOfView = 60.0f;
     float depth = 0.0f;
     Color backgroundColor = Color(0.19f, 0.3f, 0.47f, 1.0f);
     ClearFlags clearFlags = ClearFlags::SolidColor;

@@ -297,6 +297,7 @@ TEST_F(AssetCacheTest, DeleteAssetOfAnUnknownNameReportsNoReferenceLeft) {
     EXPECT_EQ(AssetManager::StorePath(EAssetType::Model, "Hero_modelpkg"),
               "BuildResData/ResModel/ModelPKG/Hero_modelpkg");
     EXPECT_EQ(AssetManager::StorePath(EAssetType::Font, "f_fontpkg"), "BuildResData/Resfont/f_fontpkg");
+    EXPECT_EQ(AssetManager::StorePath(EAssetType::Icon, "pistol_iconpkg"), "ResIcon/pistol_iconpkg");
 }
 
 TEST_F(AssetCacheTest, DependResourcesRunTheirActionWithTheObjectInPlace) {

@@ -40,3 +40,15 @@ TEST(DependManifest, MissingManifestOnlyWarns) {
     EXPECT_EQ(DependResourceManager::Instance().DependsData().at("f1_uipkg"),
               (std::vector<std::string>{"f2_texpkg"}));
 }
+
+// The manifest comes from the update flow: bytes that look like a UTF-16 mark are names, not an
+// encoding to convert from.
+TEST(DependManifest, TheManifestIsReadAsTheBytesItHolds) {
+    engine::TempFolder data(true);
+    const std::string name = "\xFE\xFF" "b1_uipkg";
+    ASSERT_TRUE(FileUtils::SaveStringFile(FilePath::GetDataFilePath(GlobalVariable::Resource_AssetBundle_Depends_Name),
+                                          name + ":b2_texpkg$b3_uipkg"));
+    DependResourceManager::Instance().InitDependInfo();
+    EXPECT_EQ(DependResourceManager::Instance().DependsData().at(name), (std::vector<std::string>{"b2_texpkg"}));
+    EXPECT_EQ(DependResourceManager::Instance().DependsData().count("b3_uipkg"), 1u);
+}

@@ -54,6 +54,13 @@ TEST(GameEventMgr, UnregisteringANullHandlerKeepsTheOthers) {
     bus.UnRegisterEvent(kEvent + 2, a.Handler());
     bus.UnRegisterEvent(kEvent + 2, b.Handler());
     EXPECT_EQ(bus.GetEvent(kEvent + 2), nullptr);
+
+    // A null registration leaves an empty entry, which a null unregistration removes.
+    bus.RegisterEvent(kEvent + 2, HandlerEvent());
+    ASSERT_NE(bus.GetEvent(kEvent + 2), nullptr);
+    EXPECT_EQ(bus.GetEvent(kEvent + 2)->Count(), 0);
+    bus.UnRegisterEvent(kEvent + 2, HandlerEvent());
+    EXPECT_EQ(bus.GetEvent(kEvent + 2), nullptr);
 }
 
 TEST(GameEventMgr, HandlerMayRemoveItsOwnEntryWhileRunning) {

@@ -12,6 +12,7 @@
 #include "engine/core/LogCapture.h"
 #include "engine/core/Transform.h"
 #include "engine/io/Settings.h"
+#include "engine/render/BloomEffect.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/testing/TempFolder.h"
@@ -179,16 +180,50 @@ TEST(GlobalFunction, WorldPositionGoesToTheScreenObjectInUnitsFromTheScreenCentr
     GlobalScripts::SetScreenHeight(0);
 }
 
-TEST(GlobalFunction, StoredDisplaySwitchesAreReadWhenSet) {
+TEST(GlobalFunction, StoredDisplaySwitchesAreReadWhenSetAndTheBloomSwitchReachesTheCamera) {
     engine::TempFolder data(true);
-    GlobalFunction::InitSetting();
+    engine::TestDriver driver;
+    driver.Boot();
+    engine::GameObject* root = engine::GameObject::Create("CameraRoot");
+    engine::GameObject* camera = engine::GameObject::Create("MainCamera", root->transform());
+    auto* bloom = camera->AddComponent<engine::BloomEffect>();
+    GlobalScripts::Instance().Reset();
+    engine::LogCapture log;
+
+    GlobalFunction::InitSetting();  // nothing stored: nothing changes
     EXPECT_TRUE(GlobalVariable::BShake);
-    engine::Settings::SetString(GlobalVariable::key_shake, "0");
-    engine::Settings::SetString(GlobalVariable::key_bloom, "yes");
-    GlobalFunction::InitSetting();
-    EXPECT_FALSE(GlobalVariable::BShake);
-    EXPECT_TRUE(GlobalVariable::BBloom);
+    EXPECT_TRUE(bloom->enabled());
+    struct Case {
+        std::string shake, bloom;
+        bool wantShake, wantBloom;
+    };
+    const Case cases[] = {{"0", "0", false, false},
+                          {"yes", "1", true, true},
+                          {"1", "0", true, false},
+                          {"0", "on", false, true}};
+    for (const Case& c : cases) {
+        engine::Settings::SetString(GlobalVariable::key_shake, c.shake);
+        engine::Settings::SetString(GlobalVariable::key_bloom, c.bloom);
+        GlobalFunction::InitSetting();
+        EXPECT_EQ(GlobalVariable::BShake, c.wantShake) << c.shake;
+        EXPECT_EQ(GlobalVariable::BBloom, c.wantBloom) << c.bloom;
+        EXPECT_EQ(bloom->enabled(), c.wantBloom) << c.bloom;
+    }
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "InitSetting"));
     GlobalVariable::BShake = true;
+    GlobalVariable::BBloom = true;
+}
+
+TEST(GlobalFunction, ABloomSettingWithoutAGameCameraIsLogged) {
+    engine::TempFolder data(true);
+    engine::TestDriver driver;
+    driver.Boot();
+    engine::LogCapture log;
+    engine::Settings::SetString(GlobalVariable::key_bloom, "0");
+    GlobalFunction::InitSetting();
+    EXPECT_FALSE(GlobalVariable::BBloom);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "GlobalFunction.InitSetting"));
+    GlobalVariable::BBloom = true;
 }
 
 TEST(DelayShowmono, HidesItsObjectAndShowsItAfterTheWait) {

@@ -6,7 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "core/TimersExhausted.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/LogCapture.h"
+#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Object.h"
 #include "engine/testing/TestDriver.h"
 
 namespace {
@@ -190,16 +194,56 @@ TEST_F(TimerManagerTest, TimersAreNamedFromTheSequenceAndDisposeAllKeepsOtherGro
     EXPECT_TRUE(tm().Contains(b.Tick()));
 }
 
-TEST_F(TimerManagerTest, ExhaustedPoolFailsTheScheduleWithoutCrashing) {
+// With every timer in use a schedule fails loudly: logged, thrown to the caller, nothing entered;
+// an equal callback's old timer is gone already. The timers in use go on.
+TEST_F(TimerManagerTest, ExhaustedPoolFailsTheScheduleLoudly) {
     std::vector<Listener> listeners(static_cast<std::size_t>(TimerManager::Max) + 1);
     for (int i = 0; i < TimerManager::Max; ++i) {
         ASSERT_NE(Schedule(1.0f, listeners[static_cast<std::size_t>(i)].Tick()), nullptr);
     }
     engine::LogCapture log;
-    EXPECT_EQ(Schedule(1.0f, listeners.back().Tick()), nullptr);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "TimerManager Schedule failed"));
+    EXPECT_THROW(Schedule(1.0f, listeners.back().Tick()), TimersExhausted);
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Error, "TimerManager.Schedule failed: all 512 timers are in use"));
     EXPECT_FALSE(tm().Contains(listeners.back().Tick()));
-    tm().OnUpdate(0.5f);  // the full service still ticks
+    EXPECT_THROW(tm().ScheduleOnce(0.5f, [] {}), TimersExhausted);
+    EXPECT_EQ(tm().Count(), TimerManager::Max);
+
+    // Rescheduling an equal callback frees its timer first, so that one still gets a timer.
+    EXPECT_NE(Schedule(0.5f, listeners.front().Tick()), nullptr);
+    tm().OnUpdate(1.5f);
+    EXPECT_EQ(listeners.front().fired, 1);
+    EXPECT_EQ(listeners[1].fired, 1);
+}
+
+namespace {
+
+// Schedules from inside its own frame hook.
+class Scheduler : public engine::MonoBehaviour {
+public:
+    int frames = 0;
+    void Update() override {
+        ++frames;
+        TimerManager::Instance().ScheduleOnce(1.0f, [] {});
+    }
+};
+
+}  // namespace
+
+// A schedule that fails inside a frame hook is logged by the frame's guard; the game goes on.
+TEST_F(TimerManagerTest, AScheduleFailingInAFrameLeavesTheGameRunning) {
+    driver_.Boot();
+    std::vector<Listener> listeners(static_cast<std::size_t>(TimerManager::Max));
+    for (auto& l : listeners) Schedule(0.25f, l.Tick());
+    engine::LogCapture log;
+    auto* scheduler = engine::GameObject::Create("scheduler")->AddComponent<Scheduler>();
+    driver_.Step(3);
+    EXPECT_EQ(scheduler->frames, 3);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Exception, "TimerManager.Schedule failed"));
+    for (int i = 0; i < 10; ++i) tm().OnUpdate(0.1f);
+    EXPECT_EQ(listeners.back().fired, 3) << "the timers in use still fire";
+    engine::Destroy(scheduler->gameObject());
+    driver_.Step();
 }
 
 namespace {

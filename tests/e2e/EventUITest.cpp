@@ -471,13 +471,17 @@ TEST_F(EventUITest, HelpCallNeedsTwentyMetalAndFiveFoodAndIsPaidOnceOnReturn) {
             EXPECT_TRUE(NightGoesOn());
         }
     }
+    // On a walk far off when the relief leaves.
+    Hero* actor = HeroManager::Instance().GetHeroByID(relief);
+    ASSERT_NE(actor, nullptr);
+    ASSERT_NE(actor->RootTrans(), nullptr);
+    actor->StartMove(std::make_shared<std::vector<engine::Vector3>>(1, engine::Vector3{-3000, 500, 0}), nullptr);
     SendRelief({relief});
     ASSERT_TRUE(WaitGone());
     EXPECT_EQ(Game().metal, 0);
     EXPECT_EQ(Game().food, 0);
-    Hero* actor = HeroManager::Instance().GetHeroByID(relief);
-    ASSERT_NE(actor, nullptr);
     EXPECT_FALSE(actor->BShow) << "the relief left the shelter";
+    const engine::Vector3 leftAt = actor->Position();
     // A late second answer of the team selection pays nothing.
     EventUI::Instance().HelpTeamBack({relief});
     EXPECT_EQ(Game().metal, 0);
@@ -486,6 +490,8 @@ TEST_F(EventUITest, HelpCallNeedsTwentyMetalAndFiveFoodAndIsPaidOnceOnReturn) {
     ASSERT_TRUE(driver().RunUntil([this] { return Up(); }, 40));
     EXPECT_TRUE(actor->BShow) << "the relief who came back are shown again";
     EXPECT_TRUE(actor->RootTrans()->gameObject()->activeSelf());
+    EXPECT_EQ(actor->getLifeState(), ELifeState::Idle) << "the old walk is over";
+    EXPECT_EQ(actor->Position(), leftAt);
 }
 
 // Choosing the relief keeps the night in view beside the team selection, and the playback, once

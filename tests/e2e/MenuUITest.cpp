@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/AudioTools.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LogCapture.h"
 #include "engine/core/Random.h"
@@ -51,6 +52,7 @@ class MenuUITest : public GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
+        BeforeLaunch();
         engine::Random::Seed(8086u);
         ASSERT_TRUE(LaunchToTitle());
         UseTheShelterScene();  // the menu's floors and gear show on the shelter's views and actors
@@ -88,7 +90,16 @@ protected:
         return message.rfind("dangelvalue=", 0) == 0;
     }
 
+    // Runs in the fresh data folder, before the game starts.
+    virtual void BeforeLaunch() {}
+
     LogicMainScene* main_ = nullptr;
+};
+
+// The same menu on a device where the sound was switched off in an earlier session.
+class MenuUISoundOffTest : public MenuUITest {
+protected:
+    void BeforeLaunch() override { engine::Settings::SetString(AudioTools::kSoundSetting, "0"); }
 };
 
 TEST_F(MenuUITest, SurvivorsButtonOpensTheListOnceAndSettingsTheSettingsTab) {
@@ -321,4 +332,64 @@ TEST_F(MenuUITest, LeavingCleansTheRunOnceAndReturnsToTheTitle) {
     EXPECT_FALSE(GameRun::Instance().Live());
     EXPECT_EQ(views().Count("LoginUI"), titles + 1);
     EXPECT_EQ(driver().FindAny(std::string(kHud) + "AnchorT/Label"), nullptr);
+}
+
+// A menu closed and opened again before its close tween ends shows what the new open asked for.
+TEST_F(MenuUITest, OpenedAgainWhileClosingTheMenuShowsTheNewTab) {
+    OpenMenu(1);
+    ASSERT_TRUE(driver().IsShown(Menu("info")));
+    engine::GameObject* old = driver().FindAny(Menu("close"));
+    ASSERT_TRUE(driver().Tap(Menu("close")));
+    driver().Step();
+    ASSERT_NE(driver().FindAny(Menu("close")), nullptr) << "still closing";
+    ASSERT_TRUE(driver().Tap(std::string(kHud) + "AnchorB/right/Button4"));
+    ASSERT_TRUE(driver().RunUntilShown(Menu("setting"), 20));
+    EXPECT_NE(driver().FindAny(Menu("close")), old) << "built anew";
+    EXPECT_FALSE(driver().IsShown(Menu("info")));
+    // The first close's wait takes nothing with it; the new panel answers taps.
+    driver().RunFor(1.0);
+    EXPECT_TRUE(driver().IsShown(Menu("setting")));
+    ASSERT_TRUE(driver().Tap(Menu("Grid/1")));
+    EXPECT_TRUE(driver().IsShown(Menu("info")));
+    EXPECT_EQ(EntryCount(), Game().GetHeroTotleNum());
+}
+
+TEST_F(MenuUITest, OpenedAgainWhileClosingHelpStartsOnItsFirstPage) {
+    const std::string help = "UIRoot_uipkg/Camera/UIParent/HelpUI/";
+    ASSERT_TRUE(driver().Tap(std::string(kHud) + "AnchorBL/help"));
+    ASSERT_TRUE(driver().RunUntilShown(help + "btn/3", 20));
+    driver().RunFor(0.5);
+    ASSERT_TRUE(driver().Tap(help + "btn/3"));
+    ASSERT_TRUE(driver().IsShown(help + "task"));
+    ASSERT_TRUE(driver().Tap(help + "close"));
+    driver().Step();
+    ASSERT_TRUE(driver().Tap(std::string(kHud) + "AnchorBL/help"));
+    ASSERT_TRUE(driver().RunUntilShown(help + "heroinfo", 20));
+    EXPECT_FALSE(driver().IsShown(help + "task"));
+    driver().RunFor(1.0);
+    EXPECT_TRUE(driver().IsShown(help + "heroinfo"));
+}
+
+// Sound stored as off at the start: switching it on in the menu unmutes the sound channels, so a
+// sound started afterwards is heard; switching it off again mutes them.
+TEST_F(MenuUISoundOffTest, SwitchingSoundOnUnmutesTheChannels) {
+    ASSERT_FALSE(AudioTools::BSoundOpen);
+    OpenMenu(2);
+    EXPECT_TRUE(driver().ExpectText(Menu("setting/2/Labels"), Language::GetLanguage(Language::guangbi)));
+    EXPECT_EQ(AudioTools::PlaySound("ui_dianji_soundpkg", 1, 1), 0) << "off: nothing starts";
+    ASSERT_TRUE(driver().Tap(Menu("setting/2")));
+    EXPECT_TRUE(driver().ExpectText(Menu("setting/2/Labels"), Language::GetLanguage(Language::kaiqi)));
+    EXPECT_EQ(engine::Settings::GetString(AudioTools::kSoundSetting), "1");
+    const std::size_t before = driver().Sounds().CountOf("ui_dianji_soundpkg");
+    EXPECT_NE(AudioTools::PlaySound("ui_dianji_soundpkg", 1, 1), 0);
+    ASSERT_TRUE(
+        driver().RunUntil([&] { return driver().Sounds().CountOf("ui_dianji_soundpkg") > before; }, 20));
+    EXPECT_FALSE(driver().Sounds().PlaysOf("ui_dianji_soundpkg").back().muted);
+    for (int id = 0; id < AudioTools::SOUND_PLAYER_COUNT; ++id)
+        EXPECT_FALSE(AudioTools::GetSoundPlayerByID(id)->audioSource->mute()) << "channel " << id;
+
+    ASSERT_TRUE(driver().Tap(Menu("setting/2")));
+    EXPECT_FALSE(AudioTools::BSoundOpen);
+    for (int id = 0; id < AudioTools::SOUND_PLAYER_COUNT; ++id)
+        EXPECT_TRUE(AudioTools::GetSoundPlayerByID(id)->audioSource->mute()) << "channel " << id;
 }

@@ -473,6 +473,37 @@ TEST_F(TitleTest, TheFadeCoversClearsAndClosesOnItsFirstSchedule) {
     EXPECT_FLOAT_EQ(ChangeDayEffectUI::Instance().showTime, 3.0f);
 }
 
+// Sound stored as off: the slot click is silent; switched on in the settings, the next click is heard.
+TEST_F(TitleTest, SoundSwitchedOnInTheSettingsIsHeardAtOnce) {
+    engine::Settings::SetString("Sound", "0");
+    ASSERT_TRUE(OpenTitle());
+    const std::string set = "UIRoot_uipkg/Camera/UIParent/GameSetUI/";
+    const char* click = "ui_dianji_soundpkg";
+    ASSERT_TRUE(driver().Tap(kTitle + "Grid/new"));
+    ASSERT_TRUE(driver().Tap(kTitle + "info/Grid/1"));
+    driver().RunFor(0.5);
+    EXPECT_EQ(driver().Sounds().CountOf(click), 0u);
+    ASSERT_TRUE(driver().Tap(kTitle + "newName/cancle"));
+    ASSERT_TRUE(driver().Tap(kTitle + "info/Button"));
+
+    ASSERT_TRUE(driver().Tap(kTitle + "AnchorTR/setting"));
+    ASSERT_TRUE(driver().RunUntilShown(set + "setting/2", 20));
+    driver().RunFor(0.5);
+    EXPECT_TRUE(driver().ExpectText(set + "setting/2/Labels", "关闭"));
+    ASSERT_TRUE(driver().Tap(set + "setting/2"));
+    EXPECT_TRUE(driver().ExpectText(set + "setting/2/Labels", "开启"));
+    EXPECT_EQ(engine::Settings::GetString("Sound"), "1");
+    ASSERT_TRUE(driver().Tap(set + "setting/close"));
+    EXPECT_TRUE(driver().WaitFor(
+        "the settings close", [&] { return driver().Find(set + "bg") == nullptr; }, 40));
+    driver().RunFor(1.0);
+
+    ASSERT_TRUE(driver().Tap(kTitle + "Grid/new"));
+    ASSERT_TRUE(driver().Tap(kTitle + "info/Grid/2"));
+    ASSERT_TRUE(driver().RunUntil([&] { return driver().Sounds().CountOf(click) > 0; }, 20));
+    EXPECT_FALSE(driver().Sounds().PlaysOf(click).back().muted);
+}
+
 // Settings: music and sound switches stored as "0"/"1"; three language presses come back round; a
 // change relabels the title (picture, captions, slogan position) only when the settings close.
 TEST_F(TitleTest, SettingsSwitchSoundsAndCycleTheLanguage) {

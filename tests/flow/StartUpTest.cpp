@@ -12,6 +12,8 @@
 #include "core/GameManager.h"
 #include "core/GlobalVariable.h"
 #include "core/ResourceManager.h"
+#include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/core/Engine.h"
 #include "engine/core/LevelLoader.h"
 #include "engine/core/LogCapture.h"
 #include "engine/core/Time.h"
@@ -57,7 +59,12 @@ TEST(StartUp, RunsFromTheRootObjectThroughTheLoadingScreenToTheTables) {
     EXPECT_EQ(engine::Time::sleepTimeout(), engine::Time::kNeverSleep);
     EXPECT_EQ(engine::Time::targetFrameRate(), 25);  // until the root component starts
 
+    // The screen stays awake from the first frame on.
+    engine::HeadlessBackend screen;
+    engine::Engine::Instance().SetBackend(&screen);
     driver.Step();
+    engine::Engine::Instance().SetBackend(nullptr);
+    EXPECT_TRUE(screen.screenKeptAwake());
     EXPECT_EQ(engine::Time::targetFrameRate(), 30);
     EXPECT_NE(root->GetComponent<GameStartLogic>(), nullptr);
     EXPECT_NE(root->GetComponent<PanelManager>(), nullptr);

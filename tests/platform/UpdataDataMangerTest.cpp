@@ -115,3 +115,25 @@ TEST_F(DataUpdate, NamesArePercentEncodedInTheUrl) {
 }
 
 }  // namespace
+
+// A server list whose names hold bytes FE FF beside a local list that starts with them: the local
+// list the check writes is read back by the next check as the very bytes written, never as another
+// encoding, and that check goes through.
+TEST_F(DataUpdate, TheListACheckWroteIsReadBackAsItsOwnBytesByTheNext) {
+    const std::string input("\x61\xfe\xff\xff\x72\x3a\x39\x23\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff\xfb\xff\xff\xff\x2e\x2e\x2f\x3a\x31\x23\x6b\x6b\x7e\x78\x3a\x31\x6d\x6d\x6d\x6d\x6d\x6d\x2f\x01\x00\xfe\xff\xff\x72\xff\xd8\x60\x2f\x01\x00\x2f\x78\x3a\x31\x23\x6f\x6b\x3a\x32\x00\x6f\x6b\x2f\x78\x3a\x3a\x31", 71);
+    const std::string server = input.substr(0, input.find('\0'));
+    const std::string local = input.substr(input.find('\0') + 1);
+    engine::LogCapture log;
+    m->CheckUpdataFile(server, local);
+    Settle(20);
+    ASSERT_TRUE(fs::exists(Data("ResTxt/md5_list.txt")));
+    const std::string written = LocalList();
+    EXPECT_EQ(written, m->localVersionData.Write());
+    EXPECT_EQ(written.substr(0, 2), "\xFE\xFF");
+    EXPECT_EQ(VersionList::ReadFile(Data("ResTxt/md5_list.txt")), written);
+    m->localVersionData.Clear();
+    m->updateVersionData.Clear();
+    m->CheckUpdataFile(server, VersionList::ReadFile(Data("ResTxt/md5_list.txt")));
+    Settle(20);
+    EXPECT_EQ(log.Count(engine::LogLevel::Exception), 0u);
+}

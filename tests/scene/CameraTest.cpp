@@ -3,9 +3,12 @@
 #include "core/GlobalScripts.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/BloomEffect.h"
 #include "engine/testing/Finger.h"
 #include "scene/CameraMove.h"
 #include "scene/GameCamera.h"
+#include "scene/LookAtCamera.h"
+#include "scene/LookAtCameraY.h"
 #include "tests/scene/SceneFixture.h"
 
 class CameraTest : public SceneTest {
@@ -125,4 +128,44 @@ TEST_F(CameraTest, TwoFingersLiftingToOneTakeNoDragThatFrame) {
     EXPECT_EQ(Target().x, before.x);
     mouse.Up({600, 300});
     Frame();
+}
+
+TEST_F(CameraTest, FieldOfViewAndBloomValuesReachTheCameraObject) {
+    camera->SetFieldOfView(35);
+    EXPECT_EQ(camera->GetCamera()->fieldOfView, 35.0f);
+    auto* bloom = camera->gameObject()->GetComponent<engine::BloomEffect>();
+    ASSERT_NE(bloom, nullptr) << "the main scene's camera carries the bloom effect";
+    EXPECT_FALSE(bloom->enabled());
+    camera->SetBloomValue(engine::Color(1, 0.5f, 0.25f, 1), 0.6f, 1.5f, 2.0f);
+    EXPECT_TRUE(bloom->enabled());
+    EXPECT_EQ(bloom->colorMix, engine::Color(1, 0.5f, 0.25f, 1));
+    EXPECT_EQ(bloom->threshold, 0.6f);
+    EXPECT_EQ(bloom->intensity, 1.5f);
+    EXPECT_EQ(bloom->blurSize, 2.0f);
+    camera->SetBloomState(false);
+    EXPECT_FALSE(bloom->enabled());
+}
+
+TEST_F(CameraTest, BillboardsTurnWithTheGameCameraAndRestWithoutOne) {
+    engine::GameObject* parent = engine::GameObject::Create("turned");
+    parent->transform()->SetLocalEulerAngles({0, 0, 30});
+    engine::GameObject* whole = engine::GameObject::Create("whole", parent->transform());
+    whole->AddComponent<LookAtCamera>();
+    engine::GameObject* upright = engine::GameObject::Create("upright", parent->transform());
+    upright->transform()->SetLocalEulerAngles({5, 0, 10});
+    upright->AddComponent<LookAtCameraY>();
+    camera->transform()->SetLocalEulerAngles({40, 25, 15});
+    camera->m_bActive = false;  // the follow step keeps the camera's turn as set
+    Frame();
+    EXPECT_EQ(whole->transform()->eulerAngles(), engine::Vector3(40, 25, 15));
+    EXPECT_EQ(upright->transform()->eulerAngles(), engine::Vector3(5, 25, 40));  // own x and z kept
+    EXPECT_EQ(whole->transform()->eulerZ(), 15.0f);
+
+    GlobalScripts::Instance().mGameCamera = nullptr;
+    camera->transform()->SetLocalEulerAngles({0, 90, 0});
+    Frame();
+    EXPECT_EQ(whole->transform()->eulerAngles(), engine::Vector3(40, 25, 15));
+    EXPECT_EQ(upright->transform()->eulerAngles().y, 25.0f);
+    GlobalScripts::Instance().Reset();
+    camera->m_bActive = true;
 }

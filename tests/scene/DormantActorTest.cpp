@@ -6,6 +6,7 @@
 #include "core/ResourceManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/UILabel.h"
+#include "scene/LookAtCamera.h"
 #include "scene/Monster.h"
 #include "scene/Npc.h"
 #include "scene/UnitBehaviour.h"
@@ -51,6 +52,8 @@ TEST_F(DormantActorTest, MonstersFaceByTheBattleDrawAndNpcsNever) {
         (draw < 50 ? left : right) = true;
         EXPECT_EQ(monster.ModelTrans()->parent(), monster.RootTrans());
         EXPECT_EQ(monster.ModelTrans()->gameObject()->GetComponent<UnitBehaviour>()->OwnerUID, 3);
+        EXPECT_NE(monster.ModelTrans()->gameObject()->GetComponent<LookAtCamera>(), nullptr);
+        EXPECT_EQ(monster.RootTrans()->gameObject()->GetComponent<LookAtCamera>(), nullptr);
         EXPECT_EQ(monster.ResID(), 1001);
         EXPECT_EQ(monster.getLifeState(), ELifeState::None);
         monster.ReleaseResource(true);
@@ -64,6 +67,7 @@ TEST_F(DormantActorTest, MonstersFaceByTheBattleDrawAndNpcsNever) {
     Frames(2);
     EXPECT_TRUE(npc.isInstanceOk);
     EXPECT_EQ(npc.Scale(), engine::Vector3(1, 1, 1));
+    EXPECT_NE(npc.ModelTrans()->gameObject()->GetComponent<LookAtCamera>(), nullptr);
     EXPECT_EQ(BattleFuncion::GetRandom(0, 100), next);  // the npc drew nothing
     npc.ReleaseResource(true);
     EXPECT_TRUE(log.Clean());

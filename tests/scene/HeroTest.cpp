@@ -12,8 +12,10 @@
 #include "engine/render/SpriteRenderer.h"
 #include "scene/Hero.h"
 #include "scene/HeroManager.h"
+#include "scene/HeroWalkers.h"
 #include "scene/House.h"
 #include "scene/HouseManager.h"
+#include "scene/ShelterSceneViews.h"
 #include "scene/UnitBehaviour.h"
 #include "tests/scene/ShelterFixture.h"
 #include "world/GameData.h"
@@ -282,6 +284,61 @@ TEST_F(HeroTest, ExpeditionMembersOfALoadedRunAreBuiltHiddenAndStandStill) {
     Frames(300);
     EXPECT_EQ(h.Position(), at);
     EXPECT_EQ(roster().GetHeorMinDistance(at), 100000);  // hidden actors open no door
+}
+
+// Hidden mid-walk on the floor above when a team leaves, and brought home by the car: the survivor
+// stands idle at the garage for its idle time, then walks the ground floor; the old walk is over.
+TEST_F(HeroTest, AReturnerStandsIdleAtTheGarageInsteadOfFinishingItsOldWalk) {
+    GameData::Instance().AddNewFloor();
+    AddSurvivor(5);
+    BuildShelter();
+    random.Queue({300, 2});  // born at x 300 on floor 2
+    roster().CreateHeros();
+    UntilBuilt();
+    Hero& h = hero(5);
+    ASSERT_EQ(h.Position(), engine::Vector3(300, 165, 0));
+    random.Queue({1500});
+    FramesWhile([&] { return h.getLifeState() != ELifeState::Move; });
+    Frames(10);
+    ASSERT_EQ(h.getLifeState(), ELifeState::Move);
+    ShelterSceneViews::Instance().HeroManagerHideHero(5);
+    Frames(10);
+    HeroWalkers walkers;
+    walkers.ShowReturner(5, {1425, 0, 0}, 0.5f);
+    EXPECT_TRUE(h.BShow);
+    EXPECT_TRUE(h.RootTrans()->gameObject()->activeSelf());
+    EXPECT_EQ(h.getLifeState(), ELifeState::Idle);
+    EXPECT_EQ(h.IdleTime, 0.5f);
+    Frames(8);
+    EXPECT_EQ(h.Position(), engine::Vector3(1425, 0, 0));
+    random.Queue({200});
+    Frames(32);
+    EXPECT_EQ(h.getLifeState(), ELifeState::Move);
+    EXPECT_EQ(h.Position().y, 0);
+    EXPECT_LT(h.Position().x, 1425);
+    EXPECT_TRUE(log.Clean());
+}
+
+// Relief members of a help call are shown again where they were hidden: idle there, not resuming
+// the walk they were on.
+TEST_F(HeroTest, ShownAgainInPlaceItStandsIdle) {
+    AddSurvivor(5);
+    BuildShelter();
+    random.Queue({100});
+    roster().CreateHeros();
+    UntilBuilt();
+    Hero& h = hero(5);
+    random.Queue({1500});
+    FramesWhile([&] { return h.getLifeState() != ELifeState::Move; });
+    Frames(10);
+    ShelterSceneViews::Instance().HeroManagerHideHero(5);
+    const engine::Vector3 at = h.Position();
+    h.ShowAgain();
+    EXPECT_TRUE(h.RootTrans()->gameObject()->activeSelf());
+    EXPECT_EQ(h.getLifeState(), ELifeState::Idle);
+    Frames(16);
+    EXPECT_EQ(h.Position(), at);
+    EXPECT_TRUE(log.Clean());
 }
 
 TEST_F(HeroTest, RemovingBeforeTheModelArrivesBuildsNothingAndTheIdCanComeBack) {

@@ -89,6 +89,25 @@ TEST_F(SceneEffectsTest, TheOverlayCopiesTheSpriteAndItsScrollWrapsOnEitherAxis)
     EXPECT_EQ(material->mainTextureOffset.x, 0) << "0.5 + 0.5 + 0.5 passes 1";
 }
 
+// An object drawn by several sprites gets one overlay copy of each, scrolling at the set speed.
+TEST_F(SceneEffectsTest, AnOverlayOfSeveralSpritesScrollsOncePerFrame) {
+    engine::GameObject* go = Sprite("crate");
+    go->AddComponent<engine::SpriteRenderer>()->spriteName = "lid";
+    go->AddComponent<engine::SpriteRenderer>()->spriteName = "band";
+    auto* overlay = go->AddComponent<MeshOverlay>();
+    overlay->scrollUVSpeed = {0.5f, 0.25f};
+    driver.Step();  // built, and the first scroll
+    engine::GameObject* copy = overlay->overlayObject.get();
+    ASSERT_NE(copy, nullptr);
+    ASSERT_EQ(overlay->overlayRenders.size(), 3u);
+    EXPECT_EQ(copy->GetComponents<engine::SpriteRenderer>().size(), 3u);
+    auto* material = copy->GetComponent<engine::Material>();
+    ASSERT_NE(material, nullptr);
+    driver.Step(7);
+    EXPECT_FLOAT_EQ(material->mainTextureOffset.x, 8 * 0.5f / 32);
+    EXPECT_FLOAT_EQ(material->mainTextureOffset.y, 8 * 0.25f / 32);
+}
+
 TEST_F(SceneEffectsTest, TheCircleFollowsPositionNotRotation) {
     engine::GameObject* go = engine::GameObject::Create("ring");
     go->transform()->SetLocalPosition({3, 4, 0});

@@ -58,8 +58,7 @@ TEST_F(SurvivorContentTest, EveryHelmetAndWeaponOfTheItemTableHasItsSprite) {
             ++helmets;
             EXPECT_NE(AvatarSprites::Picture("hero/Equipment/Helmet/" + row.Res_str()), nullptr)
                 << row.Icon();
-            EXPECT_TRUE(
-                engine::Resources::Exists("BuildResData/ResIcon/" + row.Icon() + "_iconpkg", {".png"}))
+            EXPECT_TRUE(engine::Resources::Exists("ResIcon/" + row.Icon() + "_iconpkg", {".png"}))
                 << row.Icon();
         }
         if (row.Type() != 2) continue;

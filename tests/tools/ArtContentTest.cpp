@@ -128,7 +128,7 @@ TEST(ArtContent, EveryItemHasItsIconAndEveryQualityItsFrame) {
         const size_t column = std::find(header.begin(), header.end(), "icon") - header.begin();
         ASSERT_LT(column, cells.size()) << line;
         // EquipItem.GetIcon: the icon name followed by "_iconpkg", in the icon folder.
-        const fs::path icon = Find("BuildResData/ResIcon/" + cells[column] + "_iconpkg", ".png");
+        const fs::path icon = Find("ResIcon/" + cells[column] + "_iconpkg", ".png");
         ASSERT_FALSE(icon.empty()) << cells[column];
         const PngImage image = PngImage::Read(icon);
         EXPECT_EQ(image.width, 96) << icon;

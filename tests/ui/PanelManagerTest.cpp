@@ -206,27 +206,40 @@ TEST_F(PanelManagerTest, TweenedScreenShrinksThenGoesAndLeavesInputAloneMeanwhil
     EXPECT_EQ(screens["MenuUI"].destroys, 1);
 }
 
-TEST_F(PanelManagerTest, ReopeningDuringTheCloseTweenCancelsTheDelayedDestroy) {
-    pm().CreatePanel("HelpUI");
-    driver.Step(2);
-    driver.RunFor(0.5);
-    engine::GameObject* panel = Panel("HelpUI");
-    ASSERT_NE(panel, nullptr);
-    pm().ClosePanel("HelpUI");
-    EXPECT_TRUE(pm().IsClosing("HelpUI"));
-    driver.RunFor(0.25);
-    pm().CreatePanel("HelpUI");
-    EXPECT_FALSE(pm().IsClosing("HelpUI"));
-    EXPECT_EQ(panel->transform()->localScale(), engine::Vector3(1, 1, 1));
-    EXPECT_TRUE(panel->transform()->Find("bg")->gameObject()->activeSelf());
-    driver.RunFor(1.0);
-    EXPECT_EQ(Panel("HelpUI"), panel);  // still there after the old wait
-    EXPECT_EQ(panel->transform()->localScale(), engine::Vector3(1, 1, 1));
-    engine::GameObject* button = panel->transform()->Find("Button")->gameObject();
-    engine::UIEventListener::Get(button)->onClick(button);
-    EXPECT_EQ(screens["HelpUI"].clicks, 1);
-    EXPECT_EQ(screens["HelpUI"].awakes, 1);
-    EXPECT_EQ(screens["HelpUI"].destroys, 0);
+// Opened again while its close tween runs: the closing panel goes at once, taking no input, and the
+// screen is built anew (its Awake runs again on the fresh panel, which outlives the old close).
+TEST_F(PanelManagerTest, ReopeningDuringTheCloseTweenBuildsTheScreenAnew) {
+    for (const char* name : {"HelpUI", "MenuUI"}) {
+        SCOPED_TRACE(name);
+        pm().CreatePanel(name);
+        driver.Step(2);
+        driver.RunFor(0.5);
+        engine::GameObject* old = Panel(name);
+        ASSERT_NE(old, nullptr);
+        const int awakes = screens[name].awakes;
+        pm().ClosePanel(name);
+        EXPECT_TRUE(pm().IsClosing(name));
+        driver.RunFor(0.25);
+        pm().CreatePanel(name);
+        EXPECT_FALSE(pm().IsClosing(name));
+        EXPECT_TRUE(old->pendingDestroy());
+        engine::GameObject* oldButton = old->transform()->Find("Button")->gameObject();
+        engine::UIEventListener::Get(oldButton)->onClick(oldButton);
+        EXPECT_EQ(screens[name].clicks, 0) << "the old panel takes no input";
+        driver.Step(2);
+        engine::GameObject* fresh = Panel(name);
+        ASSERT_NE(fresh, nullptr);
+        EXPECT_NE(fresh, old);
+        EXPECT_EQ(screens[name].awakes, awakes + 1);
+        driver.RunFor(1.0);
+        EXPECT_EQ(Panel(name), fresh) << "still there after the old wait";
+        EXPECT_EQ(fresh->transform()->localScale(), engine::Vector3(1, 1, 1));
+        EXPECT_TRUE(fresh->transform()->Find("bg")->gameObject()->activeSelf());
+        engine::GameObject* button = fresh->transform()->Find("Button")->gameObject();
+        engine::UIEventListener::Get(button)->onClick(button);
+        EXPECT_EQ(screens[name].clicks, 1);
+        EXPECT_EQ(screens[name].gameObject.get(), fresh);
+    }
 }
 
 // A panel forced out during its close tween takes its delayed destroy with it: a new panel of the

@@ -7,12 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "core/ProcessInstance.h"
 #include "engine/core/LogCapture.h"
 #include "engine/testing/TestDriver.h"
 #include "ui/LoadingUI.h"
+#include "ui/LoginUI.h"
 #include "ui/MainUI.h"
 #include "ui/MessageBoxUI.h"
 #include "ui/PanelManager.h"
+#include "ui/UILogicBase.h"
 #include "ui/UILogicManager.h"
 
 TEST(ScreenCatalog, OneRowPerScreenInValueOrderWithItsPanelKindAndTween) {
@@ -94,4 +97,42 @@ TEST(ScreenCatalog, RegistryGivesTheBuiltScreensAndReportsTheOthers) {
     log.Clear();
     PanelManager::Instance()->CreatePanel(EUILogicType::Max);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "PanelManager CreatePanel: no screen Max"));
+}
+
+namespace {
+
+std::vector<std::string>& Made() {
+    static std::vector<std::string> made;
+    return made;
+}
+
+template <int N>
+UILogicBase& StandIn() {
+    static UILogicBase logic;
+    Made().push_back(std::to_string(N));
+    return logic;
+}
+
+}  // namespace
+
+// Screens above the interface layer say how their logic object is had; nothing is made then. The
+// registry's first use makes them in the designed order, after the title screen's.
+TEST(ScreenCatalog, ProvidedScreensAreMadeInTheRegistrysOrderAtItsFirstUse) {
+    engine::TestDriver driver;
+    Made().clear();
+    UILogicManager::Provide(EUILogicType::HeroInfoUI, &StandIn<22>);
+    UILogicManager::Provide(EUILogicType::MapUI, &StandIn<6>);
+    EXPECT_TRUE(Made().empty());
+    EXPECT_EQ(ProcessInstance<LoginUI>::Existing(), nullptr);
+    UILogicBase* map = UILogicManager::GetUILogic("MapUI");
+    EXPECT_NE(ProcessInstance<LoginUI>::Existing(), nullptr);
+    EXPECT_EQ(Made(), (std::vector<std::string>{"6", "22"}));
+    EXPECT_EQ(map, &StandIn<6>());
+    // Provided while in use: at once.
+    UILogicManager::Provide(EUILogicType::BattleUI, &StandIn<17>);
+    UILogicBase* battle = UILogicManager::GetUILogic(EUILogicType::BattleUI);
+    EXPECT_EQ(battle, &StandIn<17>());
+    engine::LogCapture log;
+    UILogicManager::Provide(EUILogicType::Max, &StandIn<29>);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "UILogicManager Provide: no screen Max"));
 }

@@ -7,7 +7,7 @@
 
 // A typed player name loses line breaks, control characters and broken bytes, and keeps at most 12
 // characters, never cutting inside one.
-TEST(TitleText, PlayerNamesAreCleanedAndCutByCharacter) {
+TEST(TitleText, PlayerNamesLoseControlsAndBrokenCharacters) {
     struct Case {
         const char* typed;
         const char* kept;
@@ -25,8 +25,8 @@ TEST(TitleText, PlayerNamesAreCleanedAndCutByCharacter) {
          "AB"},  // a C1 control
         {"A\x80"
          "B",
-         "AB"},                                                          // a stray continuation byte
-        {"AB\xE5\xAD", "AB"},                                            // a character cut off at the end
+         "AB"},                                    // a stray continuation byte
+        {"AB\xE5\xAD", "AB"},                      // a character cut off at the end
         {"abcdefghijklmnop", "abcdefghijkl"},                            // 12 of 16
         {"幸存者幸存者幸存者幸存者幸存者", "幸存者幸存者幸存者幸存者"},  // 12 characters, 36 bytes
         {"[FF0000]red", "[FF0000]red"},  // markup stays text; labels show it plain

@@ -62,7 +62,7 @@ TEST_F(UIToolsTest, AMissingItemShowsTheBlankEntryAndLogsOnlyForPositiveIds) {
             EXPECT_TRUE(log.Contains(c.itemError));
         }
         // The blank item's icon path is the folder itself, which holds no picture.
-        EXPECT_TRUE(log.Contains("not find sprite path=BuildResData/ResIcon/"));
+        EXPECT_TRUE(log.Contains("not find sprite path=ResIcon/"));
         EXPECT_EQ(icon->GetComponent<engine::UITexture>()->mainTexture(), nullptr);
         EXPECT_EQ(frame->GetComponent<engine::UISprite>()->spriteName, "q1");
         EXPECT_EQ(name->GetComponent<engine::UILabel>()->text, "");
@@ -75,7 +75,7 @@ TEST_F(UIToolsTest, TheIconComesFromTheStoredFolderOrItsPaintedCopy) {
     engine::TempFolder content;
     std::filesystem::create_directories(content.path() / "Fixture");
     std::filesystem::copy_file(
-        std::filesystem::path(SHELTER_GENERATED_CONTENT_DIR) / "BuildResData/ResIcon/knit_cap_iconpkg.png",
+        std::filesystem::path(SHELTER_GENERATED_CONTENT_DIR) / "ResIcon/knit_cap_iconpkg.png",
         content.path() / "Fixture/knit_cap_[Paint].png");
     std::filesystem::path before = engine::Resources::contentRoot();
     engine::Resources::SetContentRoot(content.path());

@@ -122,7 +122,7 @@ TEST_F(DayTest, HospitalHealsAndEmpties) {
     EXPECT_EQ(run().GetHeroDataByID(6)->HP, 1);
 }
 
-TEST_F(DayTest, DeathsLeaveRosterDefenceAndActorsButKeepGear) {
+TEST_F(DayTest, DeathsLeaveRosterDefenceActorsAndGear) {
     auto a = Hero(5);
     auto b = Hero(6);
     auto c = Hero(7);
@@ -138,11 +138,37 @@ TEST_F(DayTest, DeathsLeaveRosterDefenceAndActorsButKeepGear) {
     EXPECT_EQ(run().GetDefenceHouseData()->HeroIDList, std::vector<int>{5});
     EXPECT_EQ(views_.Count("HeroManager.RemoveHero 6"), 1);
     EXPECT_EQ(views_.Count("HeroManager.RemoveHero 7"), 1);
-    EXPECT_EQ(run().EquipItemList[0]->HeroID, 6);  // the dead keep their gear worn
-    EXPECT_EQ(run().GetNotWearEquipItem(20), nullptr);
+    // The dead survivor's weapon is free again, for the bag and for anyone.
+    EXPECT_EQ(run().EquipItemList[0]->HeroID, 0);
+    EXPECT_EQ(run().GetNotWearEquipItem(20), run().EquipItemList[0]);
     // The recreation room drops the dead worker's id and counts it 30.
     EXPECT_EQ(k->HeroIDList, std::vector<int>{8});
     EXPECT_EQ(run().happy, (30 + 40) / 10);
+}
+
+// Ids come back: a recruit who gets a dead survivor's id starts with nothing worn, also when an
+// older save still marks a piece with that id.
+TEST_F(DayTest, ARecruitWithADeadSurvivorsIdWearsNothing) {
+    Hero(5);
+    auto dead = Hero(15);
+    run().AddEquipItem(20);
+    run().AddEquipItem(1);
+    run().WearEquip(15, 20);
+    run().WearEquip(15, 1);
+    dead->HP = 0;
+    run().NextDay();
+    ASSERT_EQ(run().GetHeroTotleNum(), 1);
+    Script({14});  // the id draw: one survivor + 14 = the dead survivor's 15
+    ASSERT_EQ(run().AddAHero(), 15);
+    for (const auto& e : run().EquipItemList) EXPECT_EQ(e->HeroID, 0) << e->ID;
+    EXPECT_EQ(run().GetHeroDataByID(15)->EquipID1, 0);
+    EXPECT_EQ(run().GetHeroDataByID(15)->EquipID2, 0);
+
+    // A piece a save kept marked with an id nobody holds is not the next recruit's either.
+    run().EquipItemList[1]->HeroID = 40;
+    Script({38});
+    ASSERT_EQ(run().AddAHero(), 40);
+    EXPECT_EQ(run().EquipItemList[1]->HeroID, 0);
 }
 
 TEST_F(DayTest, HungerCounterAndLoss) {

@@ -14,6 +14,7 @@
 #include "world/MapSceneData.h"
 #include "world/SaveReader.h"
 #include "world/SaveWriter.h"
+#include "world/SlotHeader.h"
 #include "world/TaskData.h"
 #include "world/TrapManager.h"
 #include "world/WorldTypes.h"
@@ -608,3 +609,19 @@ TEST_F(SaveTest, SlotFilesAreSeparate) {
 }
 
 }  // namespace
+
+TEST_F(SaveTest, ASlotLargerThanAnyRunWritesIsDamagedAndNeverReadWhole) {
+    PlayedRun(1);
+    ASSERT_TRUE(run().Save());
+    // Bytes past the end of a run are ignored; a file this long was not written by any run.
+    std::filesystem::resize_file(SavePath(), SlotHeader::kMaxSlotBytes);
+    ClearAll();
+    ASSERT_TRUE(run().Load());
+    std::filesystem::resize_file(SavePath(), std::uintmax_t{300} << 20);
+    ClearAll();
+    log_->Clear();
+    EXPECT_FALSE(run().Load());
+    EXPECT_TRUE(log_->Contains(engine::LogLevel::Error, "larger than any run writes"));
+    EXPECT_EQ(std::filesystem::file_size(SavePath()), std::uintmax_t{300} << 20);
+    EXPECT_FALSE(SlotHeader::Read(SavePath()).has_value());
+}

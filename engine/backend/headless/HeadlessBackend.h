@@ -19,6 +19,10 @@ public:
     void PollInput() override {}
     void EndFrame() override;
     void Present() override {}
+    void KeepScreenAwake(bool awake) override { screenKeptAwake_ = awake; }
+
+    // What the last frame asked of the pretended screen: true while it must never sleep.
+    bool screenKeptAwake() const { return screenKeptAwake_; }
 
     // The last frame's draw list.
     const DrawList& drawList() const { return list_; }
@@ -34,6 +38,7 @@ private:
     int width_;
     int height_;
     int frames_ = 0;
+    bool screenKeptAwake_ = false;
     DrawList list_;
 };
 

@@ -1,5 +1,8 @@
 #include "engine/backend/sdl/SdlBackend.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_opengl.h>
@@ -161,6 +164,19 @@ std::string SdlBackend::rendererName() const {
     return SDL_GetRendererInfo(sdlRenderer_, &info) == 0 && info.name != nullptr ? info.name : "";
 }
 
+void SdlBackend::KeepScreenAwake(bool awake) {
+    if (keptAwake_ == static_cast<int>(awake)) return;
+    keptAwake_ = static_cast<int>(awake);
+    if (awake)
+        SDL_DisableScreenSaver();
+    else
+        SDL_EnableScreenSaver();
+}
+
+bool SdlBackend::screenSaverAllowed() const {
+    return SDL_IsScreenSaverEnabled() == SDL_TRUE;
+}
+
 bool SdlBackend::BeginFrame() {
     return !quit_;
 }
@@ -290,6 +306,87 @@ void SdlBackend::Present() {
         Engine::Instance().Quit();
     }
     SDL_RenderPresent(sdlRenderer_);
+}
+
+namespace {
+
+// Breaks `text` into lines no wider than `maxWidth` pixels at `fontSize`, reckoning a wide (CJK)
+// character as one em and any other as about half; ASCII words stay whole when they fit.
+std::vector<std::string> WrapLines(const std::string& text, int fontSize, float maxWidth) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        const std::string para = text.substr(start, end - start);
+        std::string line;
+        float width = 0.0f;
+        std::size_t lastSpace = std::string::npos;
+        for (std::size_t i = 0; i < para.size();) {
+            const unsigned char c = static_cast<unsigned char>(para[i]);
+            const std::size_t n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+            const float w = static_cast<float>(fontSize) * (n >= 3 ? 1.0f : 0.55f);
+            if (width + w > maxWidth && !line.empty()) {
+                if (lastSpace != std::string::npos && lastSpace > 0) {
+                    lines.push_back(line.substr(0, lastSpace));
+                    line = line.substr(lastSpace + 1);
+                } else {
+                    lines.push_back(line);
+                    line.clear();
+                }
+                width = 0.0f;
+                for (unsigned char k : line) width += (k & 0xC0) == 0x80 ? 0.0f : static_cast<float>(fontSize) * 0.55f;
+                lastSpace = std::string::npos;
+            }
+            if (c == ' ') lastSpace = line.size();
+            line.append(para, i, n);
+            width += w;
+            i += n;
+        }
+        lines.push_back(line);
+        start = end + 1;
+    }
+    return lines;
+}
+
+}  // namespace
+
+void SdlBackend::ShowMessage(const std::string& text, double maxSeconds, const volatile std::sig_atomic_t* stop) {
+    const Uint64 started = SDL_GetTicks64();
+    bool done = false;
+    while (!done) {
+        int w = 0;
+        int h = 0;
+        SDL_GetRendererOutputSize(sdlRenderer_, &w, &h);
+        const int fontSize = std::max(14, std::min(w, h) / 36);
+        const float margin = static_cast<float>(fontSize) * 2.0f;
+        DrawList list;
+        list.width = w;
+        list.height = h;
+        list.clear = Color{0.08f, 0.08f, 0.1f, 1.0f};
+        float y = margin;
+        const float lineHeight = static_cast<float>(fontSize) * 1.5f;
+        for (const std::string& line : WrapLines(text, fontSize, static_cast<float>(w) - 2.0f * margin)) {
+            DrawCommand c;
+            c.kind = DrawCommand::Kind::Text;
+            c.object = "FatalMessage";
+            c.text = line;
+            c.fontSize = fontSize;
+            c.rect = DrawRect{margin, y, static_cast<float>(w) - 2.0f * margin, lineHeight};
+            c.color = Color{0.95f, 0.93f, 0.88f, 1.0f};
+            list.commands.push_back(std::move(c));
+            y += lineHeight;
+        }
+        renderer_->Render(list);
+        SDL_RenderPresent(sdlRenderer_);
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            if (e.type == SDL_QUIT || e.type == SDL_KEYDOWN || e.type == SDL_MOUSEBUTTONDOWN) done = true;
+        }
+        if (maxSeconds > 0.0 && static_cast<double>(SDL_GetTicks64() - started) >= maxSeconds * 1000.0) done = true;
+        if (stop != nullptr && *stop != 0) done = true;
+        if (!done) SDL_Delay(50);
+    }
 }
 
 }  // namespace engine

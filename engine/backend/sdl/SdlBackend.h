@@ -1,5 +1,6 @@
 #pragma once
 
+#include <csignal>
 #include <memory>
 #include <string>
 
@@ -40,6 +41,14 @@ public:
     void PollInput() override;
     void EndFrame() override;
     void Present() override;
+    // Turns the system screensaver off while `awake`, back on otherwise.
+    void KeepScreenAwake(bool awake) override;
+    bool screenSaverAllowed() const;
+
+    // Shows `text` alone on a dark window until the player closes it, presses a key or clicks, or
+    // `maxSeconds` have passed (0: no limit), or `*stop` turns non-zero (a stop signal). For a fault
+    // the game cannot go on from.
+    void ShowMessage(const std::string& text, double maxSeconds, const volatile std::sig_atomic_t* stop = nullptr);
 
     const DrawList& drawList() const { return list_; }
     SdlRenderer& renderer() { return *renderer_; }
@@ -67,6 +76,7 @@ private:
     bool quit_ = false;
     bool screenshotWritten_ = false;
     bool mouseDown_ = false;
+    int keptAwake_ = -1;  // -1: not applied yet
     // ctrl+wheel pinch: fingers placed, moved, lifted over three frames.
     int pinchStage_ = 0;
     float pinchStep_ = 0.0f;
