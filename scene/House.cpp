@@ -116,6 +116,9 @@ void House::Build() {
     base->transform()->SetLocalPosition(LayoutPosition(num, floor));
 
     // The art follows the room's id, so a save loads with the walls and floors it was left with.
+    // The two draws that used to pick it stay, so the run's random sequence is what it was.
+    engine::Random::Range(0, 5);
+    engine::Random::Range(0, 5);
     const auto art = static_cast<size_t>(ID < 0 ? -ID : ID);
     if (auto* wall = ViewParts::Part<engine::UISprite>(base, "wall")) wall->spriteName = wallRes[art % wallRes.size()];
     if (auto* ground = ViewParts::Part<engine::UISprite>(base, "floor"))

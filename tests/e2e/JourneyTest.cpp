@@ -43,6 +43,20 @@ protected:
         Language::Type = 1;
         return LaunchAsShipped(screenWidth, screenHeight);
     }
+
+    // At the title, a new run of Mara's saved on day 3 in slot 2.
+    ::testing::AssertionResult SaveDayThreeInSlotTwo() {
+        ::testing::AssertionResult title = driver().RunUntilShown(J::kTitle + "Grid/new", 400);
+        if (!title) return title;
+        engine::Settings::SetString("name2", "Mara");
+        engine::Settings::SetInt("lader2", 1);
+        engine::Settings::SetInt("day2", 3);
+        Game().FileName = "GameData2.byte";
+        Game().InitANewGameData();
+        Game().day = 3;
+        if (!Game().Save()) return ::testing::AssertionFailure() << "slot 2 not saved";
+        return ::testing::AssertionSuccess();
+    }
 };
 
 // New game in slot 1 with leader 1, the intro, the HUD; leaving from the menu and continuing slot 1
@@ -79,14 +93,7 @@ TEST_F(JourneyTest, NewGameIntroHudThenLeaveAndContinueSlotOne) {
 // over, whose tap returns to the title.
 TEST_F(JourneyTest, DayThreeSlotSkipsTheIntroAndALosingDayEndsAtTheTitle) {
     ASSERT_TRUE(LaunchWired());
-    ASSERT_TRUE(driver().RunUntilShown(J::kTitle + "Grid/new", 400));
-    engine::Settings::SetString("name2", "Mara");
-    engine::Settings::SetInt("lader2", 1);
-    engine::Settings::SetInt("day2", 3);
-    Game().FileName = "GameData2.byte";
-    Game().InitANewGameData();
-    Game().day = 3;
-    ASSERT_TRUE(Game().Save());
+    ASSERT_TRUE(SaveDayThreeInSlotTwo());
     bool introSeen = false;
     const auto steps = J::Script({
         {
@@ -129,14 +136,7 @@ TEST_F(JourneyTest, DayThreeSlotSkipsTheIntroAndALosingDayEndsAtTheTitle) {
 // Continuing the same slot twice builds every room with the same wall and floor art.
 TEST_F(JourneyTest, TheSameSaveLoadsTheSameRoomArt) {
     ASSERT_TRUE(LaunchWired());
-    ASSERT_TRUE(driver().RunUntilShown(J::kTitle + "Grid/new", 400));
-    engine::Settings::SetString("name2", "Mara");
-    engine::Settings::SetInt("lader2", 1);
-    engine::Settings::SetInt("day2", 3);
-    Game().FileName = "GameData2.byte";
-    Game().InitANewGameData();
-    Game().day = 3;
-    ASSERT_TRUE(Game().Save());
+    ASSERT_TRUE(SaveDayThreeInSlotTwo());
     // Room id, wall and floor art of every room built.
     auto roomArt = [] {
         std::vector<std::string> art;
