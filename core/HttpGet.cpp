@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/CurlTransfer.h"
 #include "engine/core/Log.h"
 
 namespace {
@@ -31,13 +32,7 @@ std::string GlobalFunction::httpRequest(const std::string& path, int timeOut) {
     const long limit = timeOut > 0 ? timeOut : 1;
     curl_easy_setopt(easy, CURLOPT_URL, path.c_str());
     curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    SetSafeTransferOptions(easy);
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, limit);
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, limit);
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, error);

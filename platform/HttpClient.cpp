@@ -7,6 +7,8 @@
 #include <chrono>
 #include <cstring>
 
+#include "core/CurlTransfer.h"
+
 struct HttpClient::Transfer {
     uint64_t id = 0;
     CURL* easy = nullptr;
@@ -255,13 +257,7 @@ void HttpClient::Run() {
             t->easy = e;
             const Request& r = t->request;
             curl_easy_setopt(e, CURLOPT_URL, r.url.c_str());
-            curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-            curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-            curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
-            curl_easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
-            curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
-            curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
-            curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+            SetSafeTransferOptions(e);
             curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, r.connectTimeoutMs);
             if (r.timeoutMs > 0) curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, r.timeoutMs);
             curl_easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, 1L);

@@ -446,11 +446,7 @@ TEST_F(MapUITest, TheDayMapIsDraggedWithinItsLandAndADragIsNoTap) {
                 any = true;
                 continue;
             }
-            const float x1 = std::max(b.x + b.w, c.rect.x + c.rect.w), y1 = std::max(b.y + b.h, c.rect.y + c.rect.h);
-            b.x = std::min(b.x, c.rect.x);
-            b.y = std::min(b.y, c.rect.y);
-            b.w = x1 - b.x;
-            b.h = y1 - b.y;
+            b.Enclose(c.rect);
         }
         return b;
     };

@@ -81,11 +81,7 @@ protected:
             auto [it, made] = bounds.emplace(c.object, r);
             if (!made) {
                 engine::DrawRect& b = it->second;
-                const float x1 = std::max(b.x + b.w, r.x + r.w), y1 = std::max(b.y + b.h, r.y + r.h);
-                b.x = std::min(b.x, r.x);
-                b.y = std::min(b.y, r.y);
-                b.w = x1 - b.x;
-                b.h = y1 - b.y;
+                b.Enclose(r);
             }
         }
         std::string off;
