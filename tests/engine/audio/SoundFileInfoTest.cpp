@@ -14,7 +14,7 @@ using engine::AudioClip;
 using engine::SoundFileInfo;
 
 void Put(std::vector<std::uint8_t>& b, std::uint64_t v, int bytes) {
-    for (int i = 0; i < bytes; ++i) b.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+    for (int i = 0; i < bytes; ++i) b.push_back(i < 8 ? static_cast<std::uint8_t>(v >> (8 * i)) : 0);
 }
 
 // An Ogg page header with one segment of `payload`.
