@@ -121,7 +121,7 @@ std::string RecordWriter::Header() const {
          "        return kEmpty;\n    }\n\n";
     for (const auto& f : schema_.fields) h += "    " + StoredType(f) + " " + Member(f) + Default(f) + ";\n";
     for (const auto& f : schema_.fields) {
-        if (f.name == "id") h += "    [[no_unique_address]] RowIdChanges::Watch idWatch_;\n";
+        if (f.name == "id") h += "    [[no_unique_address, maybe_unused]] RowIdChanges::Watch idWatch_;\n";
     }
     h += "};\n";
     if (!schema_.nameSpace.empty()) h += "\n}  // namespace " + schema_.nameSpace + "\n";
