@@ -108,6 +108,7 @@ void Engine::Impl::AdoptDormant(GameObject* root, Transform* parent, bool worldP
     if (parent != nullptr) {
         t->parent_ = parent;
         parent->children_.push_back(t);
+        t->ParentChanged();
         if (worldPositionStays) t->SetPosition(worldPos);
     } else {
         roots.push_back(root);

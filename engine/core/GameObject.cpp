@@ -60,6 +60,32 @@ GameObject::GameObject(std::string name, bool dormant) : name_(std::move(name)),
 
 GameObject::~GameObject() = default;
 
+void GameObject::SetName(std::string name) {
+    name_ = std::move(name);
+    ForgetPath();
+}
+
+const std::string& GameObject::path() const {
+    if (!pathKnown_) {
+        // A known path has every path above it known too, so a rename or a move forgets the nodes
+        // below only while they are known.
+        if (const GameObject* parent = parentObject()) {
+            const std::string& above = parent->path();
+            path_.assign(above).append(1, '/').append(name_);
+        } else {
+            path_.assign(name_);
+        }
+        pathKnown_ = true;
+    }
+    return path_;
+}
+
+void GameObject::ForgetPath() {
+    if (!pathKnown_) return;
+    pathKnown_ = false;
+    for (Transform* child : transform_->children()) child->gameObject()->ForgetPath();
+}
+
 GameObject* GameObject::Create(std::string name, Transform* parent) {
     Engine::Impl& im = Im();
     if (parent != nullptr && !parent->alive()) {
@@ -123,9 +149,9 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->gameObject_ = this;
     components_.push_back(std::move(component));
-    if (dormant_ || !alive()) return;
     Engine::Impl& im = Im();
     im.SceneChanged();
+    if (dormant_ || !alive()) return;
     im.Register(c);
     if (activeInHierarchy()) im.AwakeAndEnable(c);
 }

@@ -32,7 +32,9 @@ public:
     ~GameObject() override;
 
     const std::string& name() const override { return name_; }
-    void SetName(std::string name) { name_ = std::move(name); }
+    void SetName(std::string name);
+    // Names from the root down to this object, joined by '/'.
+    const std::string& path() const;
     int layer() const { return layer_; }
     void SetLayer(int layer) { layer_ = layer; }
     bool activeSelf() const { return activeSelf_; }
@@ -115,12 +117,16 @@ private:
     GameObject(std::string name, bool dormant);
     void Attach(std::unique_ptr<Component> component);
     GameObject* parentObject() const;
+    // Forgets the path of this object and of everything below it.
+    void ForgetPath();
     // Calls visit(go) depth first while it returns true.
     template <class F>
     bool VisitTree(bool includeInactive, F&& visit) const;
     bool VisitChildren(bool includeInactive, const std::function<bool(const GameObject&)>& visit) const;
 
     std::string name_;
+    mutable std::string path_;
+    mutable bool pathKnown_ = false;
     int layer_ = 0;
     bool activeSelf_ = true;
     bool dormant_ = false;

@@ -1,8 +1,6 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
-#include <cmath>
-#include <numbers>
 
 #include "engine/core/EngineImpl.h"
 #include "engine/core/GameObject.h"
@@ -11,40 +9,6 @@
 namespace engine {
 
 namespace {
-// x' = a x + c y + tx, y' = b x + d y + ty, z' = sz z + tz.
-struct Affine {
-    double a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0, sz = 1, tz = 0;
-
-    static Affine Local(Vector3 p, Vector3 euler, Vector3 s) {
-        const double r = static_cast<double>(euler.z) * std::numbers::pi / 180.0;
-        const double cs = std::cos(r), sn = std::sin(r);
-        return {cs * s.x, sn * s.x, -sn * s.y, cs * s.y, p.x, p.y, s.z, p.z};
-    }
-    Affine operator*(const Affine& l) const {
-        return {a * l.a + c * l.b,        b * l.a + d * l.b,        a * l.c + c * l.d, b * l.c + d * l.d,
-                a * l.tx + c * l.ty + tx, b * l.tx + d * l.ty + ty, sz * l.sz,         sz * l.tz + tz};
-    }
-    Vector3 Apply(Vector3 p) const {
-        return {static_cast<float>(a * p.x + c * p.y + tx), static_cast<float>(b * p.x + d * p.y + ty),
-                static_cast<float>(sz * p.z + tz)};
-    }
-    Vector3 ApplyInverse(Vector3 w) const {
-        const double det = a * d - b * c;
-        const double x = w.x - tx, y = w.y - ty;
-        const double ix = det != 0 ? (d * x - c * y) / det : 0;
-        const double iy = det != 0 ? (-b * x + a * y) / det : 0;
-        const double iz = sz != 0 ? (w.z - tz) / sz : 0;
-        return {static_cast<float>(ix), static_cast<float>(iy), static_cast<float>(iz)};
-    }
-};
-
-Affine World(const Transform* t) {
-    Affine m = Affine::Local(t->localPosition(), t->localEulerAngles(), t->localScale());
-    for (const Transform* p = t->parent(); p != nullptr; p = p->parent())
-        m = Affine::Local(p->localPosition(), p->localEulerAngles(), p->localScale()) * m;
-    return m;
-}
-
 float Div(float a, float b) {
     return b != 0 ? a / b : 0;
 }
@@ -89,12 +53,46 @@ bool Transform::IsChildOf(const Transform* ancestor) const {
     return false;
 }
 
+const Affine& Transform::World() const {
+    if (!worldKnown_) {
+        const Affine local = Affine::Local(localPosition_, localEuler_, localScale_);
+        world_ = parent_ != nullptr ? parent_->World() * local : local;
+        worldKnown_ = true;
+    }
+    return world_;
+}
+
+void Transform::Moved() {
+    // A node whose world is unknown has none known below it either.
+    if (!worldKnown_) return;
+    worldKnown_ = false;
+    for (Transform* c : children_) c->Moved();
+}
+
+void Transform::ParentChanged() {
+    Moved();
+    gameObject()->ForgetPath();
+}
+
+void Transform::SetLocalPosition(Vector3 p) {
+    localPosition_ = p;
+    Moved();
+}
+void Transform::SetLocalEulerAngles(Vector3 e) {
+    localEuler_ = e;
+    Moved();
+}
+void Transform::SetLocalScale(Vector3 s) {
+    localScale_ = s;
+    Moved();
+}
+
 Vector3 Transform::position() const {
-    return World(this).Apply({0, 0, 0});
+    return World().Apply({0, 0, 0});
 }
 
 void Transform::SetPosition(Vector3 p) {
-    localPosition_ = parent_ != nullptr ? World(parent_).ApplyInverse(p) : p;
+    SetLocalPosition(parent_ != nullptr ? parent_->World().ApplyInverse(p) : p);
 }
 
 float Transform::eulerZ() const {
@@ -110,7 +108,7 @@ Vector3 Transform::eulerAngles() const {
 }
 
 void Transform::SetEulerAngles(Vector3 e) {
-    localEuler_ = parent_ != nullptr ? e - parent_->eulerAngles() : e;
+    SetLocalEulerAngles(parent_ != nullptr ? e - parent_->eulerAngles() : e);
 }
 
 Vector3 Transform::lossyScale() const {
@@ -120,10 +118,10 @@ Vector3 Transform::lossyScale() const {
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
-    return World(this).Apply(local);
+    return World().Apply(local);
 }
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
-    return World(this).ApplyInverse(world);
+    return World().ApplyInverse(world);
 }
 
 void Transform::Detach() {
@@ -133,6 +131,7 @@ void Transform::Detach() {
         auto& siblings = parent_->children_;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
         parent_ = nullptr;
+        ParentChanged();
     } else {
         auto& roots = im.roots;
         roots.erase(std::remove(roots.begin(), roots.end(), gameObject()), roots.end());
@@ -160,6 +159,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent != nullptr) {
         parent_ = parent;
         parent->children_.push_back(this);
+        ParentChanged();
     } else if (!dormant) {
         Engine::Instance().impl().roots.push_back(go);
     }
@@ -168,6 +168,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         const Vector3 ps = parent != nullptr ? parent->lossyScale() : Vector3{1, 1, 1};
         localScale_ = {Div(worldScale.x, ps.x), Div(worldScale.y, ps.y), Div(worldScale.z, ps.z)};
         localEuler_.z = worldRot - (parent != nullptr ? parent->eulerZ() : 0);
+        Moved();
         SetPosition(worldPos);
     }
     const bool nowActive = go->activeInHierarchy();

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Affine.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -24,18 +25,18 @@ public:
     bool IsChildOf(const Transform* ancestor) const;
 
     Vector3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+    void SetLocalPosition(Vector3 p);
     Vector3 position() const;
     void SetPosition(Vector3 p);
     Vector3 localEulerAngles() const { return localEuler_; }
-    void SetLocalEulerAngles(Vector3 e) { localEuler_ = e; }
+    void SetLocalEulerAngles(Vector3 e);
     // World rotation about z in degrees.
     float eulerZ() const;
     // World Euler angles: the local angles of this node and its ancestors added up.
     Vector3 eulerAngles() const;
     void SetEulerAngles(Vector3 e);
     Vector3 localScale() const { return localScale_; }
-    void SetLocalScale(Vector3 s) { localScale_ = s; }
+    void SetLocalScale(Vector3 s);
     Vector3 lossyScale() const;
 
     // Local point to world and back.
@@ -53,12 +54,20 @@ private:
     friend class GameObject;
     friend class Engine;
     void Detach();
+    // Local to world, worked out again only after this node or one above it moved.
+    const Affine& World() const;
+    // Forgets the world of this node and everything below it.
+    void Moved();
+    // A new parent (or none): the world and the object path are forgotten.
+    void ParentChanged();
 
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     Vector3 localPosition_{0, 0, 0};
     Vector3 localEuler_{0, 0, 0};
     Vector3 localScale_{1, 1, 1};
+    mutable Affine world_;
+    mutable bool worldKnown_ = false;
 };
 
 }  // namespace engine

@@ -73,11 +73,19 @@ Vector3 Camera::ViewportToScreenPoint(Vector3 viewport) const {
 
 std::vector<Camera*> Camera::allCameras() {
     std::vector<Camera*> found;
-    for (const auto& entry : SceneOrderedList<Camera>::Of().InOrder())
-        if (entry.item->isActiveAndEnabled()) found.push_back(entry.item);
-    std::stable_sort(found.begin(), found.end(),
-                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    allCameras(found);
     return found;
+}
+
+void Camera::allCameras(std::vector<Camera*>& out) {
+    out.clear();
+    for (const auto& entry : SceneOrderedList<Camera>::Of().InOrder()) {
+        if (!entry.item->isActiveAndEnabled()) continue;
+        // By depth, in scene order among equals: a few cameras, sorted as they come.
+        auto at = out.end();
+        while (at != out.begin() && (*(at - 1))->depth > entry.item->depth) --at;
+        out.insert(at, entry.item);
+    }
 }
 
 Camera* Camera::main() {

@@ -66,6 +66,8 @@ public:
 
     // Enabled cameras on active objects, by depth (stable).
     static std::vector<Camera*> allCameras();
+    // The same into `out`, whose storage is used again.
+    static void allCameras(std::vector<Camera*>& out);
     // The camera on an object named "MainCamera", else the first of allCameras; nullptr without any.
     static Camera* main();
 

@@ -2,16 +2,47 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <memory>
 #include <numbers>
+#include <utility>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
 
+// The order keys of the commands a context adds, kept from one frame to the next. Contexts nest (a
+// camera drawn into its texture while another draws), so there is one per level.
+struct DrawContext::Scratch {
+    std::vector<Key> keys;
+    std::vector<std::uint32_t> order;
+};
+
+namespace {
+std::vector<std::unique_ptr<DrawContext::Scratch>>& Scratches() {
+    static auto* all = new std::vector<std::unique_ptr<DrawContext::Scratch>>();
+    return *all;
+}
+std::size_t g_open = 0;
+}  // namespace
+
 DrawContext::DrawContext(DrawList& list, CameraProjection projection, int width, int height)
-    : list_(list), projection_(projection), width_(width), height_(height) {
+    : DrawContext(list, list.commands.size(), projection, width, height) {}
+
+DrawContext::DrawContext(DrawList& list, std::size_t at, CameraProjection projection, int width, int height)
+    : list_(list), projection_(projection), width_(width), height_(height),
+      start_(std::min(at, list.commands.size())) {
     projection_.screenSize = Vector2(static_cast<float>(width), static_cast<float>(height));
+    auto& all = Scratches();
+    if (all.size() <= g_open) all.push_back(std::make_unique<Scratch>());
+    scratch_ = all[g_open++].get();
+    scratch_->keys.clear();
+}
+
+DrawContext::~DrawContext() {
+    --g_open;
 }
 
 Vector2 DrawContext::ToPixels(Vector3 world) const {
@@ -84,36 +115,92 @@ DrawContext::Placement DrawContext::Place(const Transform& t, const Rect& local)
 }
 
 std::string DrawContext::PathOf(const GameObject& go) {
-    std::string path = go.name();
-    for (Transform* p = go.transform()->parent(); p != nullptr; p = p->parent()) {
-        path = p->gameObject()->name() + "/" + path;
-    }
-    return path;
+    return go.path();
 }
 
-void DrawContext::Emit(const GameObject& owner, DrawCommand command, Key key, const DrawRect* clip) {
-    command.object = PathOf(owner);
+DrawCommand& DrawContext::Reuse(DrawList& list, std::size_t at) {
+    if (at >= list.commands.size()) return list.commands.emplace_back();
+    DrawCommand& c = list.commands[at];
+    // Moved out and back so that the strings keep what they hold allocated.
+    std::string object = std::move(c.object), sprite = std::move(c.sprite), image = std::move(c.image),
+                text = std::move(c.text);
+    c = DrawCommand{};
+    object.clear();
+    sprite.clear();
+    image.clear();
+    text.clear();
+    c.object = std::move(object);
+    c.sprite = std::move(sprite);
+    c.image = std::move(image);
+    c.text = std::move(text);
+    return c;
+}
+
+DrawCommand& DrawContext::Add(const GameObject& owner, Key key, const DrawRect* clip) {
+    DrawCommand& c = Reuse(list_, start_ + count_);
+    ++count_;
+    scratch_->keys.push_back(key);
+    Own(c, owner, clip);
+    return c;
+}
+
+DrawCommand& DrawContext::AddCopy(const GameObject& owner, const DrawCommand& from, Key key,
+                                  const DrawRect* clip) {
+    DrawCommand& c = Reuse(list_, start_ + count_);
+    ++count_;
+    scratch_->keys.push_back(key);
+    c = from;
+    Own(c, owner, clip);
+    return c;
+}
+
+void DrawContext::Own(DrawCommand& c, const GameObject& owner, const DrawRect* clip) {
+    c.object.assign(owner.path());
     if (clip) {
-        command.clipped = true;
-        command.clip = *clip;
+        c.clipped = true;
+        c.clip = *clip;
     }
-    items_.push_back(Item{std::move(command), key, items_.size()});
 }
 
-void DrawContext::Finish() {
-    const auto before = [](const Item& a, const Item& b) {
-        if (a.key.sortingOrder != b.key.sortingOrder) return a.key.sortingOrder < b.key.sortingOrder;
-        if (a.key.panelDepth != b.key.panelDepth) return a.key.panelDepth < b.key.panelDepth;
-        if (a.key.renderQueue != b.key.renderQueue) return a.key.renderQueue < b.key.renderQueue;
-        if (a.key.widgetDepth != b.key.widgetDepth) return a.key.widgetDepth < b.key.widgetDepth;
-        return a.seq < b.seq;
+std::size_t DrawContext::Finish() {
+    const std::vector<Key>& keys = scratch_->keys;
+    const auto before = [&keys](std::uint32_t a, std::uint32_t b) {
+        const Key& ka = keys[a];
+        const Key& kb = keys[b];
+        if (ka.sortingOrder != kb.sortingOrder) return ka.sortingOrder < kb.sortingOrder;
+        if (ka.panelDepth != kb.panelDepth) return ka.panelDepth < kb.panelDepth;
+        if (ka.renderQueue != kb.renderQueue) return ka.renderQueue < kb.renderQueue;
+        if (ka.widgetDepth != kb.widgetDepth) return ka.widgetDepth < kb.widgetDepth;
+        return a < b;
     };
+    std::vector<std::uint32_t>& order = scratch_->order;
+    order.resize(count_);
+    for (std::size_t i = 0; i < count_; ++i) order[i] = static_cast<std::uint32_t>(i);
     // A list already in order is not sorted again.
-    if (!std::is_sorted(items_.begin(), items_.end(), before))
-        std::stable_sort(items_.begin(), items_.end(), before);
-    list_.commands.reserve(list_.commands.size() + items_.size());
-    for (Item& item : items_) list_.commands.push_back(std::move(item.command));
-    items_.clear();
+    if (!std::is_sorted(order.begin(), order.end(), before)) {
+        std::sort(order.begin(), order.end(), before);
+        // Commands moved round each cycle of the order: place j takes the command at order[j].
+        DrawCommand* at = list_.commands.data() + start_;
+        for (std::uint32_t i = 0; i < count_; ++i) {
+            if (order[i] == i) continue;
+            DrawCommand held = std::move(at[i]);
+            std::uint32_t j = i;
+            for (;;) {
+                const std::uint32_t k = order[j];
+                order[j] = j;
+                if (k == i) {
+                    at[j] = std::move(held);
+                    break;
+                }
+                at[j] = std::move(at[k]);
+                j = k;
+            }
+        }
+    }
+    const std::size_t end = start_ + count_;
+    count_ = 0;
+    scratch_->keys.clear();
+    return end;
 }
 
 }  // namespace engine

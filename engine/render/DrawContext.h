@@ -1,7 +1,7 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
-#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/physics/CameraProjection.h"
@@ -13,7 +13,8 @@ class GameObject;
 class Transform;
 
 // Collects what the renderers of one camera draw into one target, with their order keys; Finish
-// sorts them into the list. Pixels have their origin top left.
+// sorts them into place. Pixels have their origin top left. Commands are written over those already
+// in the list past the starting place, so a list drawn again each frame keeps its storage.
 class DrawContext {
 public:
     struct Key {
@@ -25,7 +26,14 @@ public:
         int renderQueue = 3000;
     };
 
+    // Appends to `list`.
     DrawContext(DrawList& list, CameraProjection projection, int width, int height);
+    // Writes over `list` from command `at` on; what lies past the last command added stays until
+    // the caller drops it.
+    DrawContext(DrawList& list, std::size_t at, CameraProjection projection, int width, int height);
+    ~DrawContext();
+    DrawContext(const DrawContext&) = delete;
+    DrawContext& operator=(const DrawContext&) = delete;
 
     // World point to target pixels (y down).
     Vector2 ToPixels(Vector3 world) const;
@@ -49,24 +57,33 @@ public:
     int height() const { return height_; }
     const CameraProjection& projection() const { return projection_; }
 
-    // Adds a command; the object path, clip and order come from here.
-    void Emit(const GameObject& owner, DrawCommand command, Key key, const DrawRect* clip);
-    // Sorts by key (stable) and appends to the list.
-    void Finish();
+    // A new command drawn by `owner`, to be filled in: the object path and clip are set, everything
+    // else is at its default.
+    DrawCommand& Add(const GameObject& owner, Key key, const DrawRect* clip);
+    // A copy of `from` drawn by `owner`: its object path is the owner's, and its clip `clip` when
+    // there is one.
+    DrawCommand& AddCopy(const GameObject& owner, const DrawCommand& from, Key key, const DrawRect* clip);
+    bool WritesTo(const DrawList& list) const { return &list == &list_; }
+    // Sorts what was added by key (in adding order among equal keys); returns the index after the
+    // last of them.
+    std::size_t Finish();
 
+    // Command `at` of `list` at its defaults, its text storage kept; appended when `at` is the end.
+    static DrawCommand& Reuse(DrawList& list, std::size_t at);
     static std::string PathOf(const GameObject& go);
 
+    // Order keys kept from frame to frame, one set per context open at once.
+    struct Scratch;
+
 private:
-    struct Item {
-        DrawCommand command;
-        Key key;
-        size_t seq;
-    };
+    static void Own(DrawCommand& c, const GameObject& owner, const DrawRect* clip);
     DrawList& list_;
     CameraProjection projection_;
     int width_;
     int height_;
-    std::vector<Item> items_;
+    std::size_t start_;
+    std::size_t count_ = 0;
+    Scratch* scratch_;
 };
 
 }  // namespace engine

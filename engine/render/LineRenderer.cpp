@@ -1,7 +1,5 @@
 #include "engine/render/LineRenderer.h"
 
-#include "engine/render/RendererDrawKey.h"
-
 #include <cmath>
 
 #include "engine/core/ComponentRegistry.h"
@@ -31,7 +29,7 @@ void LineRenderer::CollectDraw(DrawContext& ctx) const {
         float t = segments > 1 ? static_cast<float>(i) / static_cast<float>(segments - 1) : 0.0f;
         Vector2 pa = ctx.ToPixels(a);
         Vector2 pb = ctx.ToPixels(b);
-        DrawCommand c;
+        DrawCommand& c = ctx.Add(*gameObject(), drawKey_.Of(*gameObject(), sortingOrder), nullptr);
         c.kind = DrawCommand::Kind::Line;
         c.rect = DrawRect{pa.x, pa.y, pb.x - pa.x, pb.y - pa.y};
         c.color = Color(
@@ -41,7 +39,6 @@ void LineRenderer::CollectDraw(DrawContext& ctx) const {
         float w = startWidth + (endWidth - startWidth) * t;
         c.width = unitPx > 0 ? std::max(1.0f, w / unitPx) : 1.0f;
         c.depth = sortingOrder;
-        ctx.Emit(*gameObject(), std::move(c), RendererDrawKey::Of(*gameObject(), sortingOrder), nullptr);
     }
 }
 

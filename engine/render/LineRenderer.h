@@ -5,6 +5,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/render/Drawable.h"
+#include "engine/render/RendererDrawKey.h"
 
 namespace engine {
 
@@ -27,6 +28,9 @@ public:
 
     void CollectDraw(DrawContext& ctx) const override;
     static void RegisterComponent();
+
+private:
+    RendererDrawKey drawKey_;
 };
 
 }  // namespace engine

@@ -7,15 +7,22 @@
 
 namespace engine {
 
-DrawContext::Key RendererDrawKey::Of(const GameObject& go, int sortingOrder) {
-    if (auto* panel = go.GetComponentInParent<PanelDrawOrder>()) {
-        const Material* m = go.GetComponent<Material>();
-        DrawContext::Key key{sortingOrder, panel->PanelDepth(), 0};
-        key.renderQueue = m ? m->EffectiveRenderQueue() : Material::kTransparentQueue;
+const RendererDrawKey::Found& RendererDrawKey::Find(const GameObject& go) const {
+    return found_.Get([&go](Found& f) {
+        f.panel = go.GetComponentInParent<PanelDrawOrder>();
+        f.material = go.GetComponent<Material>();
+        f.group = go.GetComponentInParent<SortingGroup>();
+    });
+}
+
+DrawContext::Key RendererDrawKey::Of(const GameObject& go, int sortingOrder) const {
+    const Found& found = Find(go);
+    if (found.panel != nullptr) {
+        DrawContext::Key key{sortingOrder, found.panel->PanelDepth(), 0};
+        key.renderQueue = found.material ? found.material->EffectiveRenderQueue() : Material::kTransparentQueue;
         return key;
     }
-    if (auto* g = go.GetComponentInParent<SortingGroup>())
-        return DrawContext::Key{g->sortingOrder, sortingOrder, 0};
+    if (found.group != nullptr) return DrawContext::Key{found.group->sortingOrder, sortingOrder, 0};
     return DrawContext::Key{sortingOrder, 0, 0};
 }
 

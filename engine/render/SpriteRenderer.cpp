@@ -47,12 +47,13 @@ void SpriteRenderer::CollectDraw(DrawContext& ctx) const {
     Rect local(-size.x / 2, -size.y / 2, size.x, size.y);
     Color tint = color;
     DrawRect src{s->rect().x, s->rect().y, s->rect().width, s->rect().height};
-    std::string image = s->image();
-    if (auto* m = GetComponent<Material>(); m && m->enabled()) {
+    const std::string* image = &s->image();
+    std::shared_ptr<Texture2D> tex;
+    if (const Material* m = drawKey_.material(*gameObject()); m && m->enabled()) {
         tint = Color(tint.r * m->color.r, tint.g * m->color.g, tint.b * m->color.b, tint.a * m->color.a);
-        if (auto tex = m->mainTextureObject()) {
+        if ((tex = m->mainTextureObject())) {
             // The material's picture replaces the sprite's, over the same area.
-            image = tex->path();
+            image = &tex->path();
             src = DrawRect{0, 0, static_cast<float>(tex->width()), static_cast<float>(tex->height())};
         }
         // Offset and tiling within the sprite's own rectangle.
@@ -63,22 +64,21 @@ void SpriteRenderer::CollectDraw(DrawContext& ctx) const {
         src.w = std::max(1.0f, src.w * std::min(1.0f, std::max(0.0f, m->mainTextureScale.x)) - ox * src.w);
         src.h = std::max(1.0f, src.h * std::min(1.0f, std::max(0.0f, m->mainTextureScale.y)) - oy * src.h);
     }
-    DrawCommand c;
-    c.kind = DrawCommand::Kind::Image;
-    c.sprite = s->name();
-    c.image = image;
-    c.source = src;
     DrawContext::Placement at = ctx.Place(*transform(), local);
+    Vector3 scale = transform()->lossyScale();
+    DrawCommand& c = ctx.Add(*gameObject(), drawKey_.Of(*gameObject(), sortingOrder), nullptr);
+    c.kind = DrawCommand::Kind::Image;
+    c.sprite.assign(s->name());
+    c.image.assign(*image);
+    c.source = src;
     c.rect = at.rect;
     c.angle = at.angle;
     c.pivot = at.pivot;
     c.color = tint;
     c.alpha = tint.a;
     c.depth = sortingOrder;
-    Vector3 scale = transform()->lossyScale();
     c.flipX = flipX != (scale.x < 0);
     c.flipY = flipY != (scale.y < 0);
-    ctx.Emit(*gameObject(), std::move(c), RendererDrawKey::Of(*gameObject(), sortingOrder), nullptr);
 }
 
 void SpriteRenderer::RegisterComponent() {

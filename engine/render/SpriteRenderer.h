@@ -6,6 +6,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/render/Drawable.h"
+#include "engine/render/RendererDrawKey.h"
 #include "engine/render/Sprite.h"
 
 namespace engine {
@@ -34,6 +35,7 @@ private:
     mutable std::shared_ptr<Sprite> sprite_;
     mutable std::string loadedKey_;
     mutable bool direct_ = false;
+    RendererDrawKey drawKey_;
 };
 
 }  // namespace engine

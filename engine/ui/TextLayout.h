@@ -25,6 +25,8 @@ public:
         int maxLines = 0;    // 0: no limit
         bool markup = true;  // false: brackets are plain text
         Color color = Color::white();
+
+        bool operator==(const Options&) const = default;
     };
     struct Run {
         std::string text;

@@ -50,6 +50,21 @@ std::string UILabel::processedText() const {
 }
 
 TextLayout::Result UILabel::Layout() const {
+    return KeptLayout();
+}
+
+const TextLayout::Result& UILabel::KeptLayout() const {
+    const TextLayout::Options o = LayoutOptions();
+    if (!layoutKept_ || o != layoutOptions_ || text != layoutText_) {
+        layout_ = TextLayout::Layout(text, o);
+        layoutText_ = text;
+        layoutOptions_ = o;
+        layoutKept_ = true;
+    }
+    return layout_;
+}
+
+TextLayout::Options UILabel::LayoutOptions() const {
     TextLayout::Options o;
     o.fontSize = fontSize;
     o.width = static_cast<float>(width);
@@ -60,21 +75,21 @@ TextLayout::Result UILabel::Layout() const {
     o.maxLines = maxLineCount;
     o.markup = supportEncoding;
     o.color = Color(1, 1, 1, 1);
-    return TextLayout::Layout(text, o);
+    return o;
 }
 
 Vector2 UILabel::printedSize() const {
-    TextLayout::Result r = Layout();
+    const TextLayout::Result& r = KeptLayout();
     return Vector2(r.printedWidth, r.printedHeight);
 }
 
 void UILabel::UpdateSize() {
     if (overflow == TextLayout::Overflow::ResizeFreely) {
-        TextLayout::Result r = Layout();
+        const TextLayout::Result& r = KeptLayout();
         width = std::max(1, static_cast<int>(std::ceil(r.printedWidth)));
         height = std::max(fontSize, static_cast<int>(std::ceil(r.printedHeight)));
     } else if (overflow == TextLayout::Overflow::ResizeHeight) {
-        TextLayout::Result r = Layout();
+        const TextLayout::Result& r = KeptLayout();
         height = std::max(fontSize, static_cast<int>(std::ceil(r.printedHeight)));
     }
 }
@@ -88,7 +103,7 @@ void UILabel::MakePixelPerfect() {
 
 void UILabel::Draw(DrawContext& ctx, const DrawContext::Key& key, const DrawRect* clip) const {
     if (text.empty()) return;
-    TextLayout::Result r = Layout();
+    const TextLayout::Result& r = KeptLayout();
     const Transform& t = *transform();
     Rect box = localRect();
     Vector2 origin = ctx.ToPixels(t.TransformPoint(Vector3(0, 0, 0)));
@@ -110,9 +125,9 @@ void UILabel::Draw(DrawContext& ctx, const DrawContext::Key& key, const DrawRect
     };
     auto emit = [&](const TextLayout::Run& run, Vector2 offset, Color tint, const DrawRect* cut) {
         DrawContext::Placement at = ctx.Place(t, runLocal(run));
-        DrawCommand c;
+        DrawCommand& c = ctx.Add(*gameObject(), key, cut);
         c.kind = DrawCommand::Kind::Text;
-        c.text = run.text;
+        c.text.assign(run.text);
         c.fontSize = pixelSize;
         c.underline = run.underline;
         // The effect offset moves the copy along the label's own axes.
@@ -123,7 +138,6 @@ void UILabel::Draw(DrawContext& ctx, const DrawContext::Key& key, const DrawRect
         c.color = tint;
         c.alpha = alphaMul;
         c.depth = depth;
-        ctx.Emit(*gameObject(), std::move(c), key, cut);
     };
 
     for (const TextLayout::Run& run : r.runs) {

@@ -40,6 +40,16 @@ public:
     void Draw(DrawContext& ctx, const DrawContext::Key& key, const DrawRect* clip) const override;
 
     static void RegisterComponent();
+
+private:
+    TextLayout::Options LayoutOptions() const;
+    // The layout of the text and options last asked for, made again only when they change.
+    const TextLayout::Result& KeptLayout() const;
+
+    mutable bool layoutKept_ = false;
+    mutable std::string layoutText_;
+    mutable TextLayout::Options layoutOptions_;
+    mutable TextLayout::Result layout_;
 };
 
 }  // namespace engine

@@ -15,12 +15,19 @@ Rect UIPanel::finalClipRegion() const {
                 baseClipRegion.height);
 }
 
+const std::vector<const UIPanel*>& UIPanel::PanelsAbove() const {
+    return above_.Get([this](std::vector<const UIPanel*>& found) {
+        found.clear();
+        for (Transform* t = transform(); t != nullptr; t = t->parent())
+            if (auto* p = t->gameObject()->GetComponent<UIPanel>()) found.push_back(p);
+    });
+}
+
 bool UIPanel::PixelClip(const DrawContext& ctx, DrawRect& out) const {
     bool any = false;
-    for (Transform* t = transform(); t != nullptr; t = t->parent()) {
-        auto* p = t->gameObject()->GetComponent<UIPanel>();
-        if (!p || !p->clipping || !p->enabled()) continue;
-        DrawRect r = ctx.ToPixels(*t, p->finalClipRegion());
+    for (const UIPanel* p : PanelsAbove()) {
+        if (!p->clipping || !p->enabled()) continue;
+        DrawRect r = ctx.ToPixels(*p->transform(), p->finalClipRegion());
         if (!any) {
             out = r;
             any = true;
@@ -37,9 +44,7 @@ bool UIPanel::PixelClip(const DrawContext& ctx, DrawRect& out) const {
 
 float UIPanel::finalAlpha() const {
     float a = 1.0f;
-    for (Transform* t = transform(); t != nullptr; t = t->parent()) {
-        if (auto* p = t->gameObject()->GetComponent<UIPanel>()) a *= p->alpha;
-    }
+    for (const UIPanel* p : PanelsAbove()) a *= p->alpha;
     return a;
 }
 

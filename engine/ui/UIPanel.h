@@ -1,7 +1,10 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
+#include "engine/core/ShapeCache.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/PanelDrawOrder.h"
 
@@ -31,6 +34,11 @@ public:
     int PanelDepth() const override { return depth; }
 
     static void RegisterComponent();
+
+private:
+    // This panel and the panels above it, nearest first.
+    const std::vector<const UIPanel*>& PanelsAbove() const;
+    mutable ShapeCache<std::vector<const UIPanel*>> above_;
 };
 
 }  // namespace engine

@@ -72,12 +72,12 @@ void UISprite::Draw(DrawContext& ctx, const DrawContext::Key& key, const DrawRec
     bool flipY = (flip == Flip::Vertically || flip == Flip::Both) != (scale.y < 0);
 
     auto emit = [&](const Rect& local, DrawRect source, RadialFill radial = {}) {
-        DrawCommand c;
-        c.kind = DrawCommand::Kind::Image;
-        c.sprite = spriteName;
-        c.image = a ? a->ImagePath() : std::string();
-        c.source = source;
         DrawContext::Placement at = ctx.Place(*transform(), local);
+        DrawCommand& c = ctx.Add(*gameObject(), key, clip);
+        c.kind = DrawCommand::Kind::Image;
+        c.sprite.assign(spriteName);
+        if (a) c.image.assign(a->ImagePath());
+        c.source = source;
         c.rect = at.rect;
         c.angle = at.angle;
         c.pivot = at.pivot;
@@ -87,7 +87,6 @@ void UISprite::Draw(DrawContext& ctx, const DrawContext::Key& key, const DrawRec
         c.depth = depth;
         c.flipX = flipX;
         c.flipY = flipY;
-        ctx.Emit(*gameObject(), std::move(c), key, clip);
     };
 
     DrawRect src = s ? DrawRect{s->rect.x, s->rect.y, s->rect.width, s->rect.height} : DrawRect{};

@@ -50,8 +50,8 @@ void UITexture::Draw(DrawContext& ctx, const DrawContext::Key& key, const DrawRe
     DrawContext::Placement at = ctx.Place(*transform(), localRect());
     DrawRect rect = at.rect;
     // One command covering the widget.
-    auto whole = [&](DrawCommand::Kind kind) {
-        DrawCommand c;
+    auto whole = [&](DrawCommand::Kind kind) -> DrawCommand& {
+        DrawCommand& c = ctx.Add(*gameObject(), key, clip);
         c.kind = kind;
         c.rect = rect;
         c.angle = at.angle;
@@ -63,15 +63,15 @@ void UITexture::Draw(DrawContext& ctx, const DrawContext::Key& key, const DrawRe
     };
     if (renderTexture_ && !renderTexture_->passes().empty()) {
         // Effects work on the whole picture: it goes out as one.
-        DrawCommand c = whole(DrawCommand::Kind::Picture);
-        c.picture = renderTexture_;
-        ctx.Emit(*gameObject(), std::move(c), key, clip);
+        whole(DrawCommand::Kind::Picture).picture = renderTexture_;
         return;
     }
     if (renderTexture_) {
         // The render texture's own draw list, scaled into this widget and cut to it. Turned, each
         // command turns with the widget, and the cut is the turned widget's screen box.
         const DrawList& inner = renderTexture_->contents();
+        // A camera filming the widget that shows its own picture: the list being drawn cannot be read.
+        if (ctx.WritesTo(inner)) return;
         float sx = rect.w / static_cast<float>(renderTexture_->width());
         float sy = rect.h / static_cast<float>(renderTexture_->height());
         DrawRect cut = at.angle == 0.0f ? rect : ctx.ToPixels(*transform(), localRect());
@@ -81,7 +81,16 @@ void UITexture::Draw(DrawContext& ctx, const DrawContext::Key& key, const DrawRe
                   y1 = std::min(rect.y + rect.h, clip->y + clip->h);
             cut = DrawRect{x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
         }
-        for (DrawCommand c : inner.commands) {
+        for (const DrawCommand& from : inner.commands) {
+            DrawRect inner_clip = cut;
+            if (from.clipped) {
+                DrawRect ic{rect.x + from.clip.x * sx, rect.y + from.clip.y * sy, from.clip.w * sx,
+                            from.clip.h * sy};
+                float x0 = std::max(ic.x, cut.x), y0 = std::max(ic.y, cut.y);
+                float x1 = std::min(ic.x + ic.w, cut.x + cut.w), y1 = std::min(ic.y + ic.h, cut.y + cut.h);
+                inner_clip = DrawRect{x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+            }
+            DrawCommand& c = ctx.AddCopy(*gameObject(), from, key, &inner_clip);
             c.rect = DrawRect{rect.x + c.rect.x * sx, rect.y + c.rect.y * sy, c.rect.w * sx, c.rect.h * sy};
             if (at.angle != 0.0f) {
                 // Its own turn about its own pivot, then the widget's about the widget's pivot.
@@ -99,29 +108,21 @@ void UITexture::Draw(DrawContext& ctx, const DrawContext::Key& key, const DrawRe
             c.color = Color(c.color.r * tint.r, c.color.g * tint.g, c.color.b * tint.b, c.color.a * alpha);
             c.alpha *= alpha;
             c.depth = depth;
-            DrawRect inner_clip = cut;
-            if (c.clipped) {
-                DrawRect ic{rect.x + c.clip.x * sx, rect.y + c.clip.y * sy, c.clip.w * sx, c.clip.h * sy};
-                float x0 = std::max(ic.x, cut.x), y0 = std::max(ic.y, cut.y);
-                float x1 = std::min(ic.x + ic.w, cut.x + cut.w), y1 = std::min(ic.y + ic.h, cut.y + cut.h);
-                inner_clip = DrawRect{x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-            }
-            ctx.Emit(*gameObject(), std::move(c), key, &inner_clip);
         }
         return;
     }
     std::shared_ptr<Texture2D> tex = mainTexture();
     if (!tex) return;
-    DrawCommand c = whole(DrawCommand::Kind::Image);
-    c.sprite = tex->name();
-    c.image = tex->path();
+    const Vector3 scale = transform()->lossyScale();
+    DrawCommand& c = whole(DrawCommand::Kind::Image);
+    c.sprite.assign(tex->name());
+    c.image.assign(tex->path());
     float w = static_cast<float>(tex->width());
     float h = static_cast<float>(tex->height());
     c.source =
         DrawRect{uvRect.x * w, (1.0f - uvRect.y - uvRect.height) * h, uvRect.width * w, uvRect.height * h};
-    c.flipX = transform()->lossyScale().x < 0;
-    c.flipY = transform()->lossyScale().y < 0;
-    ctx.Emit(*gameObject(), std::move(c), key, clip);
+    c.flipX = scale.x < 0;
+    c.flipY = scale.y < 0;
 }
 
 void UITexture::RegisterComponent() {

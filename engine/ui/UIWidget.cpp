@@ -9,18 +9,29 @@
 
 namespace engine {
 
+const UIWidget::Lineage& UIWidget::lineage() const {
+    return lineage_.Get([this](Lineage& found) {
+        found.panel = nullptr;
+        found.alphas.clear();
+        for (Transform* t = transform(); t != nullptr; t = t->parent()) {
+            GameObject* go = t->gameObject();
+            if (auto* w = go->GetComponent<UIWidget>()) found.alphas.push_back(&w->color.a);
+            if (auto* p = go->GetComponent<UIPanel>()) {
+                found.alphas.push_back(&p->alpha);
+                if (found.panel == nullptr) found.panel = p;
+            }
+        }
+    });
+}
+
 float UIWidget::finalAlpha() const {
     float a = 1.0f;
-    for (Transform* t = transform(); t != nullptr; t = t->parent()) {
-        GameObject* go = t->gameObject();
-        if (auto* w = go->GetComponent<UIWidget>()) a *= w->color.a;
-        if (auto* p = go->GetComponent<UIPanel>()) a *= p->alpha;
-    }
+    for (const float* f : lineage().alphas) a *= *f;
     return a;
 }
 
 UIPanel* UIWidget::panel() const {
-    return gameObject() ? gameObject()->GetComponentInParent<UIPanel>() : nullptr;
+    return gameObject() ? lineage().panel : nullptr;
 }
 
 Vector2 UIWidget::PivotOffset(Pivot p) {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
+#include "engine/core/ShapeCache.h"
 #include "engine/render/DrawContext.h"
 #include "engine/render/Drawable.h"
 
@@ -53,6 +55,16 @@ public:
     void CollectDraw(DrawContext& ctx) const override;
 
     static void RegisterComponent();
+
+private:
+    // What finalAlpha and panel() find above the widget.
+    struct Lineage {
+        UIPanel* panel = nullptr;
+        // The alphas multiplied, nearest first: on each object its widget's, then its panel's.
+        std::vector<const float*> alphas;
+    };
+    const Lineage& lineage() const;
+    mutable ShapeCache<Lineage> lineage_;
 };
 
 }  // namespace engine

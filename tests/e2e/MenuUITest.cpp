@@ -338,13 +338,17 @@ TEST_F(MenuUITest, LeavingCleansTheRunOnceAndReturnsToTheTitle) {
 TEST_F(MenuUITest, OpenedAgainWhileClosingTheMenuShowsTheNewTab) {
     OpenMenu(1);
     ASSERT_TRUE(driver().IsShown(Menu("info")));
-    engine::GameObject* old = driver().FindAny(Menu("close"));
+    // Known by its id: a new object may be made where a freed one was.
+    engine::GameObject* first = driver().FindAny(Menu("close"));
+    ASSERT_NE(first, nullptr);
+    const int old = first->GetInstanceID();
     ASSERT_TRUE(driver().Tap(Menu("close")));
     driver().Step();
     ASSERT_NE(driver().FindAny(Menu("close")), nullptr) << "still closing";
     ASSERT_TRUE(driver().Tap(std::string(kHud) + "AnchorB/right/Button4"));
     ASSERT_TRUE(driver().RunUntilShown(Menu("setting"), 20));
-    EXPECT_NE(driver().FindAny(Menu("close")), old) << "built anew";
+    ASSERT_NE(driver().FindAny(Menu("close")), nullptr);
+    EXPECT_NE(driver().FindAny(Menu("close"))->GetInstanceID(), old) << "built anew";
     EXPECT_FALSE(driver().IsShown(Menu("info")));
     // The first close's wait takes nothing with it; the new panel answers taps.
     driver().RunFor(1.0);

@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
 #include "engine/core/LogCapture.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/testing/TestDriver.h"
@@ -88,6 +93,130 @@ TEST(TransformTest, ReparentingUnderAnInactiveParentDisablesTheSubtree) {
     EXPECT_FALSE(a->activeInHierarchy());
     a->transform()->SetParent(nullptr);
     EXPECT_EQ(c->enables, 2);
+}
+
+// The same local values from the root down to `t`, on new objects that have worked nothing out yet.
+Transform* FreshCopyOfChain(const Transform* t) {
+    std::vector<const Transform*> chain;
+    for (; t != nullptr; t = t->parent()) chain.insert(chain.begin(), t);
+    Transform* at = nullptr;
+    for (const Transform* link : chain) {
+        at = GameObject::Create("copy of " + link->gameObject()->name(), at)->transform();
+        at->SetLocalPosition(link->localPosition());
+        at->SetLocalEulerAngles(link->localEulerAngles());
+        at->SetLocalScale(link->localScale());
+    }
+    return at;
+}
+
+// The world placement is kept between changes: every change at or above an object must show in it.
+TEST(TransformTest, KeptWorldPlacementFollowsEveryChangeAtOrAboveTheObject) {
+    struct Scene {
+        Transform* grand;
+        Transform* parent;
+        Transform* child;
+        Transform* other;
+    };
+    struct Case {
+        const char* change;
+        std::function<void(Scene&)> apply;
+    };
+    const std::vector<Case> cases = {
+        {"grandparent moved", [](Scene& s) { s.grand->SetLocalPosition({-40, 12, 3}); }},
+        {"grandparent turned", [](Scene& s) { s.grand->SetLocalEulerAngles({0, 0, 75}); }},
+        {"parent scaled", [](Scene& s) { s.parent->SetLocalScale({-2, 0.5f, 1}); }},
+        {"parent placed in the world", [](Scene& s) { s.parent->SetPosition({300, -20, 0}); }},
+        {"parent turned in the world", [](Scene& s) { s.parent->SetEulerAngles({0, 0, -10}); }},
+        {"child moved", [](Scene& s) { s.child->SetLocalPosition({1, 2, 0}); }},
+        {"child moved to another parent, world kept",
+         [](Scene& s) { s.child->SetParent(s.other, true); }},
+        {"child moved to another parent, local kept",
+         [](Scene& s) { s.child->SetParent(s.other, false); }},
+        {"child moved to another parent that then moves",
+         [](Scene& s) {
+             s.child->SetParent(s.other, false);
+             s.child->position();
+             s.other->SetLocalPosition({-7, -8, 0});
+         }},
+        {"parent made a root", [](Scene& s) { s.parent->SetParent(nullptr); }},
+        {"grandparent put under the other, which then turns",
+         [](Scene& s) {
+             s.grand->SetParent(s.other, false);
+             s.child->position();
+             s.other->SetLocalEulerAngles({0, 0, 180});
+         }},
+        {"parent moved while the child was never read since",
+         [](Scene& s) {
+             s.grand->SetLocalPosition({5, 5, 0});
+             s.parent->SetLocalPosition({9, 9, 0});
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        TestDriver driver;
+        Scene s;
+        s.grand = GameObject::Create("grand")->transform();
+        s.grand->SetLocalPosition({100, 50, 0});
+        s.grand->SetLocalEulerAngles({0, 0, 30});
+        s.parent = GameObject::Create("parent", s.grand)->transform();
+        s.parent->SetLocalPosition({20, 0, 1});
+        s.parent->SetLocalScale({1.5f, 1.5f, 1});
+        s.child = GameObject::Create("child", s.parent)->transform();
+        s.child->SetLocalPosition({10, -4, 0});
+        s.child->SetLocalEulerAngles({0, 0, 15});
+        s.other = GameObject::Create("other")->transform();
+        s.other->SetLocalPosition({-60, 30, 0});
+        s.other->SetLocalScale({0.5f, 2, 1});
+        // Read once, so that the placement is kept.
+        const Vector3 probe{3, 7, 0};
+        s.child->TransformPoint(probe);
+        s.parent->position();
+
+        c.apply(s);
+        const Transform* fresh = FreshCopyOfChain(s.child);
+        EXPECT_EQ(s.child->TransformPoint(probe), fresh->TransformPoint(probe));
+        EXPECT_EQ(s.child->position(), fresh->position());
+        EXPECT_EQ(s.child->InverseTransformPoint(probe), fresh->InverseTransformPoint(probe));
+    }
+}
+
+TEST(TransformTest, CopiesOfATemplateArePlacedUnderTheirNewParent) {
+    TestDriver driver;
+    GameObject* tmpl = GameObject::CreateTemplate("tmpl");
+    GameObject* inner = GameObject::Create("inner", tmpl->transform());
+    inner->transform()->SetLocalPosition({4, 0, 0});
+    // The template's own placement is worked out before it is copied.
+    ExpectNear(inner->transform()->position(), {4, 0, 0});
+    GameObject* holder = GameObject::Create("holder");
+    holder->transform()->SetLocalPosition({100, 0, 0});
+    holder->transform()->SetLocalScale({2, 2, 1});
+    GameObject* copy = Instantiate(*tmpl, holder->transform(), false);
+    ASSERT_NE(copy, nullptr);
+    ExpectNear(copy->transform()->Find("inner")->position(), {108, 0, 0});
+    holder->transform()->SetLocalPosition({0, 0, 0});
+    ExpectNear(copy->transform()->Find("inner")->position(), {8, 0, 0});
+    EXPECT_EQ(copy->transform()->Find("inner")->gameObject()->path(), "holder/tmpl/inner");
+}
+
+// Object paths are kept too: a rename or a move above shows in them.
+TEST(TransformTest, KeptObjectPathsFollowRenamesAndMovesAbove) {
+    TestDriver driver;
+    GameObject* a = GameObject::Create("a");
+    GameObject* b = GameObject::Create("b", a->transform());
+    GameObject* c = GameObject::Create("c", b->transform());
+    GameObject* d = GameObject::Create("d");
+    EXPECT_EQ(c->path(), "a/b/c");
+    a->SetName("A");
+    EXPECT_EQ(c->path(), "A/b/c");
+    EXPECT_EQ(b->path(), "A/b");
+    b->transform()->SetParent(d->transform());
+    EXPECT_EQ(c->path(), "d/b/c");
+    d->SetName("D");
+    b->SetName("B");
+    EXPECT_EQ(c->path(), "D/B/c");
+    b->transform()->SetParent(nullptr);
+    EXPECT_EQ(c->path(), "B/c");
+    EXPECT_EQ(a->path(), "A");
 }
 
 }  // namespace

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/render/Shader.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
@@ -13,6 +17,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UITexture.h"
 #include "tests/engine/ui/ViewSceneFixture.h"
 
 namespace engine::testing_view {
@@ -292,6 +297,151 @@ TEST_F(UIWidgetDrawTest, ClippingPanelCutsChildrenAndScrollViewDragMovesContent)
     // Dragging far past the end is pulled back so the content still covers the region.
     sv->MoveRelative(Vector2(0, 1000));
     EXPECT_FLOAT_EQ(view->transform()->localPosition().y, 100.0f);
+}
+
+// The screen list is written over each frame: a command must hold nothing of the one that stood in
+// its place the frame before, whatever that one was (clipped, turned, cut, mirrored, a picture).
+TEST_F(UIWidgetDrawTest, AListDrawnAgainHoldsNothingOfTheFrameBefore) {
+    auto atlas = std::make_shared<Atlas>("a", "a.png");
+    atlas->Add(Atlas::Sprite{"bar", Rect(10, 20, 100, 10)});
+    atlas->Add(Atlas::Sprite{"frame", Rect(0, 0, 30, 30), 10, 10, 10, 10});
+    GameObject* view = GameObject::Create("view", parent->transform());
+    auto* clip = view->AddComponent<UIPanel>();
+    clip->clipping = true;
+    clip->depth = 2;
+    clip->baseClipRegion = Rect(0, 0, 200, 100);
+    auto* framed = Widget<UISprite>("framed", view, Vector3(5, 5, 0), 120, 80);
+    framed->SetAtlas(atlas);
+    framed->spriteName = "frame";
+    framed->type = UISprite::Type::Sliced;
+    framed->flip = UISprite::Flip::Both;
+    framed->transform()->SetLocalEulerAngles({0, 0, 20});
+    auto* dial = Widget<UISprite>("dial", parent, Vector3(-100, 0, 0), 60, 60);
+    dial->SetAtlas(atlas);
+    dial->spriteName = "bar";
+    dial->type = UISprite::Type::Filled;
+    dial->fillDirection = UISprite::FillDirection::Radial360;
+    dial->SetFillAmount(0.4f);
+    dial->depth = 5;
+    auto* shadowed = Widget<UILabel>("shadowed", parent, Vector3(0, -100, 0), 300, 40);
+    shadowed->text = "[ff0000]red[-] [u]under[/u]";
+    shadowed->effectStyle = UILabel::Effect::Outline;
+    // One texture widget shows a blurred picture, another the draw list of a texture as it is.
+    auto* picture = Widget<UITexture>("picture", parent, Vector3(200, 0, 0), 64, 64);
+    auto blurred = std::make_shared<RenderTexture>(32, 32);
+    blurred->BlitFrom(*blurred, std::make_shared<Shader>("blur", Shader::Effect::Blur, 2));
+    picture->SetRenderTexture(blurred);
+    auto* copied = Widget<UITexture>("copied", parent, Vector3(-200, 100, 0), 64, 32);
+    auto drawnInto = std::make_shared<RenderTexture>(32, 16);
+    DrawCommand inner;
+    inner.kind = DrawCommand::Kind::Text;
+    inner.object = "somewhere/else/entirely";
+    inner.text = "inner words, long enough to be kept apart";
+    inner.rect = DrawRect{1, 2, 20, 8};
+    inner.clipped = true;
+    inner.clip = DrawRect{0, 0, 16, 16};
+    inner.fontSize = 8;
+    drawnInto->contents().commands.push_back(inner);
+    copied->SetRenderTexture(drawnInto);
+    Square("plain", parent, -1);
+    Square("last", parent, 9);
+
+    struct Frame {
+        const char* what;
+        std::function<void()> change;
+    };
+    const std::vector<Frame> frames = {
+        {"everything shown", [] {}},
+        {"the clipped panel switched off", [&] { view->SetActive(false); }},
+        {"the dial gone and depths turned round",
+         [&] {
+             dial->gameObject()->SetActive(false);
+             shadowed->depth = 10;
+             picture->depth = -5;
+         }},
+        {"the label plain and short, the picture gone",
+         [&] {
+             shadowed->effectStyle = UILabel::Effect::None;
+             shadowed->text = "a";
+             picture->gameObject()->SetActive(false);
+             copied->transform()->SetLocalEulerAngles({0, 0, 90});
+         }},
+        {"all back", [&] {
+             view->SetActive(true);
+             dial->gameObject()->SetActive(true);
+             picture->gameObject()->SetActive(true);
+         }},
+    };
+    for (const Frame& f : frames) {
+        SCOPED_TRACE(f.what);
+        f.change();
+        const DrawList& drawnAgain = backend.Redraw();
+        DrawList fresh;
+        SceneRenderer::Render(fresh, drawnAgain.width, drawnAgain.height);
+        ASSERT_EQ(drawnAgain.commands.size(), fresh.commands.size());
+        for (size_t i = 0; i < fresh.commands.size(); ++i)
+            EXPECT_TRUE(drawnAgain.commands[i] == fresh.commands[i])
+                << "command " << i << " of " << fresh.commands[i].object;
+    }
+}
+
+// What a widget looks up above itself (alphas, its panel, the clips) and a label's layout are kept
+// between frames: each change must show in the next frame.
+TEST_F(UIWidgetDrawTest, KeptLookupsFollowPanelsAndTextChangedAtRunTime) {
+    GameObject* box = GameObject::Create("box", parent->transform());
+    auto* label = Widget<UILabel>("label", box, Vector3(0, 0, 0), 200, 40);
+    label->text = "ab";
+    GameObject* other = GameObject::Create("other", parent->transform());
+    const std::string labelPath = "UIRoot_uipkg/Camera/UIParent/box/label";
+    auto drawn = [&](const std::string& path) -> DrawCommand {
+        const DrawCommand* c = backend.Redraw().FindByObject(path);
+        return c ? *c : DrawCommand{};
+    };
+    EXPECT_FLOAT_EQ(drawn(labelPath).alpha, 1.0f);
+
+    auto* faded = box->AddComponent<UIPanel>();
+    faded->alpha = 0.5f;
+    faded->clipping = true;
+    faded->baseClipRegion = Rect(0, 0, 100, 100);
+    faded->depth = 7;
+    DrawCommand c = drawn(labelPath);
+    EXPECT_FLOAT_EQ(c.alpha, 0.5f);
+    EXPECT_TRUE(c.clipped);
+    EXPECT_EQ(label->panel(), faded);
+
+    faded->alpha = 0.25f;
+    EXPECT_FLOAT_EQ(drawn(labelPath).alpha, 0.25f);
+
+    label->transform()->SetParent(other->transform(), false);
+    c = drawn("UIRoot_uipkg/Camera/UIParent/other/label");
+    EXPECT_FLOAT_EQ(c.alpha, 1.0f);
+    EXPECT_FALSE(c.clipped);
+    EXPECT_EQ(label->panel(), parent->GetComponent<UIPanel>());
+
+    label->transform()->SetParent(box->transform(), false);
+    EXPECT_TRUE(drawn(labelPath).clipped);
+    Destroy(faded);
+    Step();
+    c = drawn(labelPath);
+    EXPECT_FLOAT_EQ(c.alpha, 1.0f);
+    EXPECT_FALSE(c.clipped);
+
+    // The layout follows the text, the box and the size, however they are set.
+    EXPECT_EQ(drawn(labelPath).text, "ab");
+    label->text = "abc";
+    c = drawn(labelPath);
+    EXPECT_EQ(c.text, "abc");
+    const float threeWide = c.rect.w;
+    label->fontSize = 40;
+    EXPECT_FLOAT_EQ(drawn(labelPath).rect.w, threeWide * 2);
+    // A narrower box breaks the line in two.
+    label->text = "abc def";
+    EXPECT_EQ(drawn(labelPath).text, "abc def");
+    label->overflow = TextLayout::Overflow::ClampContent;
+    label->height = 100;
+    label->width = 80;
+    EXPECT_EQ(backend.Redraw().FindText("def").size(), 1u);
+    EXPECT_TRUE(backend.Redraw().FindText("abc def").empty());
 }
 
 }  // namespace
