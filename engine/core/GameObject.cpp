@@ -80,10 +80,10 @@ const std::string& GameObject::path() const {
     return path_;
 }
 
-void GameObject::ForgetPath() {
-    if (!pathKnown_) return;
-    pathKnown_ = false;
-    for (Transform* child : transform_->children()) child->gameObject()->ForgetPath();
+void GameObject::ForgetBelow(bool GameObject::*known) {
+    if (!(this->*known)) return;
+    this->*known = false;
+    for (Transform* child : transform_->children()) child->gameObject()->ForgetBelow(known);
 }
 
 GameObject* GameObject::Create(std::string name, Transform* parent) {
@@ -132,15 +132,19 @@ GameObject* GameObject::Find(std::string_view path) {
 }
 
 bool GameObject::activeInHierarchy() const {
-    for (const GameObject* go = this; go != nullptr; go = go->parentObject())
-        if (!go->activeSelf_) return false;
-    return true;
+    if (!activeKnown_) {
+        const GameObject* parent = parentObject();
+        activeInTree_ = activeSelf_ && (parent == nullptr || parent->activeInHierarchy());
+        activeKnown_ = true;
+    }
+    return activeInTree_;
 }
 
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     const bool was = activeInHierarchy();
     activeSelf_ = active;
+    ForgetBelow(&GameObject::activeKnown_);
     const bool now = activeInHierarchy();
     if (!dormant_ && alive() && was != now) Im().PropagateActive(this, now);
 }

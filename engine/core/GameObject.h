@@ -117,8 +117,11 @@ private:
     GameObject(std::string name, bool dormant);
     void Attach(std::unique_ptr<Component> component);
     GameObject* parentObject() const;
-    // Forgets the path of this object and of everything below it.
-    void ForgetPath();
+    // Forgets what `known` marks (a kept path or active state) on this object and everything below
+    // it. What is known on an object is known on everything above it, so the walk stops where
+    // nothing is.
+    void ForgetBelow(bool GameObject::*known);
+    void ForgetPath() { ForgetBelow(&GameObject::pathKnown_); }
     // Calls visit(go) depth first while it returns true.
     template <class F>
     bool VisitTree(bool includeInactive, F&& visit) const;
@@ -127,6 +130,8 @@ private:
     std::string name_;
     mutable std::string path_;
     mutable bool pathKnown_ = false;
+    mutable bool activeInTree_ = false;
+    mutable bool activeKnown_ = false;
     int layer_ = 0;
     bool activeSelf_ = true;
     bool dormant_ = false;

@@ -72,6 +72,7 @@ void Transform::Moved() {
 void Transform::ParentChanged() {
     Moved();
     gameObject()->ForgetPath();
+    gameObject()->ForgetBelow(&GameObject::activeKnown_);
 }
 
 void Transform::SetLocalPosition(Vector3 p) {

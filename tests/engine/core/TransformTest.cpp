@@ -198,8 +198,8 @@ TEST(TransformTest, CopiesOfATemplateArePlacedUnderTheirNewParent) {
     EXPECT_EQ(copy->transform()->Find("inner")->gameObject()->path(), "holder/tmpl/inner");
 }
 
-// Object paths are kept too: a rename or a move above shows in them.
-TEST(TransformTest, KeptObjectPathsFollowRenamesAndMovesAbove) {
+// Object paths and active states are kept too: a rename, a switch or a move above shows in them.
+TEST(TransformTest, KeptObjectPathsAndActiveStatesFollowChangesAbove) {
     TestDriver driver;
     GameObject* a = GameObject::Create("a");
     GameObject* b = GameObject::Create("b", a->transform());
@@ -217,6 +217,24 @@ TEST(TransformTest, KeptObjectPathsFollowRenamesAndMovesAbove) {
     b->transform()->SetParent(nullptr);
     EXPECT_EQ(c->path(), "B/c");
     EXPECT_EQ(a->path(), "A");
+
+    b->transform()->SetParent(a->transform());
+    EXPECT_TRUE(c->activeInHierarchy());
+    a->SetActive(false);
+    EXPECT_FALSE(c->activeInHierarchy());
+    EXPECT_FALSE(b->activeInHierarchy());
+    b->transform()->SetParent(d->transform());
+    EXPECT_TRUE(c->activeInHierarchy());
+    d->SetActive(false);
+    b->SetActive(false);
+    d->SetActive(true);
+    EXPECT_FALSE(c->activeInHierarchy());
+    b->SetActive(true);
+    EXPECT_TRUE(c->activeInHierarchy());
+    c->transform()->SetParent(a->transform());
+    EXPECT_FALSE(c->activeInHierarchy());
+    a->SetActive(true);
+    EXPECT_TRUE(c->activeInHierarchy());
 }
 
 }  // namespace
