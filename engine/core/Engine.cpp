@@ -30,16 +30,14 @@ Engine& Engine::Instance() {
 Engine::Engine() : impl_(std::make_unique<Impl>()) {}
 Engine::~Engine() = default;
 
-void Engine::Impl::Guard(const char* hook, const Component* c, const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        std::string where = std::string("[") + hook + "] ";
-        if (c != nullptr) where += c->name() + ": ";
-        Log::Exception(where + e.what());
-    } catch (...) {
+void Engine::Impl::LogThrown(const char* hook, const Component* c, const char* what) {
+    if (what == nullptr) {
         Log::Exception(std::string("[") + hook + "] unknown exception");
+        return;
     }
+    std::string where = std::string("[") + hook + "] ";
+    if (c != nullptr) where += c->name() + ": ";
+    Log::Exception(where + what);
 }
 
 // ---- life cycle ----
@@ -291,14 +289,14 @@ void Engine::Step(double dt) {
     const std::size_t count = im.live.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = im.live[i];
-        if (!c->started_ || !c->alive() || !c->enabled_ || !c->gameObject_->activeInHierarchy()) continue;
+        if (!c->started_ || !c->enabled_ || !c->alive() || !c->gameObject_->activeInHierarchy()) continue;
         Impl::Guard("Update", c, [c] { c->Update(); });
     }
     im.TickInvokes();
     im.TickRoutines();
     for (std::size_t i = 0; i < count && i < im.live.size(); ++i) {
         Component* c = im.live[i];
-        if (!c->started_ || !c->alive() || !c->enabled_ || !c->gameObject_->activeInHierarchy()) continue;
+        if (!c->started_ || !c->enabled_ || !c->alive() || !c->gameObject_->activeInHierarchy()) continue;
         Impl::Guard("LateUpdate", c, [c] { c->LateUpdate(); });
     }
     im.TickLevels();

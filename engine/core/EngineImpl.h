@@ -131,7 +131,18 @@ struct Engine::Impl {
     void ActivateLevel(PendingLoad load);
 
     // Runs f, logging what it throws with the hook's name.
-    static void Guard(const char* hook, const Component* c, const std::function<void()>& f);
+    template <class F>
+    static void Guard(const char* hook, const Component* c, F&& f) {
+        try {
+            f();
+        } catch (const std::exception& e) {
+            LogThrown(hook, c, e.what());
+        } catch (...) {
+            LogThrown(hook, nullptr, nullptr);
+        }
+    }
+    // What a hook threw (`what` nullptr: not an exception).
+    static void LogThrown(const char* hook, const Component* c, const char* what);
 };
 
 }  // namespace engine
