@@ -593,6 +593,38 @@ TEST_F(NightUITest, TheAmbushBadgeSitsBesideTheCar) {
     EXPECT_GE(badge.w, 20.0f) << "the badge is too small to read";
 }
 
+// The longest entry of the night list, an English ambush with its rescue link, shows whole on its
+// row: shrunk onto one line, and (with the window font's wider Latin letters, 0.12 em more each)
+// ending before the alarm mark at the row's end.
+TEST_F(NightUITest, AnEnglishAmbushEntryShowsWholeBeforeItsMark) {
+    StartRun(3);
+    StrongGuard();
+    auto far = Send(2, ETask_See, 1, 0);
+    ASSERT_TRUE(far);
+    EndDay();
+    random_->Queue(0);  // the ambush roll fails
+    ASSERT_TRUE(ClockEnds());
+    driver().Step(2);
+    ASSERT_EQ(Entries().size(), 1u);
+    const std::string row = At("EventGrid/" + std::to_string(far->SceneID) + "/");
+    const engine::DrawList list = driver().Draw();
+    std::string drawn;
+    float end = 0;
+    for (const engine::DrawCommand& c : list.commands) {
+        if (c.object != row + "Label" || c.kind != engine::DrawCommand::Kind::Text) continue;
+        drawn += c.text;
+        float widened = c.rect.w;
+        for (unsigned char ch : c.text)
+            if (ch < 0x80) widened += 0.12f * static_cast<float>(c.fontSize);
+        end = std::max(end, c.rect.x + widened);
+    }
+    EXPECT_EQ(drawn, driver().PlainText(row + "Label")) << "words are dropped";
+    EXPECT_NE(drawn.find(Language::GetLanguage(1081)), std::string::npos) << drawn;
+    engine::DrawRect mark{};
+    ASSERT_TRUE(ShownBox(list, row + "attacked", mark));
+    EXPECT_LE(end, mark.x) << "the text runs under the alarm mark";
+}
+
 // A call whose expedition is gone by the time it is tapped is reported, and the night goes on.
 TEST_F(NightUITest, ACallForAMissingExpeditionIsLoggedAndSkipped) {
     StartRun();
