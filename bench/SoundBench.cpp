@@ -16,6 +16,13 @@ namespace {
 
 const std::filesystem::path kMusic = std::filesystem::path(SHELTER_BENCH_SOUND_DIR) / "bg_login_soundpkg.ogg";
 
+// The title music as a streamed clip; nullptr, with the benchmark marked as failed, when it is missing.
+std::shared_ptr<engine::AudioClip> StreamedMusic(benchmark::State& state) {
+    auto clip = engine::SndfileDecoder::Stream("bg_login_soundpkg", kMusic);
+    if (!clip) state.SkipWithError("the title music is missing; build shelter_sound_files");
+    return clip;
+}
+
 void BM_MusicDecodedWhole(benchmark::State& state) {
     size_t held = 0;
     for (auto _ : state) {
@@ -32,11 +39,8 @@ void BM_MusicDecodedWhole(benchmark::State& state) {
 BENCHMARK(BM_MusicDecodedWhole)->Unit(benchmark::kMillisecond);
 
 void BM_MusicStreamStart(benchmark::State& state) {
-    auto clip = engine::SndfileDecoder::Stream("bg_login_soundpkg", kMusic);
-    if (!clip) {
-        state.SkipWithError("the title music is missing; build shelter_sound_files");
-        return;
-    }
+    auto clip = StreamedMusic(state);
+    if (!clip) return;
     std::vector<int16_t> chunk;
     for (auto _ : state) {
         // As a device starts a stream: open, then half its queue.
@@ -48,11 +52,8 @@ void BM_MusicStreamStart(benchmark::State& state) {
 BENCHMARK(BM_MusicStreamStart)->Unit(benchmark::kMillisecond);
 
 void BM_MusicStreamChunk(benchmark::State& state) {
-    auto clip = engine::SndfileDecoder::Stream("bg_login_soundpkg", kMusic);
-    if (!clip) {
-        state.SkipWithError("the title music is missing; build shelter_sound_files");
-        return;
-    }
+    auto clip = StreamedMusic(state);
+    if (!clip) return;
     engine::AudioStream stream(clip, 0.0f, true);
     std::vector<int16_t> chunk;
     for (auto _ : state) {
