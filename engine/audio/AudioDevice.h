@@ -9,8 +9,8 @@
 namespace engine {
 
 // A sound output with independent voices (one per audio source). Every start of playback is
-// written to the recorder. Streamed clips play through a queue of decoded chunks (AudioStream). The process has one current device; a null device until a backend
-// installs another.
+// written to the recorder. Streamed clips play through a queue of decoded chunks (AudioStream). The process
+// has one current device; a null device until a backend installs another.
 class AudioDevice {
 public:
     virtual ~AudioDevice() = default;

@@ -9,7 +9,8 @@ namespace engine {
 
 AudioStream::AudioStream(std::shared_ptr<AudioClip> clip, float offset, bool loop)
     : clip_(std::move(clip)), loop_(loop) {
-    chunkFrames_ = std::max<int64_t>(1, std::llround(kChunkSeconds * static_cast<float>(clip_->SampleRate())));
+    chunkFrames_ =
+        std::max<int64_t>(1, std::llround(kChunkSeconds * static_cast<float>(clip_->SampleRate())));
     source_ = clip_->OpenStream();
     if (!source_) {
         Fail("the sound does not open");

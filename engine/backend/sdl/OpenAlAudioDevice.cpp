@@ -240,7 +240,6 @@ void OpenAlAudioDevice::Resume(int voice) {
         alSourcePlay(v->source);
     else if (v->stream)
         Feed(voice, *v);  // paused while its queue was dry
-
 }
 
 void OpenAlAudioDevice::Stop(int voice) {

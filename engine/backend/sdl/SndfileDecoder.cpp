@@ -82,7 +82,8 @@ std::shared_ptr<AudioClip> SndfileDecoder::Load(const std::string& name, const s
     return Decode(name, bytes);
 }
 
-std::shared_ptr<AudioClip> SndfileDecoder::Stream(const std::string& name, const std::filesystem::path& path) {
+std::shared_ptr<AudioClip> SndfileDecoder::Stream(const std::string& name,
+                                                  const std::filesystem::path& path) {
     SF_INFO info{};
     SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
     if (!file) {

@@ -15,7 +15,8 @@ namespace engine {
 class SndfileStream : public SoundStream {
 public:
     // nullptr (logged) when the file does not open as sound or no longer has the given format.
-    static std::unique_ptr<SndfileStream> Open(const std::filesystem::path& path, int channels, int sampleRate);
+    static std::unique_ptr<SndfileStream> Open(const std::filesystem::path& path, int channels,
+                                               int sampleRate);
     ~SndfileStream() override;
     SndfileStream(const SndfileStream&) = delete;
     SndfileStream& operator=(const SndfileStream&) = delete;

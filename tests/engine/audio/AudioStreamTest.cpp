@@ -91,7 +91,8 @@ protected:
     }
     std::vector<int16_t> Fed() const {
         const auto& plays = AudioDevice::Current().Recorder().Plays();
-        return plays.empty() ? std::vector<int16_t>{} : AudioDevice::Current().Recorder().SamplesOf(plays[0].voice);
+        return plays.empty() ? std::vector<int16_t>{}
+                             : AudioDevice::Current().Recorder().SamplesOf(plays[0].voice);
     }
     GameObject* go = nullptr;
     AudioSource* source = nullptr;

@@ -78,11 +78,8 @@ TEST(StreamedSoundTest, OnlySoundsLongerThanAFewSecondsAreStreamed) {
         bool streamed;
     };
     const Case cases[] = {
-        {Kind::Wav, 1, 8000, 1.0, false},
-        {Kind::Wav, 1, 8000, 3.9, false},
-        {Kind::Wav, 2, 8000, 5.0, true},
-        {Kind::Ogg, 2, 22050, 6.0, true},
-        {Kind::Ogg, 1, 22050, 1.5, false},
+        {Kind::Wav, 1, 8000, 1.0, false}, {Kind::Wav, 1, 8000, 3.9, false},  {Kind::Wav, 2, 8000, 5.0, true},
+        {Kind::Ogg, 2, 22050, 6.0, true}, {Kind::Ogg, 1, 22050, 1.5, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.seconds) + (c.kind == Kind::Wav ? " s wav" : " s ogg"));
