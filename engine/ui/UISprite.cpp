@@ -76,7 +76,7 @@ void UISprite::Draw(DrawContext& ctx, const DrawContext::Key& key, const DrawRec
         DrawCommand& c = ctx.Add(*gameObject(), key, clip);
         c.kind = DrawCommand::Kind::Image;
         c.sprite.assign(spriteName);
-        if (a) c.image.assign(a->ImagePath());
+        if (s) c.image.assign(a->ImagePath(*s));
         c.source = source;
         c.rect = at.rect;
         c.angle = at.angle;
