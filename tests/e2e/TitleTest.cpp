@@ -129,6 +129,49 @@ TEST_F(TitleTest, ContinueWithoutSavesListsEmptySlotsThatDoNothing) {
     EXPECT_TRUE(driver().IsShown(kTitle + "AnchorBR"));
 }
 
+// In the slot list an empty slot's word stands in the middle of its row; a saved slot's name sits
+// above the middle with its leader and day below.
+TEST_F(TitleTest, SlotWordsStandInTheirRows) {
+    engine::Settings::SetString("name2", "Mara");
+    engine::Settings::SetInt("lader2", 1);
+    engine::Settings::SetInt("day2", 3);
+    ASSERT_TRUE(OpenTitle());
+    GameData& data = GameData::Instance();
+    data.FileName = "GameData2.byte";
+    data.InitANewGameData();
+    ASSERT_TRUE(data.Save());
+    ASSERT_TRUE(driver().Tap(kTitle + "Grid/gono"));
+    driver().RunFor(1.0);
+    const engine::DrawList list = driver().Draw();
+    // Vertical middle of what the object draws (texts only when asked), -1 when nothing.
+    auto middle = [&](const std::string& path, bool textOnly) {
+        bool any = false;
+        engine::DrawRect box{};
+        for (const engine::DrawCommand& c : list.commands) {
+            if (c.object != path || c.color.a <= 0.01f || c.rect.h <= 0) continue;
+            if (textOnly && c.kind != engine::DrawCommand::Kind::Text) continue;
+            if (!any) box = c.rect;
+            box.Enclose(c.rect);
+            any = true;
+        }
+        return any ? box.y + box.h / 2 : -1.0f;
+    };
+    for (const char* n : {"1", "2", "3"}) {
+        SCOPED_TRACE(n);
+        const std::string row = kTitle + "info/Grid/" + n;
+        const float rowMiddle = middle(row, false);
+        const float word = middle(row + "/Label", true);
+        ASSERT_GT(rowMiddle, 0);
+        ASSERT_GT(word, 0);
+        if (std::string(n) == "2") {
+            EXPECT_LT(word, rowMiddle - 8);
+            EXPECT_GT(middle(row + "/Labelinfo", true), rowMiddle + 8);
+        } else {
+            EXPECT_NEAR(word, rowMiddle, 4.0f);
+        }
+    }
+}
+
 // A filled slot continues: its lines, the fade over the title, then the title closes and the slot starts.
 TEST_F(TitleTest, AFilledSlotShowsItsLinesAndStartsUnderTheFade) {
     engine::Settings::SetString("name2", "Mara");
