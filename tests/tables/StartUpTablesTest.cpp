@@ -26,7 +26,7 @@ protected:
     void SetUp() override {
         // The build encodes the tables into <build>/content; the test binary lives in <build>/tests.
         built_ = fs::canonical("/proc/self/exe").parent_path().parent_path() / "content";
-        if (!fs::exists(built_ / "ResTxt" / "ItemConfig_txtpkg.bytes")) GTEST_SKIP() << "tables not built";
+        ASSERT_TRUE(fs::exists(built_ / "ResTxt" / "ItemConfig_txtpkg.bytes")) << "tables not built at " << built_;
         dataDir_ = fs::temp_directory_path() / ("shelter_startup_" + std::to_string(::getpid()));
         setenv("SHELTER_DATA_DIR", dataDir_.c_str(), 1);
         previousRoot_ = engine::Resources::contentRoot();
