@@ -82,6 +82,21 @@ bool Opaque(SDL_Surface* surface) {
     return opaque;
 }
 
+// Nearest sampling as SDL's stretch does it, in 16.16 steps from half a step in: the `window` of the
+// sw x sh pixels at `from` stretched to w x h, written to `to`.
+void SampleNearest(const Uint8* from, int fromPitch, int sw, int sh, int w, int h, const SDL_Rect& window, Uint8* to,
+                   int toPitch) {
+    const Uint32 incx = (static_cast<Uint32>(sw) << 16) / static_cast<Uint32>(w);
+    const Uint32 incy = (static_cast<Uint32>(sh) << 16) / static_cast<Uint32>(h);
+    for (int y = 0; y < window.h; ++y) {
+        const Uint32 posy = incy / 2 + incy * static_cast<Uint32>(window.y + y);
+        const Uint32* row = reinterpret_cast<const Uint32*>(from + static_cast<size_t>(posy >> 16) * fromPitch);
+        Uint32* out = reinterpret_cast<Uint32*>(to + static_cast<size_t>(y) * toPitch);
+        Uint32 posx = incx / 2 + incx * static_cast<Uint32>(window.x);
+        for (int x = 0; x < window.w; ++x, posx += incx) out[x] = row[posx >> 16];
+    }
+}
+
 // The scissor of a clipped command, as the renderer sets it.
 SDL_Rect ClipOf(const DrawCommand& c) {
     return SDL_Rect{static_cast<int>(std::floor(c.clip.x)), static_cast<int>(std::floor(c.clip.y)),
@@ -113,6 +128,9 @@ SdlRenderer::~SdlRenderer() {
         if (font) TTF_CloseFont(font);
     }
     for (auto& [key, entry] : pictures_) {
+        if (entry.texture) SDL_DestroyTexture(entry.texture);
+    }
+    for (auto& [format, entry] : scratch_) {
         if (entry.texture) SDL_DestroyTexture(entry.texture);
     }
 }
@@ -423,7 +441,8 @@ void SdlRenderer::DrawImage(const DrawCommand& c) {
     if (software_ && !IsTurned(c)) {
         // The software renderer makes and clears a scratch copy for every mirrored copy, and for every
         // scaled one that reaches past the target's edge: keep that copy instead, and blit it plainly.
-        // Scaled copies are kept at their drawn size, so that a clip never shifts their sampling.
+        // Scaled copies on the target are sampled here, and kept ones at their drawn size, so that a
+        // clip never shifts their sampling as it does SDL's.
         if (!part) {
             src.x = src.y = 0;
             SDL_QueryTexture(tex, nullptr, nullptr, &src.w, &src.h);
@@ -437,6 +456,9 @@ void SdlRenderer::DrawImage(const DrawCommand& c) {
                               static_cast<int>(dst.y) + h > th;
         SDL_ScaleMode scaling = SDL_ScaleModeLinear;
         SDL_GetTextureScaleMode(tex, &scaling);
+        if (w > 0 && h > 0 && flip == 0 && scaled && !pastEdge && scaling == SDL_ScaleModeNearest &&
+            DrawSampled(tex, src, SDL_Rect{static_cast<int>(dst.x), static_cast<int>(dst.y), w, h}, c, image->opaque))
+            return;
         SDL_Texture* prepared = nullptr;
         // A nearest scaled copy on the target is kept too: SDL would sample it again from where a clip
         // cuts it, so drawing it in part would not give the pixels of drawing it whole.
@@ -608,16 +630,7 @@ SDL_Texture* SdlRenderer::StretchedWindow(SDL_Texture* tex, Uint32 format, const
     void* to = nullptr;
     int toPitch = 0;
     if (result && SDL_LockTexture(result, nullptr, &to, &toPitch) == 0) {
-        // Nearest sampling in 16.16 steps from half a step in.
-        const Uint32 incx = (static_cast<Uint32>(src.w) << 16) / static_cast<Uint32>(w);
-        const Uint32 incy = (static_cast<Uint32>(src.h) << 16) / static_cast<Uint32>(h);
-        for (int y = 0; y < window.h; ++y) {
-            const Uint32 posy = incy / 2 + incy * static_cast<Uint32>(window.y + y);
-            const Uint32* row = reinterpret_cast<const Uint32*>(from + static_cast<size_t>(posy >> 16) * fromPitch);
-            Uint32* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(to) + static_cast<size_t>(y) * toPitch);
-            Uint32 posx = incx / 2 + incx * static_cast<Uint32>(window.x);
-            for (int x = 0; x < window.w; ++x, posx += incx) out[x] = row[posx >> 16];
-        }
+        SampleNearest(from, fromPitch, src.w, src.h, w, h, window, static_cast<Uint8*>(to), toPitch);
         SDL_UnlockTexture(result);
     } else if (result) {
         SDL_DestroyTexture(result);
@@ -625,6 +638,50 @@ SDL_Texture* SdlRenderer::StretchedWindow(SDL_Texture* tex, Uint32 format, const
     }
     if (locked) SDL_UnlockTexture(tex);
     return result;
+}
+
+bool SdlRenderer::DrawSampled(SDL_Texture* tex, const SDL_Rect& src, const SDL_Rect& full, const DrawCommand& c,
+                              bool opaque) {
+    Uint32 format = SDL_PIXELFORMAT_UNKNOWN;
+    int access = SDL_TEXTUREACCESS_STATIC;
+    SDL_QueryTexture(tex, &format, &access, nullptr, nullptr);
+    if (access != SDL_TEXTUREACCESS_STREAMING || SDL_BYTESPERPIXEL(format) != 4) return false;
+    SDL_Rect seen = full;
+    if (SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE) {
+        SDL_Rect clip{};
+        SDL_RenderGetClipRect(renderer_, &clip);
+        if (SDL_IntersectRect(&full, &clip, &seen) == SDL_FALSE) return true;
+    }
+    ScratchEntry& scratch = scratch_[format];
+    if (scratch.w < seen.w || scratch.h < seen.h) {
+        if (scratch.texture) SDL_DestroyTexture(scratch.texture);
+        scratch.w = std::max(scratch.w, seen.w);
+        scratch.h = std::max(scratch.h, seen.h);
+        scratch.texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, scratch.w, scratch.h);
+        if (!scratch.texture) {
+            scratch = ScratchEntry{};
+            return false;
+        }
+    }
+    void* from = nullptr;
+    void* to = nullptr;
+    int fromPitch = 0, toPitch = 0;
+    const SDL_Rect part{0, 0, seen.w, seen.h};
+    if (SDL_LockTexture(tex, &src, &from, &fromPitch) != 0) return false;
+    if (SDL_LockTexture(scratch.texture, &part, &to, &toPitch) != 0) {
+        SDL_UnlockTexture(tex);
+        return false;
+    }
+    SampleNearest(static_cast<const Uint8*>(from), fromPitch, src.w, src.h, full.w, full.h,
+                  SDL_Rect{seen.x - full.x, seen.y - full.y, seen.w, seen.h}, static_cast<Uint8*>(to), toPitch);
+    SDL_UnlockTexture(scratch.texture);
+    SDL_UnlockTexture(tex);
+    SDL_SetTextureColorMod(scratch.texture, ToByte(c.color.r), ToByte(c.color.g), ToByte(c.color.b));
+    SDL_SetTextureAlphaMod(scratch.texture, ToByte(c.color.a));
+    const bool cover = opaque && ToByte(c.color.a) == 255;
+    SDL_SetTextureBlendMode(scratch.texture, cover ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_RenderCopy(renderer_, scratch.texture, &part, &seen);
+    return true;
 }
 
 void SdlRenderer::DropIdle() {

@@ -78,6 +78,9 @@ private:
     // made as the renderer's own per-draw scratch copy would be, and kept while it is drawn. It holds
     // at least `window` of that copy (all of it when mirrored); `window` becomes the part it holds.
     SDL_Texture* Prepared(SDL_Texture* tex, const SDL_Rect& src, int w, int h, int flip, SDL_Rect& window);
+    // On the software renderer, the part of a streaming image stretched to `full` on the target, sampled
+    // here for the pixels inside the clip only and blitted plainly; false when it cannot be.
+    bool DrawSampled(SDL_Texture* tex, const SDL_Rect& src, const SDL_Rect& full, const DrawCommand& c, bool opaque);
     // The window of the part stretched to w x h, sampled as SDL's nearest stretch does.
     SDL_Texture* StretchedWindow(SDL_Texture* tex, unsigned format, const SDL_Rect& src, int w, int h,
                                  const SDL_Rect& window);
@@ -108,6 +111,11 @@ private:
         bool opaque = false;
     };
 
+    struct ScratchEntry {
+        SDL_Texture* texture = nullptr;
+        int w = 0, h = 0;
+    };
+
     struct PreparedKey {
         SDL_Texture* source = nullptr;
         int x = 0, y = 0, sw = 0, sh = 0;
@@ -131,6 +139,8 @@ private:
     // Top-level renders so far: the clock idle textures are measured by.
     int renders_ = 0;
     std::map<PreparedKey, PreparedEntry> prepared_;
+    // Streaming textures sampled copies are written to, by format; they grow to the largest copy.
+    std::map<unsigned, ScratchEntry> scratch_;
     // The frame on the window: its list and where each command landed.
     DrawList last_;
     std::vector<DrawDamage::Item> lastItems_;
