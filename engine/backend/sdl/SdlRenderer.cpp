@@ -848,17 +848,35 @@ const SdlRenderer::ImageEntry& SdlRenderer::ImageFor(const std::string& path) {
 }
 
 SDL_Texture* SdlRenderer::StreamingTexture(SDL_Surface* surface) {
-    // The format SDL would pick for it anyway: its own, when the renderer takes it as it is.
+    // The format SDL would pick for it: its own when the renderer takes it as it is, else the first
+    // the renderer has with alpha, or without, as the picture has it.
     const SDL_PixelFormat* f = surface->format;
-    if (f->BytesPerPixel != 4 || f->palette != nullptr || SDL_HasColorKey(surface) == SDL_TRUE) return nullptr;
+    if (f->palette != nullptr || SDL_HasColorKey(surface) == SDL_TRUE) return nullptr;
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer_, &info) != 0) return nullptr;
+    if (SDL_GetRendererInfo(renderer_, &info) != 0 || info.num_texture_formats == 0) return nullptr;
     const Uint32* formats = info.texture_formats;
     const Uint32* end = formats + info.num_texture_formats;
-    if (std::find(formats, end, f->format) == end) return nullptr;
-    SDL_Texture* tex = SDL_CreateTexture(renderer_, f->format, SDL_TEXTUREACCESS_STREAMING, surface->w, surface->h);
+    Uint32 format = SDL_PIXELFORMAT_UNKNOWN;
+    if (std::find(formats, end, f->format) != end) {
+        format = f->format;
+    } else {
+        const bool alpha = f->Amask != 0;
+        const Uint32* pick = std::find_if(formats, end, [alpha](Uint32 k) {
+            return !SDL_ISPIXELFORMAT_FOURCC(k) && SDL_ISPIXELFORMAT_ALPHA(k) == alpha;
+        });
+        format = pick != end ? *pick : formats[0];
+    }
+    if (SDL_BYTESPERPIXEL(format) != 4) return nullptr;
+    SDL_Texture* tex = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, surface->w, surface->h);
     if (!tex) return nullptr;
-    if (SDL_UpdateTexture(tex, nullptr, surface->pixels, surface->pitch) != 0) {
+    // Converted straight into the texture's own pixels.
+    void* pixels = nullptr;
+    int pitch = 0;
+    const bool filled = SDL_LockTexture(tex, nullptr, &pixels, &pitch) == 0 &&
+                        SDL_ConvertPixels(surface->w, surface->h, f->format, surface->pixels, surface->pitch, format,
+                                          pixels, pitch) == 0;
+    if (pixels) SDL_UnlockTexture(tex);
+    if (!filled) {
         SDL_DestroyTexture(tex);
         return nullptr;
     }

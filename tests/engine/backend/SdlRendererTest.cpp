@@ -344,6 +344,23 @@ std::string PatternPng(const TempFolder& dir, const std::string& name, bool opaq
     return ok ? path : std::string();
 }
 
+// A 20x12 picture of three bytes a pixel (no alpha), every pixel different.
+std::string RgbPng(const TempFolder& dir, const std::string& name) {
+    const std::string path = (dir.path() / name).string();
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 20, 12, 24, SDL_PIXELFORMAT_RGB24);
+    for (int y = 0; y < s->h; ++y) {
+        for (int x = 0; x < s->w; ++x) {
+            Uint8* p = static_cast<Uint8*>(s->pixels) + y * s->pitch + x * 3;
+            p[0] = static_cast<Uint8>(x * 11 + 3);
+            p[1] = static_cast<Uint8>(y * 19 + 5);
+            p[2] = static_cast<Uint8>((x * 5 + y * 17) % 256);
+        }
+    }
+    const bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+    SDL_FreeSurface(s);
+    return ok ? path : std::string();
+}
+
 // The target's pixels as bytes.
 std::vector<Uint8> Pixels(SdlRenderer& r) {
     SDL_Surface* s = r.ReadPixels();
@@ -363,8 +380,10 @@ TEST_F(SdlRendererTest, KeptCopiesDrawWhatEachCopyOfSdlDraws) {
     TempFolder dir;
     const std::string translucent = PatternPng(dir, "translucent.png", false);
     const std::string opaque = PatternPng(dir, "opaque.png", true);
+    const std::string rgb = RgbPng(dir, "rgb.png");
     ASSERT_FALSE(translucent.empty());
     ASSERT_FALSE(opaque.empty());
+    ASSERT_FALSE(rgb.empty());
     struct Case {
         const char* what;
         std::string image;
@@ -384,6 +403,9 @@ TEST_F(SdlRendererTest, KeptCopiesDrawWhatEachCopyOfSdlDraws) {
         {"opaque scaled past an edge", opaque, {}, {100, 40, 80, 48}, false, false, {1, 1, 1, 1}},
         {"opaque at its size", opaque, {}, {5, 50, 20, 12}, false, false, {0.5f, 0.5f, 1, 1}},
         {"opaque covering all", opaque, {}, {-4, -3, 170, 98}, true, false, {1, 1, 1, 1}},
+        {"three bytes a pixel at its size", rgb, {}, {70, 30, 20, 12}, false, false, {1, 1, 1, 0.7f}},
+        {"three bytes a pixel past the edges", rgb, {2, 1, 15, 10}, {-30, -20, 221, 143}, false, false, {1, 1, 1, 1}},
+        {"three bytes a pixel mirrored", rgb, {}, {40, 30, 20, 12}, true, false, {1, 1, 1, 1}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
