@@ -26,6 +26,7 @@
 namespace {
 
 constexpr const char* kHousePath = "MapRoot_uipkg/house";
+constexpr const char* kBackdropPath = "MapRoot_uipkg/backdrop";
 constexpr const char* kGameCameraPath = "CameraRoot/MainCamera";
 
 void OpenPanel(EUILogicType type) {
@@ -53,6 +54,10 @@ void LogicMainScene::OnInit() {
     bshowLoading = true;
     maxLoading = 0.6f;
     DataManager::Instance().LoadAllData([this](const std::any&) { DataLoadBack(); });
+    worldBackdrop = engine::GameObject::Find(kBackdropPath);
+    if (!worldBackdrop)
+        engine::Log::Error(std::string("LogicMainScene.OnInit: no world backdrop at ") + kBackdropPath);
+    ShowWorld(false);
     engine::GameObject* cameraObject = engine::GameObject::Find(kGameCameraPath);
     engine::Camera* camera = cameraObject ? cameraObject->GetComponent<engine::Camera>() : nullptr;
     if (camera == nullptr) {
@@ -105,6 +110,7 @@ void LogicMainScene::StartGame(int /*index*/) {
     CleanGame();
     const int day = GameRun::Instance().Start();
     if (day <= 0) return;  // the slot could not be played; the player has been told
+    ShowWorld(true);
     ShelterScene& shelter = Seam<ShelterScene>::Get();
     shelter.BuildShelter();
     engine::GameObject* house = engine::GameObject::Find(kHousePath);
@@ -135,6 +141,11 @@ void LogicMainScene::CleanGame() {
     ClosePanel(EUILogicType::MainUI);
     Seam<ShelterScene>::Get().CleanShelter();
     GameRun::Instance().Clean();
+    ShowWorld(false);
+}
+
+void LogicMainScene::ShowWorld(bool shown) {
+    if (engine::GameObject* backdrop = worldBackdrop.get()) backdrop->SetActive(shown);
 }
 
 void LogicMainScene::SetCarAniCamera() {

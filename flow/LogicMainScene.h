@@ -36,12 +36,16 @@ public:
 private:
     void OnLoadingEndTimer(Timer* timer);
     static void OnOpenMainTimer(Timer* timer);
+    // The world's backdrop, shown only while a run is: the loading screen and the title cover the
+    // whole screen, so drawing it under them only costs time and picture memory.
+    void ShowWorld(bool shown);
 
     float loadingValue = 0;
     float maxLoading = 0.1f;
     bool bshowLoading = false;
     bool bShowMain = false;
     engine::Ref<engine::GameObject> cameraTarget;
+    engine::Ref<engine::GameObject> worldBackdrop;
     int lastClickUID = 0;
     float lastClickUIDTime = 0;
 };

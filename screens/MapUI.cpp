@@ -98,11 +98,13 @@ void MapUI::Awake(UIBehaviourBase* uibase) {
     auto* clip = map != nullptr ? map->GetComponent<engine::UIPanel>() : nullptr;
     SetShown(Find(kType1), type == 1);
     SetShown(Find(kType2), type != 1);
-    if (clip != nullptr) clip->clipping = type == 1;
+    if (clip != nullptr) clip->clipping = true;
     if (type == 1) SetText(Find(kSize), std::to_string(MapDataManager::Instance().GetOpenPct()) + "%");
     if (type == 1) {
         FitWindow(clip);
         BindPan(Find(kLand));
+    } else {
+        FitNightWindow(clip);
     }
     ShowRoads();
     InitMapPos();
@@ -116,17 +118,35 @@ void MapUI::FitWindow(engine::UIPanel* clip) {
     constexpr float kMargin = 20;
     const float width = std::min(screen.x, 1280.0f) - 2 * kMargin;
     const float bottom = -screen.y / 2 + 2 * kMargin;
-    const engine::Rect region{0, (kTop + bottom) / 2, width, kTop - bottom};
+    PlaceWindow(clip, engine::Rect{0, (kTop + bottom) / 2, width, kTop - bottom}, kWindow);
+}
+
+void MapUI::FitNightWindow(engine::UIPanel* clip) {
+    // The night list's panel starts at x -80 and the clock's plate ends at y -250.
+    const engine::Vector2 screen = engine::UIRoot::ScreenSizeInUnits();
+    constexpr float kTop = 280;
+    constexpr float kBottom = -236;
+    constexpr float kRight = -100;
+    const float left = std::max(-screen.x / 2, -640.0f) + 20;
+    const engine::Rect region{(left + kRight) / 2, (kTop + kBottom) / 2, kRight - left, kTop - kBottom};
+    // The map layer moves to the window's middle, so that every place centred on the map is
+    // centred in the window.
+    if (engine::Transform* map = Find(kMap)) map->SetLocalPosition({region.x, region.y, 0});
+    PlaceWindow(clip, engine::Rect{0, 0, region.width, region.height}, kNightWindow);
+    if (engine::Transform* window = Find(kNightWindow)) window->SetLocalPosition({region.x, region.y, 0});
+}
+
+void MapUI::PlaceWindow(engine::UIPanel* clip, const engine::Rect& region, const char* frame) {
     if (clip != nullptr) clip->baseClipRegion = region;
-    engine::Transform* window = Find(kWindow);
-    auto* frame = window != nullptr ? window->GetComponent<engine::UISprite>() : nullptr;
-    if (frame == nullptr) {
-        engine::Log::Error("MapUI: the day map has no window frame");
+    engine::Transform* window = Find(frame);
+    auto* sprite = window != nullptr ? window->GetComponent<engine::UISprite>() : nullptr;
+    if (sprite == nullptr) {
+        engine::Log::Error(std::string("MapUI: no window frame at ") + frame);
         return;
     }
     window->SetLocalPosition({region.x, region.y, 0});
-    frame->width = static_cast<int>(region.width) + 16;
-    frame->height = static_cast<int>(region.height) + 16;
+    sprite->width = static_cast<int>(region.width) + 16;
+    sprite->height = static_cast<int>(region.height) + 16;
 }
 
 void MapUI::ShowRoads() {

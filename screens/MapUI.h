@@ -36,6 +36,7 @@ public:
     static constexpr const char* kInfo = "map/info";
     static constexpr const char* kLand = "map/info/land";
     static constexpr const char* kWindow = "type1/window";
+    static constexpr const char* kNightWindow = "type2/window";
     static constexpr const char* kTask = "map/info/task";
     static constexpr const char* kTaskTip = "map/info/task/tip";
     static constexpr const char* kSafe = "map/info/safe";
@@ -94,6 +95,10 @@ private:
     };
     PanBounds DragBounds() const;
     void FitWindow(engine::UIPanel* clip);
+    // The night map's window: left of the night list, between the title bar and the clock.
+    void FitNightWindow(engine::UIPanel* clip);
+    // Clips the map to `region` (in the map's units) and frames it with the sprite at `frame`.
+    void PlaceWindow(engine::UIPanel* clip, const engine::Rect& region, const char* frame);
     void ShowRoads();
     void BindPan(engine::Transform* surface);
     void initMap();

@@ -283,7 +283,7 @@ void NightUI::AddTaskEvent(const std::shared_ptr<TaskData>& tdata, bool bAttacke
     }
     engine::GameObject* entry = NewEntry(std::to_string(tdata->SceneID), &NightUI::EventItemClick);
     if (entry == nullptr) return;
-    SetEntry(entry, lead + ":" + name + Link(kTextView), tdata->ResultType == ETaskResult_Success ? "safe" : "taskfail",
+    SetEntry(entry, Language::Captioned(lead, name) + Link(kTextView), tdata->ResultType == ETaskResult_Success ? "safe" : "taskfail",
              nullptr, false);
 }
 
@@ -307,7 +307,7 @@ void NightUI::AddTaskEventPH(const std::shared_ptr<TaskData>& tdata) {
         heading = Language::jijiurenwu;
     }
     const std::string members = std::to_string(tdata->HeroIDList.size());
-    SetEntry(entry, L(heading) + ":" + PointName(tdata->SceneID) + Link(kTextRescue), "task", &members, true);
+    SetEntry(entry, Language::Captioned(L(heading), PointName(tdata->SceneID)) + Link(kTextRescue), "task", &members, true);
     MapShowTaskAttacked(tdata, true);
 }
 

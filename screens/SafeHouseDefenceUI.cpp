@@ -184,8 +184,7 @@ void SafeHouseDefenceUI::removeDefenceHero(engine::GameObject* obj) {
 }
 
 std::string SafeHouseDefenceUI::DangerText(int pct) {
-    return Language::GetLanguage(Language::weixianzhi) + (Language::Type == 3 ? " " : "") +
-           std::to_string(pct) + "%";
+    return Language::Captioned(Language::GetLanguage(Language::weixianzhi), std::to_string(pct) + "%");
 }
 
 void SafeHouseDefenceUI::updateDangerValue() {
@@ -195,8 +194,8 @@ void SafeHouseDefenceUI::updateDangerValue() {
     if (engine::GameObject* label = child.Find(kDanger)) {
         if (auto* l = label->GetComponent<engine::UILabel>()) l->color = MainUI::DangerColor(pct);
     }
-    child.SetText(kTraps, Language::GetLanguage(Language::xianjing) +
-                              std::to_string(TrapManager::Instance().GetAllTrapNum()));
+    child.SetText(kTraps, Language::Captioned(Language::GetLanguage(Language::xianjing),
+                                              std::to_string(TrapManager::Instance().GetAllTrapNum())));
 }
 
 void SafeHouseDefenceUI::pressItem(engine::GameObject* go, bool state) {

@@ -130,7 +130,7 @@ void SetTeamUI::Awake(UIBehaviourBase* uibase) {
         panel.SetText(kTitle, Language::GetLanguage(word) + sp + Language::GetLanguage(Language::renwu));
         // The nights away, by the expedition's own rule.
         const int days = TaskData(sceneId, taskType).Day;
-        panel.SetText(kDays, std::to_string(days) + (Language::Type == 3 ? " days" : "天"));
+        panel.SetText(kDays, std::to_string(days) + (Language::Type != 3 ? "天" : days == 1 ? " day" : " days"));
         panel.SetText(kLabel2, Language::GetLanguage(Language::kediaopaixcz));
     }
     panel.SetText(kLabel1, Language::GetLanguage(Language::paiqianxiaodui));

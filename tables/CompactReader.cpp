@@ -15,9 +15,8 @@ int64_t ZigzagToI64(uint64_t n) {
 
 CompactReader::CompactReader(std::span<const uint8_t> bytes) : bytes_(bytes) {}
 
-CompactReader::CompactReader(std::shared_ptr<const std::vector<uint8_t>> bytes)
-    : shared_(std::move(bytes)),
-      bytes_(shared_ ? std::span<const uint8_t>(*shared_) : std::span<const uint8_t>()) {}
+CompactReader::CompactReader(std::span<const uint8_t> bytes, std::shared_ptr<const void> owner)
+    : owner_(std::move(owner)), bytes_(bytes) {}
 
 void CompactReader::IncrementRecursionDepth() {
     if (depth_ >= depthLimit_) throw ProtocolError(ProtocolError::DepthLimit, "Depth limit exceeded");

@@ -36,10 +36,10 @@ public:
     static constexpr int kDefaultDepthLimit = 64;
 
     explicit CompactReader(std::span<const uint8_t> bytes);
-    // Reads bytes it shares: texts can stay views into them (ReadStringView).
-    explicit CompactReader(std::shared_ptr<const std::vector<uint8_t>> bytes);
-    // The shared bytes, or none when reading a span.
-    const std::shared_ptr<const std::vector<uint8_t>>& SharedBytes() const { return shared_; }
+    // Reads bytes that `owner` keeps alive and shares: texts can stay views into them (ReadStringView).
+    CompactReader(std::span<const uint8_t> bytes, std::shared_ptr<const void> owner);
+    // The owner of the shared bytes, or none when reading a span.
+    const std::shared_ptr<const void>& SharedBytes() const { return owner_; }
 
     void IncrementRecursionDepth();
     void DecrementRecursionDepth();
@@ -119,7 +119,7 @@ private:
     [[noreturn]] static void ThrowEndOfData();
     [[noreturn]] static void ThrowUnknownType(uint8_t compactType);
 
-    std::shared_ptr<const std::vector<uint8_t>> shared_;
+    std::shared_ptr<const void> owner_;
     std::span<const uint8_t> bytes_;
     size_t pos_ = 0;
     int depth_ = 0;

@@ -16,10 +16,10 @@ public:
 
     // Replaces the table with a new one and decodes `bytes` into it; errors pass on, and the rows
     // read before an error stay.
-    void ParseData(const std::vector<uint8_t>* bytes) override {
+    void Parse(const TableBytes* bytes) override {
         m_Data = std::make_unique<Table>();
         try {
-            Communication::ThriftSerialize::DeSerialize(m_Data.get(), bytes);
+            if (bytes != nullptr) Communication::ThriftSerialize::DeSerialize(*m_Data, *bytes);
         } catch (...) {
             index_.Build(*m_Data);
             throw;

@@ -53,7 +53,7 @@ void DataManager::LoadTxtCallBack(int32_t, const std::string& param) {
         return;
     }
     try {
-        std::optional<std::vector<uint8_t>> bytes;
+        std::optional<TableBytes> bytes;
         if (m_Source != nullptr) bytes = m_Source->Bytes(param);
         int32_t key = FindEnum(param);
         auto it = m_TxtDic.find(static_cast<ETXT_NAME>(key));
@@ -63,7 +63,7 @@ void DataManager::LoadTxtCallBack(int32_t, const std::string& param) {
         }
         // The relabelling cache points into the text table that is about to be replaced.
         if (it->first == ETXT_NAME::LanguageConfig) Language::changList.clear();
-        it->second->ParseData(bytes ? &*bytes : nullptr);
+        it->second->Parse(bytes ? &*bytes : nullptr);
         ++m_iLoadCount;
         if (m_iLoadCount > 3 && m_LoadAllDataCallBack) m_LoadAllDataCallBack(std::any());
     } catch (const std::exception& e) {

@@ -1,7 +1,7 @@
 #include "tables/HeroDataBase.h"
 
-void HeroDataBase::ParseData(const std::vector<uint8_t>* bytes) {
-    ConfigDataBase::ParseData(bytes);
+void HeroDataBase::Parse(const TableBytes* bytes) {
+    ConfigDataBase::Parse(bytes);
     Index index;
     const auto& rows = m_Data->Data();
     for (size_t i = 0; i < rows.size(); ++i) index.try_emplace(rows[i].Id(), m_Data->RowAt(i));

@@ -15,7 +15,7 @@ public:
     using Index = std::map<int32_t, HeroConfig*>;
 
     // The index is rebuilt only after a decode that succeeds.
-    void ParseData(const std::vector<uint8_t>* bytes) override;
+    void Parse(const TableBytes* bytes) override;
     // None before the first ParseData.
     const HeroConfigTable::RowList* GetDataList() const;
     // None until a decode has succeeded.

@@ -78,6 +78,11 @@ std::string Language::GetLanguageName() {
     return kNames[static_cast<size_t>(Type)];
 }
 
+std::string Language::Captioned(const std::string& caption, const std::string& value) {
+    const bool colon = caption.ends_with(':') || caption.ends_with("\uFF1A");
+    return caption + (colon ? "" : ":") + (Type == 3 ? " " : "") + value;
+}
+
 void Language::ChangLanguage(engine::Transform* trans) {
     if (trans == nullptr || Type == 1) return;
     CheckLabel(trans);

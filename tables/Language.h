@@ -196,6 +196,10 @@ public:
 
     static std::string GetLanguageName();
 
+    // A caption and its value as the current language writes them: "Danger: 40%" in English,
+    // "危险值:40%" in Chinese. A caption without its own colon gets one.
+    static std::string Captioned(const std::string& caption, const std::string& value);
+
     // Relabels a panel written in simplified Chinese: every label under `trans` (itself included)
     // whose text is the simplified Chinese of a row from 400 up gets that row in the current language.
     // Nothing happens in simplified Chinese.

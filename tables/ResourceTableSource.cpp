@@ -4,6 +4,7 @@
 
 #include "core/AssetManager.h"
 #include "core/EAssetType.h"
+#include "core/LoadedAsset.h"
 #include "core/ResourceManager.h"
 #include "engine/io/Resources.h"
 
@@ -17,10 +18,14 @@ void ResourceTableSource::Request(const std::string& name, Finish finish, const 
         std::any(param));
 }
 
-std::optional<std::vector<uint8_t>> ResourceTableSource::Bytes(const std::string& name) {
-    const std::string* bytes = ResourceManager::Instance().GetBytesResource(name);
+std::optional<TableBytes> ResourceTableSource::Bytes(const std::string& name) {
+    ResourceManager& resources = ResourceManager::Instance();
+    const std::string* bytes = resources.GetBytesResource(name);
     if (bytes == nullptr) return std::nullopt;
-    return std::vector<uint8_t>(bytes->begin(), bytes->end());
+    // The asset that holds the text, when the bytes are its own, keeps them alive for the table.
+    std::shared_ptr<LoadedAsset> asset = resources.GetResource(name);
+    if (asset != nullptr && asset->bytes && &*asset->bytes == bytes) return TableBytes::Within(*bytes, asset);
+    return TableBytes::Owning(std::vector<uint8_t>(bytes->begin(), bytes->end()));
 }
 
 std::string ResourceTableSource::FileOf(const std::string& name) const {

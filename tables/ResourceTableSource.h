@@ -6,6 +6,7 @@
 class ResourceTableSource : public TableSource {
 public:
     void Request(const std::string& name, Finish finish, const std::string& param) override;
-    std::optional<std::vector<uint8_t>> Bytes(const std::string& name) override;
+    // The resource cache's own bytes, shared with the table: no copy.
+    std::optional<TableBytes> Bytes(const std::string& name) override;
     std::string FileOf(const std::string& name) const override;
 };

@@ -2,9 +2,9 @@
 
 #include "tables/ThriftSerialize.h"
 
-void SkillBaseDataBase::ParseData(const std::vector<uint8_t>* bytes) {
+void SkillBaseDataBase::Parse(const TableBytes* bytes) {
     m_Data = std::make_unique<Common::Config::Table::SkillBaseConfigTable>();
-    Communication::ThriftSerialize::DeSerialize(m_Data.get(), bytes);
+    if (bytes != nullptr) Communication::ThriftSerialize::DeSerialize(*m_Data, *bytes);
 }
 
 Common::Config::SkillBaseConfig* SkillBaseDataBase::GetData(int32_t nID) const {

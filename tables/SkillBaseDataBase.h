@@ -8,7 +8,7 @@
 
 class SkillBaseDataBase : public AbstractDataBase {
 public:
-    void ParseData(const std::vector<uint8_t>* bytes) override;
+    void Parse(const TableBytes* bytes) override;
     // None before the first ParseData.
     Common::Config::Table::SkillBaseConfigTable* GetData() const { return m_Data.get(); }
     // The row stored under the key, or none.

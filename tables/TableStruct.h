@@ -19,10 +19,10 @@ public:
     virtual void Write(CompactWriter& oprot) const = 0;
 
     // Keeps the bytes it was read from alive with it: its texts may still look into them.
-    void KeepBytes(const std::shared_ptr<const std::vector<uint8_t>>& bytes) { readFrom_ = bytes; }
+    void KeepBytes(const std::shared_ptr<const void>& owner) { readFrom_ = owner; }
 
 private:
-    std::shared_ptr<const std::vector<uint8_t>> readFrom_;
+    std::shared_ptr<const void> readFrom_;
 };
 
 }  // namespace Communication

@@ -4,13 +4,15 @@
 
 namespace Communication {
 
+void ThriftSerialize::DeSerialize(TableStruct& tbase, const TableBytes& bytes) {
+    tbase.KeepBytes(bytes.owner);
+    CompactReader reader(bytes.bytes, bytes.owner);
+    tbase.Read(reader);
+}
+
 void ThriftSerialize::DeSerialize(TableStruct* tbase, const std::vector<uint8_t>* bytes) {
     if (tbase == nullptr || bytes == nullptr) return;
-    // The table keeps a copy of the file: its texts stay views into it until read.
-    auto shared = std::make_shared<const std::vector<uint8_t>>(*bytes);
-    tbase->KeepBytes(shared);
-    CompactReader reader(std::move(shared));
-    tbase->Read(reader);
+    DeSerialize(*tbase, TableBytes::Owning(*bytes));
 }
 
 void ThriftSerialize::DeSerialize(TableStruct& tbase, std::span<const uint8_t> bytes) {

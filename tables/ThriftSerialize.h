@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "tables/TableBytes.h"
 #include "tables/TableStruct.h"
 
 namespace Communication {
@@ -12,8 +13,11 @@ namespace Communication {
 // Decodes and encodes table files: the compact-protocol encoding of one record or table, no header.
 class ThriftSerialize {
 public:
-    // Reads `bytes` into `tbase`; nothing happens when either is absent. Decoding errors propagate
-    // (ProtocolError, EndOfDataError); whatever was read before the error stays in `tbase`.
+    // Reads `bytes` into `tbase`, which keeps their owner (its texts look into them). Decoding errors
+    // propagate (ProtocolError, EndOfDataError); whatever was read before the error stays in `tbase`.
+    static void DeSerialize(TableStruct& tbase, const TableBytes& bytes);
+    // The same from bytes of the caller's, of which `tbase` keeps a copy; nothing happens when either
+    // is absent.
     static void DeSerialize(TableStruct* tbase, const std::vector<uint8_t>* bytes);
     static void DeSerialize(TableStruct& tbase, std::span<const uint8_t> bytes);
 

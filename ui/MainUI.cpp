@@ -237,9 +237,7 @@ void MainUI::UpdataTop() {
     SetLabelText(peopleTaskLabel.get(), "0");
     SetLabelText(peopleDefenseLabel.get(), std::to_string(Defenders()));
     SetLabelText(peopleTaskLabel.get(), std::to_string(BusyCount()));
-    // English puts a space after the colon ("Day: 3"); the Chinese scripts do not.
-    const char* colon = Language::Type == 3 ? ": " : ":";
-    SetLabelText(DayLabel.get(), Language::GetLanguage(Language::tianshu) + colon + std::to_string(run.day));
+    SetLabelText(DayLabel.get(), Language::Captioned(Language::GetLanguage(Language::tianshu), std::to_string(run.day)));
     SetLabelText(peopleSafeLabel.get(), std::to_string(run.GetNullTaskHeroList().size()));
     SetColor(peopleLabel.get(), total < run.GetHouseMaxPeoplenNum() ? kBlack : kRed);
 
@@ -251,7 +249,7 @@ void MainUI::UpdateDanger() {
     GameData& run = GameData::Instance();
     const int pct = run.GetSafeHouseDangerPct();
     if (engine::UILabel* label = Label(kDamageLabel)) {
-        label->SetText(Language::GetLanguage(Language::weixianzhi) + std::to_string(pct) + "%");
+        label->SetText(Language::Captioned(Language::GetLanguage(Language::weixianzhi), std::to_string(pct) + "%"));
         label->color = DangerColor(pct);
     }
     if (engine::GameObject* tide = Child(kTideLabel)) tide->SetActive(run.BHaveMoreZombie());

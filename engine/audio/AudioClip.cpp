@@ -23,6 +23,21 @@ std::shared_ptr<AudioClip> AudioClip::Silent(std::string name, float seconds, in
     return clip;
 }
 
+std::shared_ptr<AudioClip> AudioClip::Streamed(std::string name, int channels, int sampleRate, int64_t frames,
+                                               StreamOpener open) {
+    std::shared_ptr<AudioClip> clip(new AudioClip());
+    clip->name_ = std::move(name);
+    clip->channels_ = std::max(1, channels);
+    clip->sampleRate_ = std::max(1, sampleRate);
+    clip->frames_ = std::max<int64_t>(0, frames);
+    clip->open_ = std::move(open);
+    return clip;
+}
+
+std::unique_ptr<SoundStream> AudioClip::OpenStream() const {
+    return open_ ? open_() : nullptr;
+}
+
 float AudioClip::Length() const {
     return static_cast<float>(frames_) / static_cast<float>(sampleRate_);
 }

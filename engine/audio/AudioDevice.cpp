@@ -31,4 +31,10 @@ void AudioDevice::Play(int voice, const std::shared_ptr<AudioClip>& clip, float 
     DoPlay(voice, clip, offset, muted ? 0.0f : volume, pitch, loop);
 }
 
+bool AudioDevice::NextChunk(int voice, AudioStream& stream, std::vector<int16_t>& out) {
+    if (!stream.NextChunk(out)) return false;
+    recorder_.RecordSamples(voice, out);
+    return true;
+}
+
 }  // namespace engine

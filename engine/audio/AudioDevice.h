@@ -4,12 +4,13 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioRecorder.h"
+#include "engine/audio/AudioStream.h"
 
 namespace engine {
 
 // A sound output with independent voices (one per audio source). Every start of playback is
-// written to the recorder. The process has one current device; a null device until a backend
-// installs another.
+// written to the recorder. Streamed clips play through a queue of decoded chunks (AudioStream). The process
+// has one current device; a null device until a backend installs another.
 class AudioDevice {
 public:
     virtual ~AudioDevice() = default;
@@ -42,6 +43,8 @@ public:
 protected:
     virtual void DoPlay(int voice, const std::shared_ptr<AudioClip>& clip, float offset, float volume,
                         float pitch, bool loop) = 0;
+    // The next chunk of `voice`'s stream into `out`, also handed to the recorder.
+    bool NextChunk(int voice, AudioStream& stream, std::vector<int16_t>& out);
 
 private:
     AudioRecorder recorder_;

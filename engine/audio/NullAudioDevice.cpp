@@ -27,6 +27,32 @@ void NullAudioDevice::DoPlay(int voice, const std::shared_ptr<AudioClip>& clip, 
     v.loop = loop;
     v.playing = true;
     v.paused = false;
+    v.stream.reset();
+    if (clip->IsStreamed()) {
+        v.stream = std::make_unique<AudioStream>(clip, offset, loop);
+        v.queueFrames = 0.0;
+        Advance(voice, v, 0.0);
+    }
+}
+
+void NullAudioDevice::Advance(int voice, Voice& v, double frames) {
+    v.queueFrames += frames;
+    for (;;) {
+        while (v.stream->WantsChunk() && NextChunk(voice, *v.stream, chunk_)) {
+        }
+        if (v.stream->Finished()) {
+            v.stream.reset();
+            v.playing = false;
+            v.paused = false;
+            v.position = 0.0f;
+            return;
+        }
+        const auto front = static_cast<double>(v.stream->FrontFrames());
+        if (v.queueFrames < front) break;
+        v.queueFrames -= front;
+        v.stream->ChunkPlayed();
+    }
+    v.position = v.stream->Position(static_cast<int64_t>(v.queueFrames));
 }
 
 void NullAudioDevice::Pause(int voice) {
@@ -49,6 +75,7 @@ void NullAudioDevice::Stop(int voice) {
     it->second.playing = false;
     it->second.paused = false;
     it->second.position = 0.0f;
+    it->second.stream.reset();
 }
 
 void NullAudioDevice::SetVolume(int voice, float volume) {
@@ -60,7 +87,10 @@ void NullAudioDevice::SetPitch(int voice, float pitch) {
 }
 
 void NullAudioDevice::SetLoop(int voice, bool loop) {
-    if (auto it = voices_.find(voice); it != voices_.end()) it->second.loop = loop;
+    auto it = voices_.find(voice);
+    if (it == voices_.end()) return;
+    it->second.loop = loop;
+    if (it->second.stream) it->second.stream->SetLoop(loop);
 }
 
 bool NullAudioDevice::IsPlaying(int voice) const {
@@ -81,6 +111,10 @@ float NullAudioDevice::Position(int voice) const {
 void NullAudioDevice::Update(float dt) {
     for (auto& [id, v] : voices_) {
         if (!v.playing || !v.clip) continue;
+        if (v.stream) {
+            Advance(id, v, dt * std::max(0.0f, v.pitch) * static_cast<double>(v.clip->SampleRate()));
+            continue;
+        }
         float length = v.clip->Length();
         v.position += dt * std::max(0.0f, v.pitch);
         if (v.position < length) continue;

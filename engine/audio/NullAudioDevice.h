@@ -7,7 +7,8 @@
 namespace engine {
 
 // Plays nothing audible but keeps each voice's position on its own clock, so that a clip
-// ends after its length divided by its pitch, as a real device would.
+// ends after its length divided by its pitch, as a real device would. A streamed clip is decoded
+// chunk by chunk as that clock passes through it, like a real device's buffer queue.
 class NullAudioDevice : public AudioDevice {
 public:
     int CreateVoice() override;
@@ -36,9 +37,14 @@ private:
         bool loop = false;
         bool playing = false;
         bool paused = false;
+        std::unique_ptr<AudioStream> stream;
+        double queueFrames = 0.0;  // frames played into the stream's oldest queued chunk
     };
+    // Tops up the stream's queue and plays `frames` more of it; the voice stops when it has ended.
+    void Advance(int voice, Voice& v, double frames);
     std::map<int, Voice> voices_;
     int next_ = 1;
+    std::vector<int16_t> chunk_;
 };
 
 }  // namespace engine

@@ -17,8 +17,9 @@ class LevelLoader {
 public:
     using Loader = std::function<void()>;
 
-    // Frames a load takes from request to activation.
-    static constexpr int kLoadFrames = 3;
+    // Frames a load takes from request to activation: the level is built at activation, so a load
+    // waits only for the next frame's level step, never inside the request.
+    static constexpr int kLoadFrames = 1;
 
     static void RegisterLevel(const std::string& name, int buildIndex, Loader loader);
     // A loader that builds the scene file at `contentPath` (see ObjectTree) from the content folder.

@@ -9,7 +9,7 @@ namespace engine {
 std::shared_ptr<Sprite> Sprite::FromAtlas(const Atlas& atlas, const std::string& name) {
     const Atlas::Sprite* s = atlas.Find(name);
     if (!s) return nullptr;
-    return std::make_shared<Sprite>(name, atlas.ImagePath(), s->rect);
+    return std::make_shared<Sprite>(name, atlas.ImagePath(*s), s->rect);
 }
 
 std::shared_ptr<Sprite> Sprite::FromPicture(const std::string& path) {

@@ -12,7 +12,7 @@ namespace engine {
 // Named groups of rig parts, as content lists them:
 //   {"MeleeWeapon1H": [{"name": "Knife", "sprite": "...", "linked": "..."}],
 //    "Firearms2H": [{"name": "Rifle", "sprites": ["...", "..."]}], "FirearmParams": [{"name": ...}]}
-// Sprite values are content paths (pictures) or "atlasPath#spriteName".
+// Sprite values are content paths of pictures.
 class SpriteCatalog {
 public:
     struct Entry {

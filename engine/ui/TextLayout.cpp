@@ -123,7 +123,13 @@ TextLayout::Result TextLayout::Layout(std::string_view text, const Options& o) {
     std::vector<Line> lines;
     for (;;) {
         lines = Wrap(glyphs, fontSize, wrap ? o.width : 0.0f);
-        if (o.maxLines > 0 && static_cast<int>(lines.size()) > o.maxLines) lines.resize(o.maxLines);
+        const bool tooManyLines = o.maxLines > 0 && static_cast<int>(lines.size()) > o.maxLines;
+        // Shrinking keeps every word: a text over its line limit is set smaller, not cut.
+        if (tooManyLines && o.overflow == Overflow::ShrinkContent && fontSize > 1) {
+            --fontSize;
+            continue;
+        }
+        if (tooManyLines) lines.resize(o.maxLines);
         float h = static_cast<float>(lines.size()) * fontSize +
                   static_cast<float>(std::max<size_t>(lines.size(), 1) - 1) * o.spacingY;
         if (o.overflow != Overflow::ShrinkContent || h <= o.height + 0.01f || fontSize <= 1) break;

@@ -75,7 +75,7 @@ void UISprite::Draw(DrawContext& ctx, const DrawContext::Key& key, const DrawRec
         DrawCommand c;
         c.kind = DrawCommand::Kind::Image;
         c.sprite = spriteName;
-        c.image = a ? a->ImagePath() : std::string();
+        c.image = s ? a->ImagePath(*s) : std::string();
         c.source = source;
         DrawContext::Placement at = ctx.Place(*transform(), local);
         c.rect = at.rect;

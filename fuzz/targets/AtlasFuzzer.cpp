@@ -41,8 +41,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
     if (!atlas) {
-        FUZZ_CHECK(!doc.is_object() || !doc.contains("sprites") || !doc["sprites"].is_object(),
-                   "an atlas with a sprites table is built");
+        FUZZ_CHECK(!doc.is_object() || !doc.contains("sprites") || !doc["sprites"].is_object() ||
+                       doc.contains("pages"),
+                   "an atlas with a sprites table and no page list is built");
         return 0;
     }
     FUZZ_CHECK(atlas->Count() <= doc["sprites"].size(), "no more sprites than the table names");
@@ -51,9 +52,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (s == nullptr) continue;
         FUZZ_CHECK(s->name == name, "a sprite keeps its name");
         FUZZ_CHECK(s->rect.width >= 0 && s->rect.height >= 0, "sizes are not negative");
+        FUZZ_CHECK(s->page < atlas->Pages().size(), "a sprite is on a page the atlas has");
     }
-    if (!atlas->ImagePath().empty() && atlas->ImagePath().front() != '/') {
-        FUZZ_CHECK(atlas->ImagePath().rfind("ResUI/Atlas/", 0) == 0, "a relative picture is in the folder");
+    FUZZ_CHECK(!atlas->Pages().empty(), "an atlas has a page");
+    for (const std::string& page : atlas->Pages()) {
+        if (!page.empty() && page.front() != '/')
+            FUZZ_CHECK(page.rfind("ResUI/Atlas/", 0) == 0, "a relative picture is in the folder");
     }
     return 0;
 }

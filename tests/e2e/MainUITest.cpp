@@ -454,6 +454,7 @@ TEST_F(MainUITest, EnglishCaptionsAndTheOutgoingStaffRow) {
     EXPECT_TRUE(driver().ExpectText(At("AnchorT/right/people/info/Label"), Language::GetLanguage(814)));
     EXPECT_EQ(Language::GetLanguage(Language::outTip), "Outgoing staff");
     EXPECT_TRUE(driver().ExpectText(At("AnchorT/Label"), "Day: 1"));
+    EXPECT_TRUE(driver().ExpectText(At("AnchorBL/damageLabel"), "Danger: 100%"));
     driver().Screenshot(ShotFile("hud-main-en.png"));
 }
 

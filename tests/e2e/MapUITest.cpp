@@ -344,8 +344,8 @@ TEST_F(MapUITest, TheNightViewSlidesInAndTakesNoTouch) {
     MapUI::Instance().Open(2);
     ASSERT_TRUE(driver().RunUntilShown(At("type2"), 40));
     EXPECT_FALSE(driver().IsShown(At("type1")));
-    EXPECT_FALSE(driver().FindAny(At("map"))->GetComponent<engine::UIPanel>()->clipping)
-        << "the night view does not clip";
+    EXPECT_TRUE(driver().FindAny(At("map"))->GetComponent<engine::UIPanel>()->clipping)
+        << "the night view keeps to its window left of the night list";
     auto* pan = driver().FindAny(At("map/info"))->GetComponent<engine::TweenPosition>();
     ASSERT_NE(pan, nullptr);
     EXPECT_TRUE(pan->enabled());
@@ -618,7 +618,10 @@ TEST_F(MapUITest, ScreenshotsOfTheDayMapAndTheNightView) {
         EXPECT_FALSE(driver().IsShown(PointPath(*points[1]) + "/task/tip/x"));
         const std::string path = ShotFile("map-night-") + size + ".png";
         ASSERT_TRUE(driver().Screenshot(path));
-        EXPECT_TRUE(ShotPixels::Load(path).Filled());
+        // Alone, the night view fills its window on the left; the night list fills the right.
+        const ShotPixels night = ShotPixels::Load(path);
+        ASSERT_GT(night.width(), 0) << path;
+        EXPECT_GT(night.Colours(0, 0, night.width() / 2, night.height()), 16u) << path;
         MapUI::Instance().CloseUI();
         driver().RunFor(0.5);
         Game().TaskDataList.clear();

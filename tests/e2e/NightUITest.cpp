@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <cmath>
@@ -18,6 +19,7 @@
 #include "engine/core/ScriptedRandom.h"
 #include "engine/core/Transform.h"
 #include "engine/io/Settings.h"
+#include "engine/render/DrawCommand.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "flow/GameRun.h"
@@ -46,6 +48,37 @@ const std::string kHud = "UIRoot_uipkg/Camera/UIParent/MainUI/";
 const std::string kFade = "UIRoot_uipkg/Camera/UIParent/ChangeDayEffectUI";
 
 std::string At(const std::string& path) { return kNight + path; }
+const std::string kMap = "UIRoot_uipkg/Camera/UIParent/MapUI/";
+
+// What of a command shows on the screen: its box cut by its clip; empty when nothing shows.
+engine::DrawRect Shown(const engine::DrawCommand& c) {
+    engine::DrawRect r = c.rect;
+    if (!c.clipped) return r;
+    const float x0 = std::max(r.x, c.clip.x);
+    const float y0 = std::max(r.y, c.clip.y);
+    const float x1 = std::min(r.x + r.w, c.clip.x + c.clip.w);
+    const float y1 = std::min(r.y + r.h, c.clip.y + c.clip.h);
+    return engine::DrawRect{x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+bool Meet(const engine::DrawRect& a, const engine::DrawRect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+// The shown box of everything the object drew (its own commands only); false when it drew nothing.
+bool ShownBox(const engine::DrawList& list, const std::string& object, engine::DrawRect& out) {
+    bool found = false;
+    for (const engine::DrawCommand& c : list.commands) {
+        if (c.object != object || c.color.a <= 0.01f) continue;
+        const engine::DrawRect r = Shown(c);
+        if (r.w <= 0 || r.h <= 0) continue;
+        if (found) {
+            out.Enclose(r);
+        } else {
+            out = r;
+            found = true;
+        }
+    }
+    return found;
+}
 
 GameData& Game() { return GameData::Instance(); }
 
@@ -340,7 +373,7 @@ TEST_P(NightResultsTest, ResultsComeOneEveryFourTenthsOfASecond) {
     EXPECT_FALSE(driver().IsShown(At("noEvent")));
     const std::string sp = GetParam() == 3 ? " " : "";
     auto line = [&](const std::shared_ptr<TaskData>& t) {
-        return std::to_string(t->SceneID) + " " + t->GetTaskName() + sp + L(7) + ":" +
+        return std::to_string(t->SceneID) + " " + t->GetTaskName() + sp + L(7) + ":" + sp +
                MapDataManager::Instance().GetSceneData(t->SceneID)->GetName() + " " + L(1080);
     };
     EXPECT_EQ(Entries(), (std::vector<std::string>{line(search), line(scout)}));
@@ -531,6 +564,67 @@ TEST_F(NightUITest, TheMapComesBackWhereItWasAfterARescueCall) {
     EXPECT_NEAR(after.y, before.y, 0.5f);
 }
 
+// An ambushed team's alarm badge sits beside its car and its head count, not over them.
+TEST_F(NightUITest, TheAmbushBadgeSitsBesideTheCar) {
+    StartRun();
+    StrongGuard();
+    auto far = Send(2, ETask_See, 1, 0);
+    ASSERT_TRUE(far);
+    EndDay();
+    random_->Queue(0);  // the ambush roll fails
+    ASSERT_TRUE(ClockEnds());
+    driver().Step(2);
+    ASSERT_EQ(Entries().size(), 1u);
+    const engine::DrawList list = driver().Draw();
+    std::string marker;
+    for (const engine::DrawCommand& c : list.commands) {
+        const std::string tail = "/task/attacked";
+        if (c.object.size() > tail.size() && c.object.ends_with(tail)) marker = c.object.substr(0, c.object.size() - 9);
+    }
+    ASSERT_FALSE(marker.empty()) << "no alarm badge drawn";
+    engine::DrawRect badge{};
+    engine::DrawRect car{};
+    engine::DrawRect count{};
+    ASSERT_TRUE(ShownBox(list, marker + "/attacked", badge));
+    ASSERT_TRUE(ShownBox(list, marker, car));
+    ASSERT_TRUE(ShownBox(list, marker + "/Label", count));
+    EXPECT_FALSE(Meet(badge, car)) << "the badge covers the car";
+    EXPECT_FALSE(Meet(badge, count)) << "the badge covers the head count";
+    EXPECT_GE(badge.w, 20.0f) << "the badge is too small to read";
+}
+
+// The longest entry of the night list, an English ambush with its rescue link, shows whole on its
+// row: shrunk onto one line, and (with the window font's wider Latin letters, 0.12 em more each)
+// ending before the alarm mark at the row's end.
+TEST_F(NightUITest, AnEnglishAmbushEntryShowsWholeBeforeItsMark) {
+    StartRun(3);
+    StrongGuard();
+    auto far = Send(2, ETask_See, 1, 0);
+    ASSERT_TRUE(far);
+    EndDay();
+    random_->Queue(0);  // the ambush roll fails
+    ASSERT_TRUE(ClockEnds());
+    driver().Step(2);
+    ASSERT_EQ(Entries().size(), 1u);
+    const std::string row = At("EventGrid/" + std::to_string(far->SceneID) + "/");
+    const engine::DrawList list = driver().Draw();
+    std::string drawn;
+    float end = 0;
+    for (const engine::DrawCommand& c : list.commands) {
+        if (c.object != row + "Label" || c.kind != engine::DrawCommand::Kind::Text) continue;
+        drawn += c.text;
+        float widened = c.rect.w;
+        for (unsigned char ch : c.text)
+            if (ch < 0x80) widened += 0.12f * static_cast<float>(c.fontSize);
+        end = std::max(end, c.rect.x + widened);
+    }
+    EXPECT_EQ(drawn, driver().PlainText(row + "Label")) << "words are dropped";
+    EXPECT_NE(drawn.find(Language::GetLanguage(1081)), std::string::npos) << drawn;
+    engine::DrawRect mark{};
+    ASSERT_TRUE(ShownBox(list, row + "attacked", mark));
+    EXPECT_LE(end, mark.x) << "the text runs under the alarm mark";
+}
+
 // A call whose expedition is gone by the time it is tapped is reported, and the night goes on.
 TEST_F(NightUITest, ACallForAMissingExpeditionIsLoggedAndSkipped) {
     StartRun();
@@ -682,6 +776,39 @@ TEST_P(NightUIShotTest, TheNightListAndAReportAreDrawn) {
     ASSERT_TRUE(driver().Tap(At("EventGrid/" + std::to_string(call->SceneID) + "/bg")));
     driver().Step(4);
     ASSERT_TRUE(driver().Screenshot(ShotFile("night-recruit-") + size + ".png"));
+}
+
+// The night's map stays in its own framed window: on the screen, beside the night list, and the
+// shelter in view.
+TEST_P(NightUIShotTest, TheMapStaysInItsWindowBesideTheList) {
+    StartRun(3);
+    StrongGuard();
+    ASSERT_TRUE(Send(0, ETask_Search, 1, 5000));
+    EndDay();
+    driver().RunFor(1.0);  // the map's slide in
+    const engine::DrawList list = driver().Draw();
+    engine::DrawRect listPanel{};
+    ASSERT_TRUE(ShownBox(list, At("listbg"), listPanel));
+    const engine::DrawRect screen{0, 0, static_cast<float>(screenWidth_), static_cast<float>(screenHeight_)};
+    auto inside = [&screen](const engine::DrawRect& r) {
+        return r.x >= screen.x && r.y >= screen.y && r.x + r.w <= screen.w && r.y + r.h <= screen.h;
+    };
+    engine::DrawRect frame{};
+    ASSERT_TRUE(ShownBox(list, kMap + "type2/window", frame)) << "the night map has a frame";
+    EXPECT_TRUE(inside(frame)) << "the frame runs off the screen";
+    EXPECT_FALSE(Meet(frame, listPanel)) << "the frame runs under the list";
+    int drawn = 0;
+    for (const engine::DrawCommand& c : list.commands) {
+        if (c.object.rfind(kMap + "map/", 0) != 0 || c.color.a <= 0.01f) continue;
+        const engine::DrawRect r = Shown(c);
+        if (r.w <= 0 || r.h <= 0) continue;
+        ++drawn;
+        EXPECT_TRUE(inside(r)) << c.object << " leaves the screen";
+        EXPECT_FALSE(Meet(r, listPanel)) << c.object << " is cut by the list";
+    }
+    EXPECT_GT(drawn, 10);
+    engine::DrawRect shelter{};
+    EXPECT_TRUE(ShownBox(list, kMap + "map/info/safe", shelter)) << "the shelter is out of the window";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, NightUIShotTest,

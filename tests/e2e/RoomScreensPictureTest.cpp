@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/render/DrawCommand.h"
 #include "engine/testing/TestDriver.h"
 #include "tables/Language.h"
 #include "tests/e2e/ShelterDayFixture.h"
@@ -118,5 +120,49 @@ TEST_F(RoomScreensPictureTest, TheRoomScreensInEnglish) {
         ASSERT_TRUE(driver().Screenshot(path));
         EXPECT_TRUE(ShotPixels::Load(path).Filled()) << path;
         Language::Type = 1;
+    }
+}
+
+// The rooms' action plates hang above the lamps of every wall (their shades start 36 of the
+// wall's 165 units below its top) and above the heads of the survivors in the shelter (a head's
+// sprite leaves 4 px of air above the hair).
+TEST_F(RoomScreensPictureTest, RoomPlatesClearTheLampsAndTheWorkersHeads) {
+    for (const Size size : kSizes) {
+        SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+        StartDay(1, Room(EHouseType_kitchen, 2), size.width, size.height);
+        driver().RunFor(3.0);  // the workers walk to their places
+        const engine::DrawList list = driver().Draw();
+        std::vector<engine::DrawRect> heads;
+        std::vector<engine::DrawRect> walls;
+        for (const engine::DrawCommand& c : list.commands) {
+            if (c.object.ends_with("/Animation/Body/Head")) heads.push_back(c.rect);
+            if (c.object.ends_with("/housebase/wall")) walls.push_back(c.rect);
+        }
+        int plates = 0;
+        int headsUnder = 0;
+        for (int room : {10, 11}) {
+            const std::string object = std::string(kButtons) + "Action" + std::to_string(room) + "/Background";
+            for (const engine::DrawCommand& c : list.commands) {
+                if (c.object != object) continue;
+                ++plates;
+                const float bottom = c.rect.y + c.rect.h;
+                const float middle = c.rect.x + c.rect.w / 2;
+                auto wall = std::find_if(walls.begin(), walls.end(), [&](const engine::DrawRect& w) {
+                    return middle >= w.x && middle <= w.x + w.w && bottom >= w.y && c.rect.y <= w.y + w.h;
+                });
+                ASSERT_NE(wall, walls.end()) << object << " hangs on no wall";
+                EXPECT_LE(bottom, wall->y + wall->h * 36.0f / 165.0f) << object << " covers a lamp";
+                // Every head in the room, wherever its survivor stands in it.
+                for (const engine::DrawRect& head : heads) {
+                    const float feet = head.y + head.h;
+                    if (head.x + head.w < wall->x || head.x > wall->x + wall->w) continue;
+                    if (feet < wall->y || feet > wall->y + wall->h) continue;
+                    ++headsUnder;
+                    EXPECT_LE(bottom, head.y + 4) << object << " covers a survivor's head";
+                }
+            }
+        }
+        EXPECT_GE(plates, 1);
+        EXPECT_GE(headsUnder, 1) << "nobody in the rooms with plates";
     }
 }

@@ -116,6 +116,7 @@ TEST_F(SafeHouseDefenceUITest, EnglishPutsOneBlankBeforeTheFigure) {
     ASSERT_TRUE(TapRoom(10, "SafeHouseDefenceUI/info/close"));
     EXPECT_TRUE(driver().ExpectText(kGuard + "info/right/dangerlabel",
                                     Language::GetLanguage(Language::weixianzhi) + " 100%"));
+    EXPECT_TRUE(driver().ExpectText(kGuard + "info/right/xianjing", "Traps: 0"));
     Language::Type = 1;
 }
 

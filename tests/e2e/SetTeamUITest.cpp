@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -21,6 +23,7 @@
 #include "screens/MapUI.h"
 #include "screens/NightUI.h"
 #include "screens/SetTeamUI.h"
+#include "tables/DataManager.h"
 #include "tables/Language.h"
 #include "tests/e2e/ExpeditionFixture.h"
 #include "tests/e2e/ShotPixels.h"
@@ -30,6 +33,7 @@
 #include "world/MapDataManager.h"
 #include "world/MapSceneData.h"
 #include "world/TaskData.h"
+#include "world/WorldServices.h"
 #include "world/WorldTypes.h"
 
 namespace {
@@ -311,7 +315,7 @@ TEST_F(SetTeamUITest, NightsAndTitleByTaskAndLanguage) {
         const char* days;
     };
     const Case cases[] = {
-        {3, ETask_See, false, "1 days"}, {3, ETask_Search, true, "2 days"}, {3, ETask_Call, false, "3 days"},
+        {3, ETask_See, false, "1 day"}, {3, ETask_Search, true, "2 days"}, {3, ETask_Call, false, "3 days"},
         {1, ETask_See, true, "1天"},     {1, ETask_Call, true, "2天"},      {2, ETask_Search, false, "3天"},
     };
     for (const Case& c : cases) {
@@ -333,6 +337,73 @@ TEST_F(SetTeamUITest, NightsAndTitleByTaskAndLanguage) {
             driver().ExpectText(Team("info/team/ButtonGo/Label"), Language::GetLanguage(Language::chufa)));
         EXPECT_TRUE(driver().IsShown(Team("info/team/1")));
         EXPECT_TRUE(driver().IsShown(Team("info/team/2")));
+        CloseTeamAndChoice();
+    }
+}
+
+// The longest name the name table makes, in each language, stays clear of its Send button. The
+// window's font sets Latin letters about 0.62 em wide where the layout counts half an em, so the
+// name's drawn run is widened by that much before it is measured against the button.
+TEST_F(SetTeamUITest, TheLongestNameEndsBeforeItsSendButton) {
+    auto longest = [](int language) {
+        int best1 = 1;
+        int best2 = 1;
+        size_t len1 = 0;
+        size_t len2 = 0;
+        for (int i = 1; const NameConfig* row = DataManager::Instance().GetNameConfig(i); ++i) {
+            const std::string part1 = WorldServices::NamePart(row, 1, language);
+            const std::string part2 = WorldServices::NamePart(row, 2, language);
+            if (part1.size() > len1) std::tie(len1, best1) = std::make_pair(part1.size(), i);
+            if (part2.size() > len2) std::tie(len2, best2) = std::make_pair(part2.size(), i);
+        }
+        return std::make_pair(best1, best2);
+    };
+    auto box = [](const engine::DrawList& list, const std::string& object, bool textOnly) {
+        engine::DrawRect r{};
+        bool found = false;
+        for (const engine::DrawCommand& c : list.commands) {
+            if (c.object != object || c.rect.w <= 0) continue;
+            if (textOnly && c.kind != engine::DrawCommand::Kind::Text) continue;
+            engine::DrawRect at = c.rect;
+            if (c.kind == engine::DrawCommand::Kind::Text) {
+                for (unsigned char ch : c.text)
+                    if (ch < 0x80) at.w += 0.12f * static_cast<float>(c.fontSize);
+            }
+            if (found) {
+                r.Enclose(at);
+            } else {
+                r = at;
+                found = true;
+            }
+        }
+        return std::make_pair(found, r);
+    };
+    IdleSurvivors(0);
+    std::vector<std::shared_ptr<HeroData>> heroes;
+    for (int language : {1, 2, 3}) {
+        GameData& run = Game();
+        const int id = run.AddAHero();
+        auto hero = run.GetHeroDataByID(id);
+        ASSERT_NE(hero, nullptr);
+        std::tie(hero->NameIndex1, hero->NameIndex2) = longest(language);
+        HeroManager::Instance().AddAHero(id);
+        heroes.push_back(hero);
+    }
+    auto point = Point(true, 1, 1, 1, 0);
+    for (int language : {1, 2, 3}) {
+        Language::Type = language;
+        OpenTeam(point->ID, ETask_See);
+        driver().Step(2);
+        const engine::DrawList list = driver().Draw();
+        for (const auto& hero : heroes) {
+            SCOPED_TRACE("language " + std::to_string(language) + ", " + hero->GetName());
+            const auto [named, name] = box(list, Entry(hero->ID, "name"), true);
+            const auto [buttoned, button] = box(list, Entry(hero->ID, "Button"), false);
+            const auto [rowed, row] = box(list, Entry(hero->ID), false);
+            ASSERT_TRUE(named && buttoned && rowed);
+            EXPECT_LE(name.x + name.w + 4, button.x) << "the name runs under its Send button";
+            EXPECT_GE(name.x, row.x + 52) << "the name starts on its attack icon";
+        }
         CloseTeamAndChoice();
     }
 }

@@ -255,6 +255,34 @@ TEST_F(TitleTest, GameOverReturnsToTheTitle) {
     EXPECT_EQ(root->GetComponents<RewardedAdManager>().size(), 1u);
 }
 
+// The loading screen and the title cover the whole screen: the world's backdrop under them is drawn
+// only while a run is shown.
+TEST_F(TitleTest, TheWorldUnderTheTitleIsDrawnOnlyWhileARunIsShown) {
+    const std::string sky = "MapRoot_uipkg/backdrop/sky";
+    const auto drawn = [this](const std::string& path) {
+        return driver().Draw().FindByObject(path) != nullptr;
+    };
+    engine::Settings::SetString("name1", "Ann");
+    ASSERT_TRUE(OpenTitle());
+    driver().Step();
+    EXPECT_TRUE(drawn(kTitle + "title/Texture"));
+    EXPECT_FALSE(drawn(sky)) << "drawn under the title";
+    LoginUI::Instance().StartGame(1);
+    ASSERT_TRUE(driver().WaitFor(
+        "the title closes", [this] { return driver().Find(kTitle + "Grid") == nullptr; }, 40));
+    EXPECT_TRUE(drawn(sky));
+    for (const char* part : {"cityLeft", "cityRight", "ground"})
+        EXPECT_TRUE(drawn(std::string("MapRoot_uipkg/backdrop/") + part)) << part;
+    const std::string over = "UIRoot_uipkg/Camera/UIParent/GameOverUI/";
+    WorldScreensUI::Instance().GameOverUIOpen();
+    ASSERT_TRUE(driver().RunUntilShown(over + "Label", 10));
+    driver().RunFor(1.5);
+    ASSERT_TRUE(driver().Tap(over + "Label"));
+    ASSERT_TRUE(driver().RunUntilShown(kTitle + "Grid/new", 40));
+    driver().Step();
+    EXPECT_FALSE(drawn(sky)) << "drawn under the title after a run";
+}
+
 // A blank name gives the red toast and keeps the box; cancelling the name or the leader choice leaves
 // a filled slot's file and settings as they were.
 TEST_F(TitleTest, BlankNameAndCancelsLeaveTheSlotAlone) {

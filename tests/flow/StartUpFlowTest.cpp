@@ -64,7 +64,10 @@ TEST(StartUpFlow, RunsInTheDesignedOrderWithItsGuardsAndTapPicking) {
     EXPECT_FALSE(TimerManager::Instance().Contains(TimerTickCallback(&GameStartLogic::OnStartTimer)));
     LogicMainScene* main = LogicMainScene::MainScene();
     ASSERT_EQ(main, GameManager::Instance().CurScene());
-    EXPECT_FALSE(main->IsInit());  // not updated before its level has loaded
+    // The level is built in the level step of the frame that asked for it, and the step is set up
+    // only then.
+    EXPECT_EQ(engine::LevelLoader::loadedLevelName(), "MainScene");
+    EXPECT_TRUE(main->IsInit());
 
     BarListener bar;
     GameEventMgr::Instance().RegisterEvent(GlobalVariable::Event_LoadingProgressbar,

@@ -433,7 +433,7 @@ TEST_F(ShippedTexts, BuiltTableFilesMatchTheirSources) {
     // The build encodes content/tables into <build>/content/ResTxt; the test binary lives in <build>/tests.
     const std::filesystem::path built =
         std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "content" / "ResTxt";
-    if (!std::filesystem::exists(built)) GTEST_SKIP() << "no encoded tables at " << built;
+    ASSERT_TRUE(std::filesystem::exists(built)) << "no encoded tables at " << built;
     for (const std::string table : kShippedTables) {
         std::ifstream in(built / (table + "_txtpkg.bytes"), std::ios::binary);
         ASSERT_TRUE(in.good()) << table;

@@ -27,10 +27,10 @@ public:
             pending.push_back({name, std::move(finish), param});
         }
     }
-    std::optional<std::vector<uint8_t>> Bytes(const std::string& name) override {
+    std::optional<TableBytes> Bytes(const std::string& name) override {
         auto it = bytes_.find(name);
         if (it == bytes_.end()) return std::nullopt;
-        return it->second;
+        return TableBytes::Owning(it->second);
     }
 
     // Delivers the pending request of this name.

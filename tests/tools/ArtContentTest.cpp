@@ -47,6 +47,20 @@ std::map<std::string, std::vector<int>> Sprites(const std::string& atlas) {
     return out;
 }
 
+// The picture each sprite of an atlas is on, by name.
+std::map<std::string, fs::path> SpritePages(const std::string& atlas) {
+    std::map<std::string, fs::path> out;
+    const fs::path file = Find(atlas, ".json");
+    if (file.empty()) return out;
+    const json doc = json::parse(ReadAll(file));
+    const json pages = doc.contains("pages") ? doc.at("pages") : json::array({doc.at("image")});
+    for (const auto& [name, value] : doc.at("sprites").items()) {
+        const size_t page = value.is_object() ? value.value("page", size_t{0}) : 0;
+        out[name] = file.parent_path() / pages.at(page).get<std::string>();
+    }
+    return out;
+}
+
 // Every (atlas, sprite) and texture a layout or scene names.
 void CollectLookups(const json& j, std::set<std::pair<std::string, std::string>>& sprites,
                     std::set<std::string>& textures) {
@@ -158,11 +172,37 @@ TEST(ArtContent, NoBuiltPictureOrSpriteIsBlankOrOneColour) {
     EXPECT_GT(pictures, 31);
     const auto sprites = Sprites(kCommonAtlas);
     ASSERT_FALSE(sprites.empty());
-    const PngImage atlas = PngImage::Read(Find("BuildResData/ResUI/Atlas/common", ".png"));
+    const auto pages = SpritePages(kCommonAtlas);
+    std::map<fs::path, PngImage> read;
     for (const auto& [name, r] : sprites) {
         if (name == "white") continue;  // the plain cover that layouts tint
-        EXPECT_EQ(Colours(atlas, r[0], r[1], r[2], r[3]), 2) << name;
+        const fs::path& page = pages.at(name);
+        if (!read.count(page)) read[page] = PngImage::Read(page);
+        EXPECT_EQ(Colours(read[page], r[0], r[1], r[2], r[3]), 2) << name;
     }
+}
+
+// The title draws from the UI kit, but the leader portraits only show on the leader choice: none of
+// them is on a page the title's layout draws from. Every page of the kit is built.
+TEST(ArtContent, TheTitleDrawsFromNoPageOfTheLeaderPortraits) {
+    const auto pages = SpritePages(kCommonAtlas);
+    ASSERT_FALSE(pages.empty());
+    for (const auto& [name, page] : pages) EXPECT_TRUE(fs::exists(page)) << name << " on " << page;
+    std::set<std::pair<std::string, std::string>> title;
+    std::set<std::string> textures;
+    CollectLookups(json::parse(ReadAll(kContent / "BuildResData/ResUI/UIPKG/LoginUI_uipkg.json")), title, textures);
+    std::set<fs::path> titlePages;
+    for (const auto& [atlas, sprite] : title)
+        if (atlas == kCommonAtlas && pages.count(sprite)) titlePages.insert(pages.at(sprite));
+    ASSERT_FALSE(titlePages.empty());
+    int portraits = 0;
+    // The portraits are the kit's sprites 4117 to 4126.
+    for (const auto& [sprite, page] : pages) {
+        if (sprite.size() != 4 || sprite < "4117" || sprite > "4126") continue;
+        ++portraits;
+        EXPECT_FALSE(titlePages.count(page)) << "portrait " << sprite << " is on a page of the title";
+    }
+    EXPECT_GE(portraits, 9);
 }
 
 TEST(ArtContent, TheCommittedPaletteSheetShowsEveryPaletteColour) {

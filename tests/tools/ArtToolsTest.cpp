@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -139,6 +140,75 @@ TEST_F(ArtTools, ThreePicturesPackWithoutOverlapKeepingPixelsBordersAndEdges) {
     EXPECT_EQ(panel.At(20, 15)[2], 0x30);
     EXPECT_EQ(dot.At(6, 6)[2], 0xd0);
     EXPECT_EQ(dot.At(0, 0)[0], 0xd0);
+}
+
+// Pictures naming a page share it, a picture over 512 × 512 pixels that names none gets a page of its
+// own, the rest go on the main page; each page is as small as its cells, and the description says
+// which page each sprite is on.
+TEST_F(ArtTools, PicturesGoOnThePagesTheyNameEachPageNoLargerThanItsCells) {
+    struct Picture {
+        const char* name;
+        int width, height;
+        const char* page;  // data-page of the SVG beside the picture; nullptr for none
+        const char* file;  // the page it ends on
+    };
+    const Picture pictures[] = {{"a", 10, 10, nullptr, "kit.png"},
+                                {"b", 12, 8, nullptr, "kit.png"},
+                                {"p1", 20, 20, "leaders", "kit_leaders.png"},
+                                {"p2", 16, 30, "leaders", "kit_leaders.png"},
+                                {"big", 530, 500, nullptr, "kit_big.png"},
+                                {"bigtoo", 600, 480, "leaders", "kit_leaders.png"}};
+    std::vector<std::string> args = {(dir_ / "kit.png").string(), (dir_ / "kit_atlaspkg.json").string()};
+    for (const Picture& p : pictures) {
+        PngImage image;
+        image.width = p.width;
+        image.height = p.height;
+        image.rgba.resize(static_cast<size_t>(p.width) * p.height * 4);
+        for (size_t i = 0; i < image.rgba.size(); ++i) image.rgba[i] = static_cast<std::uint8_t>(i * 7 + p.width);
+        image.Write(Png(p.name));
+        std::ofstream(dir_ / (std::string(p.name) + ".svg"))
+            << "<svg xmlns='http://www.w3.org/2000/svg'" << (p.page ? std::string(" data-page='") + p.page + "'" : "")
+            << " width='" << p.width << "' height='" << p.height << "'></svg>";
+        args.push_back(Png(p.name));
+    }
+    ToolRun pack = Run("atlaspack", args);
+    ASSERT_EQ(pack.status, 0) << pack.err;
+
+    const nlohmann::json doc = nlohmann::json::parse(ReadAll(dir_ / "kit_atlaspkg.json"));
+    EXPECT_FALSE(doc.contains("image"));
+    const nlohmann::json files = doc.at("pages");
+    ASSERT_EQ(files, nlohmann::json({"kit.png", "kit_big.png", "kit_leaders.png"}));
+    const int padding = 2;
+    std::vector<int> right(files.size()), bottom(files.size());
+    for (const Picture& p : pictures) {
+        SCOPED_TRACE(p.name);
+        const nlohmann::json& sprite = doc.at("sprites").at(p.name);
+        const size_t page = sprite.is_object() ? sprite.value("page", size_t{0}) : 0;
+        ASSERT_LT(page, files.size());
+        EXPECT_EQ(files[page], p.file);
+        EXPECT_EQ(sprite.is_object(), page != 0);
+        const Rect r = ReadRect(sprite);
+        const PngImage atlas = PngImage::Read(dir_ / p.file), source = PngImage::Read(Png(p.name));
+        ASSERT_EQ(r.w, source.width);
+        ASSERT_EQ(r.h, source.height);
+        ASSERT_LE(r.x + r.w + padding, atlas.width);
+        ASSERT_LE(r.y + r.h + padding, atlas.height);
+        for (int y = 0; y < r.h; ++y)
+            ASSERT_TRUE(std::equal(source.At(0, y), source.At(0, y) + 4 * r.w, atlas.At(r.x, r.y + y))) << "row " << y;
+        right[page] = std::max(right[page], r.x + r.w + padding);
+        bottom[page] = std::max(bottom[page], r.y + r.h + padding);
+    }
+    for (size_t page = 0; page < files.size(); ++page) {
+        const PngImage atlas = PngImage::Read(dir_ / files[page].get<std::string>());
+        EXPECT_EQ(atlas.width, right[page]) << files[page];
+        EXPECT_EQ(atlas.height, bottom[page]) << files[page];
+    }
+
+    // A page name that is not a plain word fails the pack naming the picture.
+    std::ofstream(dir_ / "a.svg") << "<svg xmlns='http://www.w3.org/2000/svg' data-page='../x' width='10' height='10'></svg>";
+    pack = Run("atlaspack", args);
+    EXPECT_NE(pack.status, 0);
+    EXPECT_NE(pack.err.find("a.svg"), std::string::npos) << pack.err;
 }
 
 TEST_F(ArtTools, SamePicturesInAnyOrderGiveIdenticalBytes) {

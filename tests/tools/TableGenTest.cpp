@@ -84,7 +84,7 @@ TEST_F(TableGen, BadInvocationsAndSourcesFailWithoutWriting) {
 
 TEST_F(TableGen, EveryShippedTableDecodes) {
     const fs::path built = Tool().parent_path().parent_path() / "content" / "ResTxt";
-    if (!fs::exists(built)) GTEST_SKIP() << "no encoded tables at " << built;
+    ASSERT_TRUE(fs::exists(built)) << "no encoded tables at " << built;
     for (const std::string table : {"ItemConfig", "LanguageConfig", "SceneConfig", "NameConfig"}) {
         ToolRun run = Exec("decode " + table + " '" + (built / (table + "_txtpkg.bytes")).string() + "'");
         EXPECT_EQ(run.status, 0) << table << ": " << run.err;

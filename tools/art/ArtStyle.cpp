@@ -1,6 +1,7 @@
 #include "tools/art/ArtStyle.h"
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -77,4 +78,22 @@ ArtStyle::Border ArtStyle::ReadBorder(const std::string& svg, const std::string&
         b.bottom < 0)
         throw std::runtime_error(where + ": data-border needs four whole numbers, left top right bottom");
     return b;
+}
+
+std::string ArtStyle::ReadPage(const std::string& svg, const std::string& where) {
+    size_t start = 0;
+    const size_t end = RootTagEnd(svg, start);
+    if (end == std::string::npos) return {};
+    const std::string tag = svg.substr(start, end - start);
+    const size_t at = tag.find("data-page=");
+    if (at == std::string::npos) return {};
+    const size_t valueStart = at + 11;
+    const char quote = valueStart <= tag.size() ? tag[valueStart - 1] : '\0';
+    const size_t valueEnd = quote == '"' || quote == '\'' ? tag.find(quote, valueStart) : std::string::npos;
+    const std::string page = valueEnd == std::string::npos ? std::string() : tag.substr(valueStart, valueEnd - valueStart);
+    const bool plain = !page.empty() && std::all_of(page.begin(), page.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+    });
+    if (!plain) throw std::runtime_error(where + ": data-page needs a name of letters, digits and '_'");
+    return page;
 }

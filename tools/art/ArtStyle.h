@@ -25,6 +25,9 @@ public:
         int left = 0, top = 0, right = 0, bottom = 0;
     };
     static Border ReadBorder(const std::string& svg, const std::string& where);
+    // The atlas page declared on the root element as data-page="name" (letters, digits, '_');
+    // empty when there is none. Throws naming `where` when it is malformed.
+    static std::string ReadPage(const std::string& svg, const std::string& where);
 
 private:
     ArtTokens tokens_;

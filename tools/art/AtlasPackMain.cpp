@@ -1,6 +1,7 @@
 // atlaspack OUT.png OUT.json PICTURE...
-//     packs pictures into one atlas; a PICTURE is a PNG (its sprite name is the file's stem, its
-//     nine-slice border the data-border of the SVG beside it) or @LIST, a file of PNG paths
+//     packs pictures into the pages of one atlas, OUT.png the first and OUT_<page>.png the others
+//     beside it; a PICTURE is a PNG (its sprite name is the file's stem, its nine-slice border and
+//     its page the data-border and data-page of the SVG beside it) or @LIST, a file of PNG paths
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -23,12 +24,14 @@ void AddPicture(AtlasPacker& packer, const fs::path& png) {
     fs::path svg = png;
     svg.replace_extension(".svg");
     ArtStyle::Border border;
+    std::string page;
     std::ifstream in(svg, std::ios::binary);
     if (in) {
         const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
         border = ArtStyle::ReadBorder(text, svg.string());
+        page = ArtStyle::ReadPage(text, svg.string());
     }
-    packer.Add(png.stem().string(), PngImage::Read(png), border);
+    packer.Add(png.stem().string(), PngImage::Read(png), border, std::move(page));
 }
 
 }  // namespace
@@ -53,7 +56,8 @@ int main(int argc, char** argv) {
         }
         packer.Pack();
         const fs::path png = argv[1], json = argv[2];
-        packer.Image().Write(png);
+        for (size_t i = 0; i < packer.Pages().size(); ++i)
+            packer.Pages()[i].image.Write(png.parent_path() / packer.PageFile(png.filename().string(), i));
         const fs::path temp = json.string() + ".tmp";
         {
             std::ofstream out(temp, std::ios::binary | std::ios::trunc);

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <condition_variable>
 #include <map>
 #include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 #include "engine/audio/AudioDevice.h"
 
@@ -10,7 +14,9 @@ struct ALCcontext_struct;
 
 namespace engine {
 
-// Sound through OpenAL Soft: one AL source per voice, one AL buffer per clip.
+// Sound through OpenAL Soft: one AL source per voice. A clip held whole plays from one AL buffer of
+// its own; a streamed clip plays through a queue of a few small buffers that a feeder thread of the
+// device keeps filling, so no frame waits for a long sound to decode.
 class OpenAlAudioDevice : public AudioDevice {
 public:
     // nullptr (logged) when no OpenAL device opens.
@@ -29,20 +35,45 @@ public:
     bool IsPaused(int voice) const override;
     float Position(int voice) const override;
 
+    // How often the feeder thread tops up the streams' queues.
+    static constexpr int kFeedMilliseconds = 40;
+
 protected:
     void DoPlay(int voice, const std::shared_ptr<AudioClip>& clip, float offset, float volume, float pitch,
                 bool loop) override;
 
 private:
+    struct Voice {
+        unsigned source = 0;
+        std::unique_ptr<AudioStream> stream;
+        std::vector<unsigned> buffers;  // the stream queue's buffers, made on the voice's first stream
+        std::vector<unsigned> free;     // those of them not queued
+        bool paused = false;            // by Pause: a stream that ran dry is not restarted
+    };
+
     OpenAlAudioDevice(ALCdevice_struct* device, ALCcontext_struct* context);
     unsigned BufferFor(const std::shared_ptr<AudioClip>& clip);
-    unsigned Source(int voice) const;
+    Voice* Find(int voice);
+    const Voice* Find(int voice) const;
+    int State(const Voice& v) const;
+    // Stops the voice's source and takes its queue back.
+    void Halt(Voice& v);
+    void StartStream(int voice, Voice& v, const std::shared_ptr<AudioClip>& clip, float offset, bool loop);
+    // Takes back the played buffers, queues new chunks and restarts a source that ran dry.
+    void Feed(int voice, Voice& v);
+    void Queue(int voice, Voice& v, std::size_t atMost);
+    void FeedLoop();
 
     ALCdevice_struct* device_;
     ALCcontext_struct* context_;
-    std::map<int, unsigned> sources_;
+    mutable std::mutex mutex_;
+    std::map<int, Voice> voices_;
     std::map<const AudioClip*, std::pair<std::weak_ptr<AudioClip>, unsigned>> buffers_;
     int next_ = 1;
+    std::vector<int16_t> chunk_;
+    std::condition_variable wake_;
+    bool quit_ = false;
+    std::thread feeder_;
 };
 
 }  // namespace engine

@@ -140,8 +140,7 @@ SdlBackend::SdlBackend(const Options& options, SDL_Window* window, SDL_Renderer*
         if (auto device = OpenAlAudioDevice::Open()) AudioDevice::SetCurrent(std::move(device));
         Resources::RegisterLoader<AudioClip>(
             {".wav", ".ogg"}, [](const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes) {
-                return SndfileDecoder::Decode(file.stem().string(),
-                                              std::vector<unsigned char>(bytes.begin(), bytes.end()));
+                return SndfileDecoder::Load(file.stem().string(), file, bytes);
             });
     }
     SDL_StartTextInput();

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/backend/sdl/SndfileStream.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -47,25 +48,73 @@ sf_count_t Tell(void* user) {
     return static_cast<Memory*>(user)->pos;
 }
 
-}  // namespace
+bool Usable(const SF_INFO& info) {
+    return info.channels > 0 && info.frames >= 0 && info.samplerate > 0;
+}
 
-std::shared_ptr<AudioClip> SndfileDecoder::Decode(const std::string& name,
-                                                  const std::vector<unsigned char>& bytes) {
-    Memory memory{&bytes};
-    SF_VIRTUAL_IO io{Length, Seek, Read, Write, Tell};
-    SF_INFO info{};
+// The file over `memory` with its header read; nullptr (logged) when it is not a usable sound.
+SNDFILE* OpenMemory(const std::string& name, Memory& memory, SF_INFO& info) {
+    static SF_VIRTUAL_IO io{Length, Seek, Read, Write, Tell};
     SNDFILE* file = sf_open_virtual(&io, SFM_READ, &info, &memory);
     if (!file) {
         Log::Error("SndfileDecoder: cannot decode " + name + ": " + sf_strerror(nullptr));
         return nullptr;
     }
-    if (info.channels <= 0 || info.frames < 0 || info.samplerate <= 0) {
+    if (!Usable(info)) {
         sf_close(file);
         Log::Error("SndfileDecoder: bad header in " + name);
         return nullptr;
     }
+    return file;
+}
+
+}  // namespace
+
+std::shared_ptr<AudioClip> SndfileDecoder::Load(const std::string& name, const std::filesystem::path& path,
+                                                const std::vector<unsigned char>& bytes) {
+    Memory memory{&bytes};
+    SF_INFO info{};
+    SNDFILE* file = OpenMemory(name, memory, info);
+    if (!file) return nullptr;
+    sf_close(file);
+    const double seconds = static_cast<double>(info.frames) / info.samplerate;
+    if (seconds > kStreamAfterSeconds) return Stream(name, std::filesystem::absolute(path));
+    return Decode(name, bytes);
+}
+
+std::shared_ptr<AudioClip> SndfileDecoder::Stream(const std::string& name,
+                                                  const std::filesystem::path& path) {
+    SF_INFO info{};
+    SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
+    if (!file) {
+        Log::Error("SndfileDecoder: cannot open " + path.string() + ": " + sf_strerror(nullptr));
+        return nullptr;
+    }
+    sf_close(file);
+    if (!Usable(info)) {
+        Log::Error("SndfileDecoder: bad header in " + path.string());
+        return nullptr;
+    }
+    const int channels = info.channels;
+    const int rate = info.samplerate;
+    return AudioClip::Streamed(name, channels, rate, info.frames,
+                               [path, channels, rate]() -> std::unique_ptr<SoundStream> {
+                                   return SndfileStream::Open(path, channels, rate);
+                               });
+}
+
+std::shared_ptr<AudioClip> SndfileDecoder::Decode(const std::string& name,
+                                                  const std::vector<unsigned char>& bytes) {
+    Memory memory{&bytes};
+    SF_INFO info{};
+    SNDFILE* file = OpenMemory(name, memory, info);
+    if (!file) return nullptr;
     std::vector<int16_t> samples;
-    // Read in blocks: a header's frame count is not trusted for the allocation.
+    // A short sound's header is believed for the allocation (no regrowth while reading); past a few
+    // seconds of stereo the samples grow as they are read, so a wrong header cannot ask for much.
+    constexpr double kReserveLimit = 2.0 * kStreamAfterSeconds * 48000.0 * 2.0;
+    if (static_cast<double>(info.frames) * info.channels <= kReserveLimit)
+        samples.reserve(static_cast<size_t>(info.frames) * static_cast<size_t>(info.channels));
     std::vector<int16_t> block(4096 * static_cast<size_t>(info.channels));
     sf_count_t framesPerBlock = 4096;
     for (;;) {

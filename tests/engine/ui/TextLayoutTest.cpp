@@ -92,6 +92,20 @@ TEST(TextLayoutTest, ShrinkClampAndAlignment) {
     EXPECT_LE(shrunk.printedHeight, 40.0f);
     EXPECT_LT(shrunk.fontSize, 40);
 
+    // A line limit shrinks the text onto its lines rather than dropping the rest.
+    o.fontSize = 20;
+    o.height = 60;
+    o.maxLines = 1;
+    auto oneLine = TextLayout::Layout("一二三四五六七八", o);  // 160 wide at 20
+    EXPECT_EQ(oneLine.lines, 1);
+    ASSERT_EQ(oneLine.runs.size(), 1u);
+    EXPECT_EQ(oneLine.runs[0].text, "一二三四五六七八");
+    EXPECT_EQ(oneLine.fontSize, 12);
+    o.overflow = Overflow::ClampContent;
+    EXPECT_EQ(TextLayout::Layout("一二三四五六七八", o).runs[0].text, "一二三四五") << "clamping still cuts";
+    o.overflow = Overflow::ShrinkContent;
+    o.maxLines = 0;
+
     o.overflow = Overflow::ClampContent;
     o.fontSize = 20;
     o.height = 30;

@@ -149,6 +149,37 @@ TEST_F(UIWidgetDrawTest, FilledAndSlicedSpritesCutTheirPicture) {
     EXPECT_EQ(frame->width, 30);
 }
 
+// Every piece of a sprite comes from the picture of its own page; a sprite the atlas lacks shows
+// its tinted area with no picture rather than the whole first page.
+TEST_F(UIWidgetDrawTest, SpritesDrawFromThePictureOfTheirPage) {
+    auto atlas = std::make_shared<Atlas>("a", std::vector<std::string>{"a.png", "a_big.png"});
+    atlas->Add(Atlas::Sprite{"small", Rect(0, 0, 8, 8)});
+    atlas->Add(Atlas::Sprite{"big", Rect(2, 2, 300, 200), 0, 0, 0, 0, 1});
+    atlas->Add(Atlas::Sprite{"bigframe", Rect(2, 210, 30, 30), 10, 10, 10, 10, 1});
+    struct Case {
+        const char* sprite;
+        UISprite::Type type;
+        size_t pieces;
+        const char* image;
+    };
+    const Case cases[] = {{"small", UISprite::Type::Simple, 1, "a.png"},
+                          {"big", UISprite::Type::Simple, 1, "a_big.png"},
+                          {"bigframe", UISprite::Type::Sliced, 9, "a_big.png"},
+                          {"missing", UISprite::Type::Simple, 1, ""}};
+    auto* s = Widget<UISprite>("s", parent, Vector3(0, 0, 0), 100, 60);
+    s->SetAtlas(atlas);
+    for (const Case& c : cases) {
+        s->spriteName = c.sprite;
+        s->type = c.type;
+        const DrawList& list = backend.Redraw();
+        ASSERT_EQ(list.commands.size(), c.pieces) << c.sprite;
+        for (const DrawCommand& d : list.commands) {
+            EXPECT_EQ(d.kind, DrawCommand::Kind::Image) << c.sprite;
+            EXPECT_EQ(d.image, c.image) << c.sprite;
+        }
+    }
+}
+
 TEST_F(UIWidgetDrawTest, OutlineDrawsFourCopiesUnderTheTextAndGradientSplitsIt) {
     auto* label = Widget<UILabel>("label", parent, Vector3(0, 0, 0), 300, 40);
     label->text = "hi";

@@ -1,0 +1,7 @@
+#include "engine/audio/SoundStream.h"
+
+namespace engine {
+
+SoundStream::~SoundStream() = default;
+
+}  // namespace engine
