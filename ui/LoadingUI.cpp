@@ -35,7 +35,7 @@ void LoadingUI::Awake(UIBehaviourBase* uibase) {
         progressbar = bar->GetComponent<engine::UIProgressBar>();
     }
     if (progressbar)
-        progressbar->SetValue(0);
+        ShowProgress(0);
     else
         engine::Log::Error("LoadingUI progress bar not found");
     GameEventMgr::Instance().RegisterEvent(GlobalVariable::Event_LoadingProgressbar,
@@ -48,7 +48,14 @@ void LoadingUI::UpdateProgressbar(const std::any& param) {
         engine::Log::Warning("LoadingUI progress is not a number");
         return;
     }
-    if (progressbar) progressbar->SetValue(*value);
+    if (progressbar) ShowProgress(*value);
+}
+
+void LoadingUI::ShowProgress(float value) {
+    progressbar->SetValue(value);
+    // The fill's rounded ends need room: an empty bar shows its trough alone.
+    if (engine::Transform* fill = transform->Find(kProgressBarFill))
+        fill->gameObject()->SetActive(progressbar->value() > 0.04f);
 }
 
 void LoadingUI::Destroy() {

@@ -25,4 +25,7 @@ public:
     void UpdateProgressbar(const std::any& param);
 
     engine::Ref<engine::UIProgressBar> progressbar;
+
+private:
+    void ShowProgress(float value);
 };

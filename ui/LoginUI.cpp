@@ -227,6 +227,10 @@ void LoginUI::InitLoad() {
                     "InitLoad");
             SetText(slot + "/Labelinfo", "", "InitLoad");
         }
+        // A saved slot's name sits above its leader and day; an empty slot's word fills the row.
+        if (engine::GameObject* label = PanelChild("LoginUI", transform.get(), "InitLoad").Find(slot + "/Label"))
+            label->transform()->SetLocalPosition(
+                engine::Vector3(0, FileUtils::FileExists(SlotFile(n)) ? kSlotNameY : 0.0f, 0));
     }
 }
 

@@ -57,6 +57,8 @@ public:
     // The longest player name, in characters.
     static constexpr int kNameLimit = 12;
     static constexpr int kSlotCount = 3;
+    // Height of a saved slot's name above the row's middle (its leader and day sit below).
+    static constexpr float kSlotNameY = 18.0f;
 
     void Open();
     void Awake(UIBehaviourBase* uibase) override;

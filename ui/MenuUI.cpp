@@ -377,6 +377,16 @@ void MenuUI::InitHouseUI() {
             go->transform()->SetLocalPosition({at.x, kTopFloorY - kFloorStep * static_cast<float>(built - floor), at.z});
         }
     }
+    // The next floor to build waits, locked, below the built ones.
+    const int next = run.HouseFloor + 1;
+    if (engine::GameObject* row = Child("house/next")) {
+        row->SetActive(next <= GameData::kMaxHouseFloor);
+        if (next <= GameData::kMaxHouseFloor) {
+            row->transform()->SetLocalPosition({0, kTopFloorY - kFloorStep * static_cast<float>(built), 0});
+            SetText("house/next/tag", std::to_string(next) + "F");
+            SetText("house/next/Label", Language::GetLanguage(kNextFloorText));
+        }
+    }
     if (run.HouseFloor >= GameData::kMaxHouseFloor) {
         for (const char* need : {"house/need/1", "house/need/2", "house/need/3"}) SetText(need, "--");
         return;

@@ -27,6 +27,8 @@ public:
     // Where the highest built floor's row stands, and the step down to the next.
     static constexpr float kTopFloorY = 190;
     static constexpr float kFloorStep = 80;
+    // The text of the locked row for the next floor to build.
+    static constexpr int kNextFloorText = 1088;
     static constexpr const char* kBuildButton = "house/buildButton";
     static constexpr const char* kSetting = "setting";
 

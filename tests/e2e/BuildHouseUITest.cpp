@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/DrawList.h"
 #include "engine/ui/UITexture.h"
 #include "scene/HeroManager.h"
 #include "scene/House.h"
@@ -234,11 +235,35 @@ TEST_F(BuildHouseUITest, ScreensAreDrawnAtBothSizes) {
         ASSERT_NE(tex, nullptr);
         ASSERT_NE(tex->renderTexture(), nullptr);
         EXPECT_EQ(tex->renderTexture(), HeroBodyRenderUI::Instance().renderTexture());
-        (void)driver().Draw();
+        const engine::DrawList list = driver().Draw();
         bool survivor = false;
         for (const auto& c : tex->renderTexture()->contents().commands)
             survivor = survivor || (c.object.find("Hero_modelpkg") != std::string::npos && c.rect.h > 40);
         EXPECT_TRUE(survivor);
+        // Each ability's icon stands clear of its number, and of the other abilities' numbers.
+        auto drawn = [&](const std::string& path) {
+            engine::DrawRect box{};
+            bool any = false;
+            for (const engine::DrawCommand& c : list.commands) {
+                if (c.object != path || c.color.a <= 0.01f || c.rect.w <= 0) continue;
+                if (!any) box = c.rect;
+                box.Enclose(c.rect);
+                any = true;
+            }
+            return box;
+        };
+        const std::string att = Builders("info/heroinfo/att/");
+        for (int i = 1; i <= 4; ++i) {
+            const engine::DrawRect icon = drawn(att + "i" + std::to_string(i));
+            ASSERT_GT(icon.w, 0) << i;
+            for (int n = 1; n <= 4; ++n) {
+                const engine::DrawRect number = drawn(att + std::to_string(n));
+                ASSERT_GT(number.w, 0) << n;
+                const bool apart = icon.x + icon.w + 2 <= number.x || number.x + number.w + 2 <= icon.x ||
+                                   icon.y + icon.h <= number.y || number.y + number.h <= icon.y;
+                EXPECT_TRUE(apart) << "icon " << i << " meets number " << n;
+            }
+        }
         ASSERT_TRUE(driver().Screenshot(ShotFile("build-builders-") + tag + ".png"));
         EXPECT_TRUE(ShotPixels::Load(ShotFile("build-builders-") + tag + ".png").Filled());
     }

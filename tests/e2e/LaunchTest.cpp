@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/LevelLoader.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/UIWidget.h"
 #include "flow/LogicMainScene.h"
 #include "platform/AnalyticsMono.h"
 #include "platform/RewardedAdManager.h"
@@ -74,4 +75,23 @@ TEST_F(LaunchTest, LoadingScreenThenMainSceneWithTheTablesTwiceInOneProcess) {
         EXPECT_EQ(root->GetComponent<RewardedAdManager>(), nullptr);
         EXPECT_EQ(Errors(), std::vector<std::string>{}) << Join(Errors());
     }
+}
+
+// The loading bar shows its trough alone until the load has made room for the fill's rounded
+// ends; a fill too short for them is never drawn.
+TEST_F(LaunchTest, TheLoadingBarShowsItsFillOnlyWhenItHasRoom) {
+    ASSERT_TRUE(Launch());
+    ASSERT_TRUE(driver().RunUntil([this] { return LoadingShown(); }, 5));
+    const std::string fill = std::string("UIRoot_uipkg/Camera/UIParent/LoadingUI/") + LoadingUI::kProgressBarFill;
+    EXPECT_FALSE(driver().IsShown(fill)) << "an empty bar shows a fill";
+    int shortFills = 0;
+    ASSERT_TRUE(driver().RunUntil(
+        [&] {
+            engine::GameObject* go = driver().Find(fill);
+            auto* w = go != nullptr ? go->GetComponent<engine::UIWidget>() : nullptr;
+            if (w != nullptr && driver().IsShown(fill) && w->width < w->height) ++shortFills;
+            return !LoadingShown();
+        },
+        300));
+    EXPECT_EQ(shortFills, 0);
 }

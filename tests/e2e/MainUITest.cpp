@@ -303,10 +303,12 @@ TEST_F(MainUITest, TheMissionRefusalToastIsDrawnInRed) {
     ASSERT_TRUE(driver().Screenshot(ShotFile("toast-before.png")));
     const ShotPixels before = ShotPixels::Load(ShotFile("toast-before.png"));
     ASSERT_GT(before.width(), 0);
-    // The band the toast rises through: from the middle to 300 units above it.
+    // The band the toast rises through: from the middle to 300 units above it. The red words carry
+    // a near-black outline, so they read over light art as well as over the night sky.
     const int top = before.height() / 2 - 340;
     const int bottom = before.height() / 2 + 30;
     const size_t redBefore = before.Near(0, top, before.width(), bottom, 255, 0, 0);
+    const size_t inkBefore = before.Near(0, top, before.width(), bottom, 0, 0, 0, 20);
     ASSERT_TRUE(driver().Tap(At("AnchorB/right/Button1")));
     for (double wait : {0.3, 1.5}) {
         SCOPED_TRACE(wait);
@@ -315,6 +317,7 @@ TEST_F(MainUITest, TheMissionRefusalToastIsDrawnInRed) {
         ASSERT_TRUE(driver().Screenshot(file));
         const ShotPixels after = ShotPixels::Load(file);
         EXPECT_GT(after.Near(0, top, after.width(), bottom, 255, 0, 0), redBefore + 150);
+        EXPECT_GT(after.Near(0, top, after.width(), bottom, 0, 0, 0, 20), inkBefore + 300);
     }
 }
 

@@ -253,6 +253,34 @@ TEST_F(MenuUITest, TheBuiltFloorsStandFromTheTop) {
     driver().Screenshot(ShotFile("menu-floors.png"));
 }
 
+// Below the built floors the next one to build waits as a locked row, named and explained in the
+// chosen language; with every floor built there is none.
+TEST_F(MenuUITest, TheNextFloorWaitsLockedBelowTheBuiltOnes) {
+    struct Case {
+        int floors, language;
+        const char* tag;
+    };
+    for (const Case& c : {Case{1, 1, "2F"}, Case{2, 3, "3F"}, Case{4, 1, ""}}) {
+        SCOPED_TRACE(c.floors);
+        while (Game().HouseFloor < c.floors) HouseManager::Instance().CreateNewFloor();
+        Game().HouseFloor = c.floors;
+        Language::Type = c.language;
+        OpenMenu(1);
+        ASSERT_TRUE(driver().Tap(Menu("Grid/3")));
+        if (*c.tag == '\0') {
+            EXPECT_FALSE(driver().IsShown(Menu("house/next")));
+        } else {
+            ASSERT_TRUE(driver().IsShown(Menu("house/next")));
+            EXPECT_TRUE(driver().ExpectText(Menu("house/next/tag"), c.tag));
+            EXPECT_TRUE(driver().ExpectText(Menu("house/next/Label"), Language::GetLanguage(MenuUI::kNextFloorText)));
+            EXPECT_FLOAT_EQ(driver().FindAny(Menu("house/next"))->transform()->localPosition().y,
+                            MenuUI::kTopFloorY - MenuUI::kFloorStep * static_cast<float>(c.floors));
+        }
+        CloseMenu();
+        Language::Type = 1;
+    }
+}
+
 TEST_F(MenuUITest, FloorRulesInOrder) {
     struct Case {
         const char* what;

@@ -6,8 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Random.h"
+#include "engine/render/Camera.h"
 #include "engine/render/DrawCommand.h"
 #include "engine/testing/TestDriver.h"
+#include "scene/GameCamera.h"
 #include "tables/Language.h"
 #include "tests/e2e/ShelterDayFixture.h"
 #include "tests/e2e/ShotPixels.h"
@@ -129,7 +132,11 @@ TEST_F(RoomScreensPictureTest, TheRoomScreensInEnglish) {
 TEST_F(RoomScreensPictureTest, RoomPlatesClearTheLampsAndTheWorkersHeads) {
     for (const Size size : kSizes) {
         SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+        // Where the survivors walk is drawn at random, and the zoom is the player's: both fixed here,
+        // so that the same rooms and workers are in view in any test order.
+        engine::Random::Seed(1600u);
         StartDay(1, Room(EHouseType_kitchen, 2), size.width, size.height);
+        GameCamera::Instance->GetCamera()->orthographicSize = size.width * 3 == size.height * 4 ? 0.8f : 1.0f;
         driver().RunFor(3.0);  // the workers walk to their places
         const engine::DrawList list = driver().Draw();
         std::vector<engine::DrawRect> heads;

@@ -129,6 +129,49 @@ TEST_F(TitleTest, ContinueWithoutSavesListsEmptySlotsThatDoNothing) {
     EXPECT_TRUE(driver().IsShown(kTitle + "AnchorBR"));
 }
 
+// In the slot list an empty slot's word stands in the middle of its row; a saved slot's name sits
+// above the middle with its leader and day below.
+TEST_F(TitleTest, SlotWordsStandInTheirRows) {
+    engine::Settings::SetString("name2", "Mara");
+    engine::Settings::SetInt("lader2", 1);
+    engine::Settings::SetInt("day2", 3);
+    ASSERT_TRUE(OpenTitle());
+    GameData& data = GameData::Instance();
+    data.FileName = "GameData2.byte";
+    data.InitANewGameData();
+    ASSERT_TRUE(data.Save());
+    ASSERT_TRUE(driver().Tap(kTitle + "Grid/gono"));
+    driver().RunFor(1.0);
+    const engine::DrawList list = driver().Draw();
+    // Vertical middle of what the object draws (texts only when asked), -1 when nothing.
+    auto middle = [&](const std::string& path, bool textOnly) {
+        bool any = false;
+        engine::DrawRect box{};
+        for (const engine::DrawCommand& c : list.commands) {
+            if (c.object != path || c.color.a <= 0.01f || c.rect.h <= 0) continue;
+            if (textOnly && c.kind != engine::DrawCommand::Kind::Text) continue;
+            if (!any) box = c.rect;
+            box.Enclose(c.rect);
+            any = true;
+        }
+        return any ? box.y + box.h / 2 : -1.0f;
+    };
+    for (const char* n : {"1", "2", "3"}) {
+        SCOPED_TRACE(n);
+        const std::string row = kTitle + "info/Grid/" + n;
+        const float rowMiddle = middle(row, false);
+        const float word = middle(row + "/Label", true);
+        ASSERT_GT(rowMiddle, 0);
+        ASSERT_GT(word, 0);
+        if (std::string(n) == "2") {
+            EXPECT_LT(word, rowMiddle - 8);
+            EXPECT_GT(middle(row + "/Labelinfo", true), rowMiddle + 8);
+        } else {
+            EXPECT_NEAR(word, rowMiddle, 4.0f);
+        }
+    }
+}
+
 // A filled slot continues: its lines, the fade over the title, then the title closes and the slot starts.
 TEST_F(TitleTest, AFilledSlotShowsItsLinesAndStartsUnderTheFade) {
     engine::Settings::SetString("name2", "Mara");
@@ -762,7 +805,8 @@ TEST_F(TitleTest, ThePortraitRigIsBuiltThenAimedAndSwitchedOff) {
 }
 
 // Every help page in each language: its texts lie inside the panel's frame, clear of the close
-// button and of each other, and the tabs stay below the HUD's counters.
+// button and of each other, and the tabs stay below the HUD's counters; the survivors' page has its
+// picture in the frame's right half.
 TEST_F(TitleTest, HelpPagesKeepTheirTextsInsideTheFrameAndApart) {
     const std::string help = "UIRoot_uipkg/Camera/UIParent/HelpUI/";
     struct Box {
@@ -815,6 +859,16 @@ TEST_F(TitleTest, HelpPagesKeepTheirTextsInsideTheFrameAndApart) {
                 EXPECT_FALSE(meet(r, closes[0].r)) << texts[i].object << " runs under the close button";
                 for (size_t j = i + 1; j < texts.size(); ++j)
                     EXPECT_FALSE(meet(r, texts[j].r)) << texts[i].object << " meets " << texts[j].object;
+            }
+            // The survivors' page fills its right half with a picture, clear of every word.
+            const auto pictures = boxesUnder(list, help + page + "/picture", false);
+            EXPECT_EQ(pictures.size(), std::string(page) == "heroinfo" ? 1u : 0u);
+            for (const Box& p : pictures) {
+                EXPECT_TRUE(p.r.x >= f.x + f.w / 2 && p.r.y >= f.y + 8 && p.r.x + p.r.w <= f.x + f.w - 8 &&
+                            p.r.y + p.r.h <= f.y + f.h - 8)
+                    << p.object << " is not in the frame's right half";
+                EXPECT_FALSE(meet(p.r, closes[0].r)) << p.object << " runs under the close button";
+                for (const Box& t : texts) EXPECT_FALSE(meet(p.r, t.r)) << p.object << " meets " << t.object;
             }
         }
         driver().Screenshot(ShotFile("title-help-pages-") + std::to_string(language) + "-1280x720.png");

@@ -222,8 +222,10 @@ void SdlBackend::PollInput() {
                 // The window's pixels may be gone: draw the next frame even when nothing changed.
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
                     e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
-                    e.window.event == SDL_WINDOWEVENT_RESTORED)
+                    e.window.event == SDL_WINDOWEVENT_RESTORED) {
                     shownValid_ = false;
+                    renderer_->Invalidate();
+                }
                 break;
             case SDL_MOUSEMOTION:
                 if (e.motion.which == SDL_TOUCH_MOUSEID) break;

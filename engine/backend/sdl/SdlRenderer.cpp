@@ -40,6 +40,8 @@ constexpr int kPreparedIdleRenders = 30;
 constexpr int kImageIdleRenders = 150;
 // The largest prepared copy, in areas of the target.
 constexpr long kPreparedMaxTargets = 4;
+// A kept part of a panning copy reaches this fraction of the target past what is seen on each side.
+constexpr int kPreparedMargin = 16;
 
 bool IsTurned(const DrawCommand& c) {
     return std::fmod(c.angle, 360.0f) != 0.0f;
@@ -80,6 +82,27 @@ bool Opaque(SDL_Surface* surface) {
     return opaque;
 }
 
+// Nearest sampling as SDL's stretch does it, in 16.16 steps from half a step in: the `window` of the
+// sw x sh pixels at `from` stretched to w x h, written to `to`.
+void SampleNearest(const Uint8* from, int fromPitch, int sw, int sh, int w, int h, const SDL_Rect& window, Uint8* to,
+                   int toPitch) {
+    const Uint32 incx = (static_cast<Uint32>(sw) << 16) / static_cast<Uint32>(w);
+    const Uint32 incy = (static_cast<Uint32>(sh) << 16) / static_cast<Uint32>(h);
+    for (int y = 0; y < window.h; ++y) {
+        const Uint32 posy = incy / 2 + incy * static_cast<Uint32>(window.y + y);
+        const Uint32* row = reinterpret_cast<const Uint32*>(from + static_cast<size_t>(posy >> 16) * fromPitch);
+        Uint32* out = reinterpret_cast<Uint32*>(to + static_cast<size_t>(y) * toPitch);
+        Uint32 posx = incx / 2 + incx * static_cast<Uint32>(window.x);
+        for (int x = 0; x < window.w; ++x, posx += incx) out[x] = row[posx >> 16];
+    }
+}
+
+// The scissor of a clipped command, as the renderer sets it.
+SDL_Rect ClipOf(const DrawCommand& c) {
+    return SDL_Rect{static_cast<int>(std::floor(c.clip.x)), static_cast<int>(std::floor(c.clip.y)),
+                    static_cast<int>(std::ceil(c.clip.w)), static_cast<int>(std::ceil(c.clip.h))};
+}
+
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::string fontPath)
@@ -107,6 +130,9 @@ SdlRenderer::~SdlRenderer() {
     for (auto& [key, entry] : pictures_) {
         if (entry.texture) SDL_DestroyTexture(entry.texture);
     }
+    for (auto& [format, entry] : scratch_) {
+        if (entry.texture) SDL_DestroyTexture(entry.texture);
+    }
 }
 
 size_t SdlRenderer::TexturesHeld() const {
@@ -122,41 +148,192 @@ void SdlRenderer::Render(const DrawList& list) {
         DropGonePictures();
         DropIdle();
     }
+    // What lies under an opaque command covering the whole target is never seen: it is not drawn.
+    const size_t firstSeen = FirstSeen(list);
+    int tw = 0, th = 0;
+    SDL_GetRendererOutputSize(renderer_, &tw, &th);
+    // SDL's software renderer draws straight into the window's surface, which keeps its pixels from
+    // one present to the next until the window changes size.
+    const bool tracked = software_ && nesting_ == 0 && SDL_GetRenderTarget(renderer_) == nullptr;
+    if (!tracked) {
+        if (nesting_ == 0) lastValid_ = false;
+        DrawAll(list, firstSeen);
+        return;
+    }
+    std::vector<DrawDamage::Item> items = ItemsOf(list, firstSeen);
+    const PixelBox screen{0, 0, tw, th};
+    DrawDamage::Result damage;
+    damage.all = true;
+    if (lastValid_ && tw == lastW_ && th == lastH_ && list.clear == last_.clear)
+        damage = DrawDamage::Between(lastItems_, items, screen);
+    if (damage.all) {
+        DrawAll(list, firstSeen);
+        pixelsRedrawn_ = screen.area();
+    } else {
+        pixelsRedrawn_ = 0;
+        for (const PixelBox& box : damage.boxes) {
+            DrawIn(list, items, box);
+            pixelsRedrawn_ += box.area();
+        }
+        SDL_RenderSetClipRect(renderer_, nullptr);
+    }
+    // The items point into the kept copy of the list from now on.
+    last_ = list;
+    for (DrawDamage::Item& item : items)
+        item.command = &last_.commands[static_cast<size_t>(item.command - list.commands.data())];
+    lastItems_ = std::move(items);
+    lastValid_ = true;
+    lastW_ = tw;
+    lastH_ = th;
+}
+
+void SdlRenderer::DrawAll(const DrawList& list, size_t first) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, ToByte(list.clear.r), ToByte(list.clear.g), ToByte(list.clear.b),
                            ToByte(list.clear.a));
     SDL_RenderClear(renderer_);
-    // What lies under an opaque command covering the whole target is never seen: it is not drawn.
-    const size_t firstSeen = FirstSeen(list);
-    for (size_t i = firstSeen; i < list.commands.size(); ++i) {
+    for (size_t i = first; i < list.commands.size(); ++i) {
         const DrawCommand& c = list.commands[i];
         if (c.color.a <= 0.0f) continue;
         if (c.clipped) {
-            SDL_Rect clip{static_cast<int>(std::floor(c.clip.x)), static_cast<int>(std::floor(c.clip.y)),
-                          static_cast<int>(std::ceil(c.clip.w)), static_cast<int>(std::ceil(c.clip.h))};
+            const SDL_Rect clip = ClipOf(c);
             SDL_RenderSetClipRect(renderer_, &clip);
         } else {
             SDL_RenderSetClipRect(renderer_, nullptr);
         }
-        switch (c.kind) {
-            case DrawCommand::Kind::Fill:
-                DrawFill(c);
-                break;
-            case DrawCommand::Kind::Image:
-                DrawImage(c);
-                break;
-            case DrawCommand::Kind::Text:
-                DrawText(c);
-                break;
-            case DrawCommand::Kind::Line:
-                DrawLine(c);
-                break;
-            case DrawCommand::Kind::Picture:
-                DrawPicture(c);
-                break;
-        }
+        DrawOne(c);
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void SdlRenderer::DrawIn(const DrawList& list, const std::vector<DrawDamage::Item>& items, const PixelBox& box) {
+    const SDL_Rect area{box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0};
+    SDL_RenderSetClipRect(renderer_, &area);
+    // A plain fill of the clear colour: the pixels a full clear leaves.
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, ToByte(list.clear.r), ToByte(list.clear.g), ToByte(list.clear.b),
+                           ToByte(list.clear.a));
+    SDL_RenderFillRect(renderer_, &area);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    for (const DrawDamage::Item& item : items) {
+        if (!item.box.Overlaps(box)) continue;
+        const DrawCommand& c = *item.command;
+        PixelBox within = box;
+        if (c.clipped) {
+            const SDL_Rect clip = ClipOf(c);
+            within = within.Intersect(PixelBox{clip.x, clip.y, clip.x + clip.w, clip.y + clip.h});
+        }
+        if (within.empty()) continue;
+        const SDL_Rect r{within.x0, within.y0, within.x1 - within.x0, within.y1 - within.y0};
+        SDL_RenderSetClipRect(renderer_, &r);
+        DrawOne(c);
+    }
+}
+
+void SdlRenderer::DrawOne(const DrawCommand& c) {
+    switch (c.kind) {
+        case DrawCommand::Kind::Fill:
+            DrawFill(c);
+            break;
+        case DrawCommand::Kind::Image:
+            DrawImage(c);
+            break;
+        case DrawCommand::Kind::Text:
+            DrawText(c);
+            break;
+        case DrawCommand::Kind::Line:
+            DrawLine(c);
+            break;
+        case DrawCommand::Kind::Picture:
+            DrawPicture(c);
+            break;
+    }
+}
+
+std::vector<DrawDamage::Item> SdlRenderer::ItemsOf(const DrawList& list, size_t first) {
+    int tw = 0, th = 0;
+    SDL_GetRendererOutputSize(renderer_, &tw, &th);
+    std::vector<DrawDamage::Item> items;
+    items.reserve(list.commands.size() - std::min(first, list.commands.size()));
+    for (size_t i = first; i < list.commands.size(); ++i) {
+        const DrawCommand& c = list.commands[i];
+        if (c.color.a <= 0.0f) continue;
+        DrawDamage::Item item;
+        item.command = &c;
+        item.stamp = c.picture ? c.picture->version() : 0;
+        item.box = BoxOf(c, item.whole);
+        if (c.clipped) {
+            const SDL_Rect clip = ClipOf(c);
+            item.box = item.box.Intersect(PixelBox{clip.x, clip.y, clip.x + clip.w, clip.y + clip.h});
+        }
+        item.box = item.box.Intersect(PixelBox{0, 0, tw, th});
+        items.push_back(item);
+    }
+    return items;
+}
+
+PixelBox SdlRenderer::BoxOf(const DrawCommand& c, bool& whole) {
+    whole = false;
+    // Around a rectangle, or around its turned corners; `margin` pixels for SDL's rounding.
+    auto around = [&c](float x, float y, float w, float h, int margin) {
+        float x0 = x, y0 = y, x1 = x + w, y1 = y + h;
+        if (IsTurned(c)) {
+            const SDL_FPoint p[4] = {Turn(c, x, y), Turn(c, x + w, y), Turn(c, x, y + h), Turn(c, x + w, y + h)};
+            x0 = x1 = p[0].x;
+            y0 = y1 = p[0].y;
+            for (const SDL_FPoint& q : p) {
+                x0 = std::min(x0, q.x);
+                x1 = std::max(x1, q.x);
+                y0 = std::min(y0, q.y);
+                y1 = std::max(y1, q.y);
+            }
+        }
+        return PixelBox{static_cast<int>(std::floor(x0)) - margin, static_cast<int>(std::floor(y0)) - margin,
+                        static_cast<int>(std::ceil(x1)) + margin, static_cast<int>(std::ceil(y1)) + margin};
+    };
+    switch (c.kind) {
+        case DrawCommand::Kind::Fill:
+            return around(c.rect.x, c.rect.y, c.rect.w, c.rect.h, 2);
+        case DrawCommand::Kind::Image: {
+            const ImageEntry* image = c.image.empty() ? nullptr : &ImageFor(c.image);
+            SDL_Texture* tex = image != nullptr ? image->texture : nullptr;
+            if (tex && !IsTurned(c) && !c.radial.active()) {
+                // SDL's own scaled copy samples again from where a clip cuts it; a kept copy does not.
+                int texW = 0, texH = 0;
+                SDL_QueryTexture(tex, nullptr, nullptr, &texW, &texH);
+                const SDL_FRect dst = ToPixelRect(c.rect);
+                const bool part = c.source.w > 0.0f && c.source.h > 0.0f;
+                const int sw = part ? static_cast<int>(c.source.w) : texW;
+                const int sh = part ? static_cast<int>(c.source.h) : texH;
+                SDL_ScaleMode scaling = SDL_ScaleModeLinear;
+                SDL_GetTextureScaleMode(tex, &scaling);
+                const bool scaled = static_cast<int>(dst.w) != sw || static_cast<int>(dst.h) != sh;
+                const bool mirrored = c.flipX || c.flipY;
+                whole = scaled && !mirrored && scaling != SDL_ScaleModeNearest;
+            }
+            return around(c.rect.x, c.rect.y, c.rect.w, c.rect.h, IsTurned(c) ? 3 : 2);
+        }
+        case DrawCommand::Kind::Text: {
+            if (c.text.empty() || c.fontSize <= 0) return PixelBox{};
+            int w = 0, h = 0;
+            if (!TextTexture(c.text, c.fontSize, w, h)) return PixelBox{};
+            const float top = std::round(c.rect.y + (c.rect.h - static_cast<float>(h)) * 0.5f);
+            // A turned underline is a sloping line, drawn differently in part.
+            whole = c.underline && IsTurned(c);
+            return around(c.rect.x, top, static_cast<float>(w), static_cast<float>(h), IsTurned(c) ? 3 : 2);
+        }
+        case DrawCommand::Kind::Line: {
+            whole = true;
+            const int reach = static_cast<int>(std::ceil(std::max(1.0f, c.width) * 0.5f)) + 2;
+            const float x0 = std::min(c.rect.x, c.rect.x + c.rect.w), y0 = std::min(c.rect.y, c.rect.y + c.rect.h);
+            return around(x0, y0, std::fabs(c.rect.w), std::fabs(c.rect.h), reach);
+        }
+        case DrawCommand::Kind::Picture:
+            // An unturned picture goes through SDL's scaled copy.
+            whole = !IsTurned(c);
+            return around(c.rect.x, c.rect.y, c.rect.w, c.rect.h, IsTurned(c) ? 3 : 2);
+    }
+    return PixelBox{};
 }
 
 size_t SdlRenderer::FirstSeen(const DrawList& list) {
@@ -264,6 +441,8 @@ void SdlRenderer::DrawImage(const DrawCommand& c) {
     if (software_ && !IsTurned(c)) {
         // The software renderer makes and clears a scratch copy for every mirrored copy, and for every
         // scaled one that reaches past the target's edge: keep that copy instead, and blit it plainly.
+        // Scaled copies on the target are sampled here, and kept ones at their drawn size, so that a
+        // clip never shifts their sampling as it does SDL's.
         if (!part) {
             src.x = src.y = 0;
             SDL_QueryTexture(tex, nullptr, nullptr, &src.w, &src.h);
@@ -275,8 +454,15 @@ void SdlRenderer::DrawImage(const DrawCommand& c) {
         const bool scaled = w != src.w || h != src.h;
         const bool pastEdge = dst.x < 0.0f || dst.y < 0.0f || static_cast<int>(dst.x) + w > tw ||
                               static_cast<int>(dst.y) + h > th;
+        SDL_ScaleMode scaling = SDL_ScaleModeLinear;
+        SDL_GetTextureScaleMode(tex, &scaling);
+        if (w > 0 && h > 0 && flip == 0 && scaled && !pastEdge && scaling == SDL_ScaleModeNearest &&
+            DrawSampled(tex, src, SDL_Rect{static_cast<int>(dst.x), static_cast<int>(dst.y), w, h}, c, image->opaque))
+            return;
         SDL_Texture* prepared = nullptr;
-        if (w > 0 && h > 0 && flip == 0 && scaled && pastEdge) {
+        // A nearest scaled copy on the target is kept too: SDL would sample it again from where a clip
+        // cuts it, so drawing it in part would not give the pixels of drawing it whole.
+        if (w > 0 && h > 0 && flip == 0 && scaled && (pastEdge || scaling == SDL_ScaleModeNearest)) {
             // Only the part on the target is kept, with a margin for a picture that pans.
             const SDL_Rect full{static_cast<int>(dst.x), static_cast<int>(dst.y), w, h};
             const SDL_Rect target{0, 0, tw, th};
@@ -333,10 +519,10 @@ SDL_Texture* SdlRenderer::Prepared(SDL_Texture* tex, const SDL_Rect& src, int w,
     if (flip == 0) {
         int tw = 0, th = 0;
         SDL_GetRendererOutputSize(renderer_, &tw, &th);
-        const int x0 = std::max(0, window.x - tw / 4);
-        const int y0 = std::max(0, window.y - th / 4);
-        const int x1 = std::min(w, window.x + window.w + tw / 4);
-        const int y1 = std::min(h, window.y + window.h + th / 4);
+        const int x0 = std::max(0, window.x - tw / kPreparedMargin);
+        const int y0 = std::max(0, window.y - th / kPreparedMargin);
+        const int x1 = std::min(w, window.x + window.w + tw / kPreparedMargin);
+        const int y1 = std::min(h, window.y + window.h + th / kPreparedMargin);
         window = SDL_Rect{x0, y0, x1 - x0, y1 - y0};
     } else {
         window = SDL_Rect{0, 0, w, h};
@@ -416,34 +602,86 @@ SDL_Texture* SdlRenderer::Prepared(SDL_Texture* tex, const SDL_Rect& src, int w,
 
 SDL_Texture* SdlRenderer::StretchedWindow(SDL_Texture* tex, Uint32 format, const SDL_Rect& src, int w, int h,
                                            const SDL_Rect& window) {
-    // The part at its own size, read back.
-    SDL_Texture* whole = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, src.w, src.h);
-    if (!whole) return nullptr;
-    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
-    SDL_SetRenderTarget(renderer_, whole);
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_RenderCopy(renderer_, tex, &src, nullptr);
-    std::vector<Uint32> from(static_cast<size_t>(src.w) * static_cast<size_t>(src.h));
-    const bool read = SDL_RenderReadPixels(renderer_, nullptr, format, from.data(), src.w * 4) == 0;
-    SDL_SetRenderTarget(renderer_, previous);
-    SDL_DestroyTexture(whole);
-    if (!read) return nullptr;
-    // Nearest sampling in 16.16 steps from half a step in.
-    const Uint32 incx = (static_cast<Uint32>(src.w) << 16) / static_cast<Uint32>(w);
-    const Uint32 incy = (static_cast<Uint32>(src.h) << 16) / static_cast<Uint32>(h);
-    std::vector<Uint32> to(static_cast<size_t>(window.w) * static_cast<size_t>(window.h));
-    for (int y = 0; y < window.h; ++y) {
-        const Uint32 posy = incy / 2 + incy * static_cast<Uint32>(window.y + y);
-        const Uint32* row = from.data() + static_cast<size_t>(posy >> 16) * static_cast<size_t>(src.w);
-        Uint32* out = to.data() + static_cast<size_t>(y) * static_cast<size_t>(window.w);
-        for (int x = 0; x < window.w; ++x) {
-            const Uint32 posx = incx / 2 + incx * static_cast<Uint32>(window.x + x);
-            out[x] = row[posx >> 16];
+    // A streaming image is read where it lies; any other is drawn at its own size and read back.
+    int access = SDL_TEXTUREACCESS_STATIC;
+    SDL_QueryTexture(tex, nullptr, &access, nullptr, nullptr);
+    std::vector<Uint32> copy;
+    const Uint8* from = nullptr;
+    int fromPitch = 0;
+    void* locked = nullptr;
+    if (access == SDL_TEXTUREACCESS_STREAMING && SDL_LockTexture(tex, &src, &locked, &fromPitch) == 0) {
+        from = static_cast<const Uint8*>(locked);
+    } else {
+        SDL_Texture* whole = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, src.w, src.h);
+        if (!whole) return nullptr;
+        SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+        SDL_SetRenderTarget(renderer_, whole);
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_RenderCopy(renderer_, tex, &src, nullptr);
+        copy.resize(static_cast<size_t>(src.w) * static_cast<size_t>(src.h));
+        const bool read = SDL_RenderReadPixels(renderer_, nullptr, format, copy.data(), src.w * 4) == 0;
+        SDL_SetRenderTarget(renderer_, previous);
+        SDL_DestroyTexture(whole);
+        if (!read) return nullptr;
+        from = reinterpret_cast<const Uint8*>(copy.data());
+        fromPitch = src.w * 4;
+    }
+    SDL_Texture* result = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, window.w, window.h);
+    void* to = nullptr;
+    int toPitch = 0;
+    if (result && SDL_LockTexture(result, nullptr, &to, &toPitch) == 0) {
+        SampleNearest(from, fromPitch, src.w, src.h, w, h, window, static_cast<Uint8*>(to), toPitch);
+        SDL_UnlockTexture(result);
+    } else if (result) {
+        SDL_DestroyTexture(result);
+        result = nullptr;
+    }
+    if (locked) SDL_UnlockTexture(tex);
+    return result;
+}
+
+bool SdlRenderer::DrawSampled(SDL_Texture* tex, const SDL_Rect& src, const SDL_Rect& full, const DrawCommand& c,
+                              bool opaque) {
+    Uint32 format = SDL_PIXELFORMAT_UNKNOWN;
+    int access = SDL_TEXTUREACCESS_STATIC;
+    SDL_QueryTexture(tex, &format, &access, nullptr, nullptr);
+    if (access != SDL_TEXTUREACCESS_STREAMING || SDL_BYTESPERPIXEL(format) != 4) return false;
+    SDL_Rect seen = full;
+    if (SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE) {
+        SDL_Rect clip{};
+        SDL_RenderGetClipRect(renderer_, &clip);
+        if (SDL_IntersectRect(&full, &clip, &seen) == SDL_FALSE) return true;
+    }
+    ScratchEntry& scratch = scratch_[format];
+    if (scratch.w < seen.w || scratch.h < seen.h) {
+        if (scratch.texture) SDL_DestroyTexture(scratch.texture);
+        scratch.w = std::max(scratch.w, seen.w);
+        scratch.h = std::max(scratch.h, seen.h);
+        scratch.texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, scratch.w, scratch.h);
+        if (!scratch.texture) {
+            scratch = ScratchEntry{};
+            return false;
         }
     }
-    SDL_Texture* result = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, window.w, window.h);
-    if (result) SDL_UpdateTexture(result, nullptr, to.data(), window.w * 4);
-    return result;
+    void* from = nullptr;
+    void* to = nullptr;
+    int fromPitch = 0, toPitch = 0;
+    const SDL_Rect part{0, 0, seen.w, seen.h};
+    if (SDL_LockTexture(tex, &src, &from, &fromPitch) != 0) return false;
+    if (SDL_LockTexture(scratch.texture, &part, &to, &toPitch) != 0) {
+        SDL_UnlockTexture(tex);
+        return false;
+    }
+    SampleNearest(static_cast<const Uint8*>(from), fromPitch, src.w, src.h, full.w, full.h,
+                  SDL_Rect{seen.x - full.x, seen.y - full.y, seen.w, seen.h}, static_cast<Uint8*>(to), toPitch);
+    SDL_UnlockTexture(scratch.texture);
+    SDL_UnlockTexture(tex);
+    SDL_SetTextureColorMod(scratch.texture, ToByte(c.color.r), ToByte(c.color.g), ToByte(c.color.b));
+    SDL_SetTextureAlphaMod(scratch.texture, ToByte(c.color.a));
+    const bool cover = opaque && ToByte(c.color.a) == 255;
+    SDL_SetTextureBlendMode(scratch.texture, cover ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_RenderCopy(renderer_, scratch.texture, &part, &seen);
+    return true;
 }
 
 void SdlRenderer::DropIdle() {
@@ -601,11 +839,49 @@ const SdlRenderer::ImageEntry& SdlRenderer::ImageFor(const std::string& path) {
     // The decoded pixels go once the texture holds them.
     if (SDL_Surface* surface = IMG_Load(path.c_str())) {
         entry.opaque = Opaque(surface);
-        entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+        if (software_) entry.texture = StreamingTexture(surface);
+        if (!entry.texture) entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
         SDL_FreeSurface(surface);
     }
     if (!entry.texture) Log::Warning("SdlRenderer: cannot load image " + path + ": " + IMG_GetError());
     return images_[path] = entry;
+}
+
+SDL_Texture* SdlRenderer::StreamingTexture(SDL_Surface* surface) {
+    // The format SDL would pick for it: its own when the renderer takes it as it is, else the first
+    // the renderer has with alpha, or without, as the picture has it.
+    const SDL_PixelFormat* f = surface->format;
+    if (f->palette != nullptr || SDL_HasColorKey(surface) == SDL_TRUE) return nullptr;
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) != 0 || info.num_texture_formats == 0) return nullptr;
+    const Uint32* formats = info.texture_formats;
+    const Uint32* end = formats + info.num_texture_formats;
+    Uint32 format = SDL_PIXELFORMAT_UNKNOWN;
+    if (std::find(formats, end, f->format) != end) {
+        format = f->format;
+    } else {
+        const bool alpha = f->Amask != 0;
+        const Uint32* pick = std::find_if(formats, end, [alpha](Uint32 k) {
+            return !SDL_ISPIXELFORMAT_FOURCC(k) && SDL_ISPIXELFORMAT_ALPHA(k) == alpha;
+        });
+        format = pick != end ? *pick : formats[0];
+    }
+    if (SDL_BYTESPERPIXEL(format) != 4) return nullptr;
+    SDL_Texture* tex = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, surface->w, surface->h);
+    if (!tex) return nullptr;
+    // Converted straight into the texture's own pixels.
+    void* pixels = nullptr;
+    int pitch = 0;
+    const bool filled = SDL_LockTexture(tex, nullptr, &pixels, &pitch) == 0 &&
+                        SDL_ConvertPixels(surface->w, surface->h, f->format, surface->pixels, surface->pitch, format,
+                                          pixels, pitch) == 0;
+    if (pixels) SDL_UnlockTexture(tex);
+    if (!filled) {
+        SDL_DestroyTexture(tex);
+        return nullptr;
+    }
+    if (f->Amask != 0) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    return tex;
 }
 
 TTF_Font* SdlRenderer::Font(int size) {

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/render/DrawDamage.h"
 #include "engine/render/DrawList.h"
 
 struct SDL_Renderer;
@@ -29,8 +30,13 @@ public:
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
-    // Clears to the list's colour and draws every command in order (does not present).
+    // Clears to the list's colour and draws every command in order (does not present). On the software
+    // renderer's window the last frame stays: only where it differs from the list is drawn again.
     void Render(const DrawList& list);
+    // The window lost the last frame: the next render draws all of it.
+    void Invalidate() { lastValid_ = false; }
+    // Pixels the last render drew again (the whole target when it drew everything).
+    long long pixelsRedrawn() const { return pixelsRedrawn_; }
 
     // The current target's pixels as a new RGBA surface (caller frees), or nullptr.
     SDL_Surface* ReadPixels() const;
@@ -49,6 +55,15 @@ private:
     // The first command of the list that can show: the last one covering the whole target with
     // opaque pixels, or 0.
     size_t FirstSeen(const DrawList& list);
+    // Draws the list's commands from `first` on, the target cleared first.
+    void DrawAll(const DrawList& list, size_t first);
+    // Draws again inside `box` only: cleared, then every item that reaches into it.
+    void DrawIn(const DrawList& list, const std::vector<DrawDamage::Item>& items, const PixelBox& box);
+    void DrawOne(const DrawCommand& c);
+    // The commands from `first` on that show, with the pixels each may touch.
+    std::vector<DrawDamage::Item> ItemsOf(const DrawList& list, size_t first);
+    // The pixels `c` may touch; `whole` when SDL would draw it differently in part.
+    PixelBox BoxOf(const DrawCommand& c, bool& whole);
     void DrawFill(const DrawCommand& c);
     void DrawImage(const DrawCommand& c);
     void DrawText(const DrawCommand& c);
@@ -63,9 +78,15 @@ private:
     // made as the renderer's own per-draw scratch copy would be, and kept while it is drawn. It holds
     // at least `window` of that copy (all of it when mirrored); `window` becomes the part it holds.
     SDL_Texture* Prepared(SDL_Texture* tex, const SDL_Rect& src, int w, int h, int flip, SDL_Rect& window);
+    // On the software renderer, the part of a streaming image stretched to `full` on the target, sampled
+    // here for the pixels inside the clip only and blitted plainly; false when it cannot be.
+    bool DrawSampled(SDL_Texture* tex, const SDL_Rect& src, const SDL_Rect& full, const DrawCommand& c, bool opaque);
     // The window of the part stretched to w x h, sampled as SDL's nearest stretch does.
     SDL_Texture* StretchedWindow(SDL_Texture* tex, unsigned format, const SDL_Rect& src, int w, int h,
                                  const SDL_Rect& window);
+    // On the software renderer, a texture of the picture that can be read without a copy (locked), in the
+    // format SDL would give it; nullptr when SDL would convert it.
+    SDL_Texture* StreamingTexture(SDL_Surface* surface);
     // Drops prepared copies and images not drawn for a while.
     void DropIdle();
     TTF_Font* Font(int size);
@@ -88,6 +109,11 @@ private:
         int lastDrawn = 0;
         // Every pixel fully covering: an untinted copy at its own size needs no blending.
         bool opaque = false;
+    };
+
+    struct ScratchEntry {
+        SDL_Texture* texture = nullptr;
+        int w = 0, h = 0;
     };
 
     struct PreparedKey {
@@ -113,6 +139,14 @@ private:
     // Top-level renders so far: the clock idle textures are measured by.
     int renders_ = 0;
     std::map<PreparedKey, PreparedEntry> prepared_;
+    // Streaming textures sampled copies are written to, by format; they grow to the largest copy.
+    std::map<unsigned, ScratchEntry> scratch_;
+    // The frame on the window: its list and where each command landed.
+    DrawList last_;
+    std::vector<DrawDamage::Item> lastItems_;
+    bool lastValid_ = false;
+    int lastW_ = 0, lastH_ = 0;
+    long long pixelsRedrawn_ = 0;
     // Scratch of DrawGeometry, kept between calls.
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;

@@ -344,6 +344,23 @@ std::string PatternPng(const TempFolder& dir, const std::string& name, bool opaq
     return ok ? path : std::string();
 }
 
+// A 20x12 picture of three bytes a pixel (no alpha), every pixel different.
+std::string RgbPng(const TempFolder& dir, const std::string& name) {
+    const std::string path = (dir.path() / name).string();
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 20, 12, 24, SDL_PIXELFORMAT_RGB24);
+    for (int y = 0; y < s->h; ++y) {
+        for (int x = 0; x < s->w; ++x) {
+            Uint8* p = static_cast<Uint8*>(s->pixels) + y * s->pitch + x * 3;
+            p[0] = static_cast<Uint8>(x * 11 + 3);
+            p[1] = static_cast<Uint8>(y * 19 + 5);
+            p[2] = static_cast<Uint8>((x * 5 + y * 17) % 256);
+        }
+    }
+    const bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+    SDL_FreeSurface(s);
+    return ok ? path : std::string();
+}
+
 // The target's pixels as bytes.
 std::vector<Uint8> Pixels(SdlRenderer& r) {
     SDL_Surface* s = r.ReadPixels();
@@ -363,8 +380,10 @@ TEST_F(SdlRendererTest, KeptCopiesDrawWhatEachCopyOfSdlDraws) {
     TempFolder dir;
     const std::string translucent = PatternPng(dir, "translucent.png", false);
     const std::string opaque = PatternPng(dir, "opaque.png", true);
+    const std::string rgb = RgbPng(dir, "rgb.png");
     ASSERT_FALSE(translucent.empty());
     ASSERT_FALSE(opaque.empty());
+    ASSERT_FALSE(rgb.empty());
     struct Case {
         const char* what;
         std::string image;
@@ -384,6 +403,9 @@ TEST_F(SdlRendererTest, KeptCopiesDrawWhatEachCopyOfSdlDraws) {
         {"opaque scaled past an edge", opaque, {}, {100, 40, 80, 48}, false, false, {1, 1, 1, 1}},
         {"opaque at its size", opaque, {}, {5, 50, 20, 12}, false, false, {0.5f, 0.5f, 1, 1}},
         {"opaque covering all", opaque, {}, {-4, -3, 170, 98}, true, false, {1, 1, 1, 1}},
+        {"three bytes a pixel at its size", rgb, {}, {70, 30, 20, 12}, false, false, {1, 1, 1, 0.7f}},
+        {"three bytes a pixel past the edges", rgb, {2, 1, 15, 10}, {-30, -20, 221, 143}, false, false, {1, 1, 1, 1}},
+        {"three bytes a pixel mirrored", rgb, {}, {40, 30, 20, 12}, true, false, {1, 1, 1, 1}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -437,6 +459,188 @@ TEST_F(SdlRendererTest, KeptCopiesDrawWhatEachCopyOfSdlDraws) {
         }
         sdl_.reset();
     }
+}
+
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+DrawCommand ImageAt(const std::string& image, DrawRect rect, Color color = {1, 1, 1, 1}) {
+    DrawCommand c;
+    c.kind = DrawCommand::Kind::Image;
+    c.image = image;
+    c.rect = rect;
+    c.color = color;
+    return c;
+}
+
+DrawCommand FillAt(DrawRect rect, Color color) {
+    DrawCommand c;
+    c.kind = DrawCommand::Kind::Fill;
+    c.rect = rect;
+    c.color = color;
+    return c;
+}
+
+}  // namespace
+
+// Frames drawn again only where they changed give the pixels of drawing each frame whole, byte for
+// byte, and the tracked renderer really draws less than the whole target when little changed.
+TEST_F(SdlRendererTest, FramesDrawnWhereTheyChangedMatchWholeFrames) {
+    TempFolder dir;
+    const std::string sprite = PatternPng(dir, "sprite.png", false);
+    const std::string solid = PatternPng(dir, "solid.png", true);
+    ASSERT_FALSE(sprite.empty());
+    ASSERT_FALSE(solid.empty());
+    const std::string font = FontLocator::Find();
+    auto picture = std::make_shared<RenderTexture>(32, 18);
+    picture->contents().clear = {0.2f, 0.6f, 0.3f, 1};
+    picture->contents().commands.push_back(FillAt({8, 4, 10, 6}, {1, 1, 0, 1}));
+
+    // A scene: a translucent backdrop filling part of the screen, a big scaled sprite, the frame's
+    // own commands on top.
+    auto frame = [&](std::vector<DrawCommand> top, Color clear = {0.1f, 0.2f, 0.3f, 1}) {
+        DrawList l;
+        l.width = 160;
+        l.height = 90;
+        l.clear = clear;
+        l.commands.push_back(FillAt({0, 0, 160, 60}, {0.9f, 0.4f, 0.1f, 0.5f}));
+        l.commands.push_back(ImageAt(sprite, {7, 5, 113, 67}));
+        for (DrawCommand& c : top) l.commands.push_back(std::move(c));
+        return l;
+    };
+    auto text = [&](const std::string& s, float x) {
+        DrawCommand c;
+        c.kind = DrawCommand::Kind::Text;
+        c.text = s;
+        c.fontSize = 14;
+        c.rect = {x, 60, 80, 16};
+        c.color = {1, 1, 1, 0.9f};
+        return c;
+    };
+    auto turned = [&](float angle, float x) {
+        DrawCommand c = ImageAt(sprite, {x, 30, 30, 9});
+        c.angle = angle;
+        c.pivot = Vector2(x + 15, 34);
+        return c;
+    };
+    auto clipped = [&](DrawRect clip) {
+        DrawCommand c = ImageAt(sprite, {20, 15, 61, 37}, {1, 0.8f, 0.9f, 0.85f});
+        c.clipped = true;
+        c.clip = clip;
+        return c;
+    };
+    auto line = [&](float y) {
+        DrawCommand c;
+        c.kind = DrawCommand::Kind::Line;
+        c.rect = {5, y, 140, 23};
+        c.width = 2;
+        c.color = {0, 1, 1, 1};
+        return c;
+    };
+    auto pictureAt = [&](float x) {
+        DrawCommand c;
+        c.kind = DrawCommand::Kind::Picture;
+        c.picture = picture;
+        c.rect = {x, 40, 64, 36};
+        c.color = {1, 1, 1, 1};
+        return c;
+    };
+    const DrawCommand small = ImageAt(sprite, {50, 20, 20, 12});
+    DrawCommand mirrored = ImageAt(sprite, {52, 22, 33, 19});
+    mirrored.flipX = true;
+
+    struct Case {
+        const char* what;
+        std::vector<DrawList> frames;
+        bool partial;  // the later frames are drawn in part
+    };
+    const std::vector<Case> cases = {
+        {"moving sprite",
+         {frame({ImageAt(sprite, {10, 10, 20, 12})}), frame({ImageAt(sprite, {30, 15, 20, 12})}),
+          frame({ImageAt(sprite, {31, 15, 20, 12})})},
+         true},
+        {"moving scaled sprite over a scaled one",
+         {frame({ImageAt(sprite, {11, 13, 27, 17})}), frame({ImageAt(sprite, {14, 14, 27, 17})}),
+          frame({ImageAt(sprite, {18, 16, 31, 19})})},
+         true},
+        {"order swapped",
+         {frame({small, ImageAt(solid, {55, 24, 30, 17})}), frame({ImageAt(solid, {55, 24, 30, 17}), small})},
+         true},
+        {"clip changed", {frame({clipped({25, 20, 30, 20})}), frame({clipped({31, 18, 27, 29})})}, true},
+        {"text changed", {frame({text("12:00", 40)}), frame({text("12:01", 40)}), frame({text("12:01 OK", 40)})},
+         true},
+        {"removed", {frame({small, mirrored}), frame({mirrored}), frame({})}, true},
+        {"tint changed",
+         {frame({ImageAt(sprite, {30, 10, 41, 25})}), frame({ImageAt(sprite, {30, 10, 41, 25}, {1, 0.5f, 0.5f, 0.7f})})},
+         true},
+        {"turned sprite swinging", {frame({turned(10, 40)}), frame({turned(17, 41)}), frame({turned(-25, 43)})}, true},
+        {"line moving", {frame({line(10)}), frame({line(12)})}, true},
+        {"picture moving", {frame({pictureAt(20), small}), frame({pictureAt(23), small})}, true},
+        {"sprite moving over a still line",
+         {frame({line(10), ImageAt(sprite, {40, 12, 20, 12})}), frame({line(10), ImageAt(sprite, {44, 13, 20, 12})})},
+         true},
+        {"sprite moving over a still picture",
+         {frame({pictureAt(20), ImageAt(sprite, {40, 50, 20, 12})}),
+          frame({pictureAt(20), ImageAt(sprite, {43, 52, 20, 12})})},
+         true},
+        {"full-screen change", {frame({small}), frame({small}, {0.5f, 0.2f, 0.3f, 1})}, false},
+        {"backdrop changed", {frame({small}), [&] {
+                                  DrawList l = frame({small});
+                                  l.commands[0].color = {0.2f, 0.4f, 0.9f, 0.5f};
+                                  return l;
+                              }()},
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SdlRenderer tracked(renderer_, font);
+        SdlRenderer whole(renderer_, font);
+        for (size_t i = 0; i < c.frames.size(); ++i) {
+            SCOPED_TRACE(i);
+            tracked.Render(c.frames[i]);
+            const std::vector<Uint8> got = Pixels(tracked);
+            if (i > 0) {
+                if (c.partial)
+                    EXPECT_LT(tracked.pixelsRedrawn(), 160 * 90);
+                else
+                    EXPECT_EQ(tracked.pixelsRedrawn(), 160 * 90);
+            }
+            whole.Invalidate();
+            whole.Render(c.frames[i]);
+            ASSERT_FALSE(got.empty());
+            EXPECT_TRUE(got == Pixels(whole));
+            // The window now holds the whole frame: the tracked renderer draws on from the same pixels.
+        }
+        // The same list again draws nothing.
+        tracked.Render(c.frames.back());
+        EXPECT_EQ(tracked.pixelsRedrawn(), 0);
+    }
+}
+
+// A window that changes size loses its pixels: the next frame is drawn whole, as a fresh one.
+TEST_F(SdlRendererTest, AResizedWindowIsDrawnWhole) {
+    TempFolder dir;
+    const std::string sprite = PatternPng(dir, "sprite.png", false);
+    ASSERT_FALSE(sprite.empty());
+    SdlRenderer tracked(renderer_);
+    DrawList l;
+    l.clear = {0.1f, 0.2f, 0.3f, 1};
+    l.commands.push_back(FillAt({0, 0, 300, 60}, {0.9f, 0.4f, 0.1f, 0.5f}));
+    l.commands.push_back(ImageAt(sprite, {7, 5, 113, 67}));
+    tracked.Render(l);
+    SDL_SetWindowSize(window_, 200, 120);
+    l.commands.push_back(ImageAt(sprite, {150, 90, 20, 12}));
+    tracked.Render(l);
+    int w = 0, h = 0;
+    ASSERT_EQ(SDL_GetRendererOutputSize(renderer_, &w, &h), 0);
+    ASSERT_EQ(w, 200);
+    EXPECT_EQ(tracked.pixelsRedrawn(), 200LL * 120);
+    const std::vector<Uint8> got = Pixels(tracked);
+    SdlRenderer whole(renderer_);
+    whole.Render(l);
+    EXPECT_TRUE(got == Pixels(whole));
 }
 
 }  // namespace engine
