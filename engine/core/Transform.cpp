@@ -53,24 +53,42 @@ bool Transform::IsChildOf(const Transform* ancestor) const {
     return false;
 }
 
+const Affine& Transform::Local() const {
+    if (!localKnown_) {
+        local_ = Affine::Local(localPosition_, localEuler_, localScale_);
+        localKnown_ = true;
+    }
+    return local_;
+}
+
 const Affine& Transform::World() const {
     if (!worldKnown_) {
-        const Affine local = Affine::Local(localPosition_, localEuler_, localScale_);
-        world_ = parent_ != nullptr ? parent_->World() * local : local;
+        // The parent's is known first, so that a node known always has its ancestors known.
+        if (parent_ != nullptr) parent_->World();
+        // Multiplied from this node upwards, as the placement has always been worked out: the
+        // same order of roundings gives the same pixels.
+        Affine m = Local();
+        for (const Transform* p = parent_; p != nullptr; p = p->parent_) m = p->Local() * m;
+        world_ = m;
         worldKnown_ = true;
     }
     return world_;
 }
 
 void Transform::Moved() {
+    localKnown_ = false;
+    ForgetWorld();
+}
+
+void Transform::ForgetWorld() {
     // A node whose world is unknown has none known below it either.
     if (!worldKnown_) return;
     worldKnown_ = false;
-    for (Transform* c : children_) c->Moved();
+    for (Transform* c : children_) c->ForgetWorld();
 }
 
 void Transform::ParentChanged() {
-    Moved();
+    ForgetWorld();
     gameObject()->ForgetPath();
     gameObject()->ForgetBelow(&GameObject::activeKnown_);
 }

@@ -56,8 +56,10 @@ private:
     void Detach();
     // Local to world, worked out again only after this node or one above it moved.
     const Affine& World() const;
-    // Forgets the world of this node and everything below it.
+    const Affine& Local() const;
+    // The local values changed: forgets the local matrix and the worlds at and below this node.
     void Moved();
+    void ForgetWorld();
     // A new parent (or none): the world and the object path are forgotten.
     void ParentChanged();
 
@@ -66,7 +68,9 @@ private:
     Vector3 localPosition_{0, 0, 0};
     Vector3 localEuler_{0, 0, 0};
     Vector3 localScale_{1, 1, 1};
+    mutable Affine local_;
     mutable Affine world_;
+    mutable bool localKnown_ = false;
     mutable bool worldKnown_ = false;
 };
 
