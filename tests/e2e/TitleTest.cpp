@@ -805,8 +805,8 @@ TEST_F(TitleTest, ThePortraitRigIsBuiltThenAimedAndSwitchedOff) {
 }
 
 // Every help page in each language: its texts lie inside the panel's frame, clear of the close
-// button and of each other, and the tabs stay below the HUD's counters; the survivors' page has its
-// picture in the frame's right half.
+// button and of each other, and the tabs stay below the HUD's counters; the survivors' and the
+// missions' pages have their picture in the frame's right half.
 TEST_F(TitleTest, HelpPagesKeepTheirTextsInsideTheFrameAndApart) {
     const std::string help = "UIRoot_uipkg/Camera/UIParent/HelpUI/";
     struct Box {
@@ -860,9 +860,11 @@ TEST_F(TitleTest, HelpPagesKeepTheirTextsInsideTheFrameAndApart) {
                 for (size_t j = i + 1; j < texts.size(); ++j)
                     EXPECT_FALSE(meet(r, texts[j].r)) << texts[i].object << " meets " << texts[j].object;
             }
-            // The survivors' page fills its right half with a picture, clear of every word.
+            // The survivors' and the missions' pages fill their right half with a picture, clear of
+            // every word.
             const auto pictures = boxesUnder(list, help + page + "/picture", false);
-            EXPECT_EQ(pictures.size(), std::string(page) == "heroinfo" ? 1u : 0u);
+            const bool pictured = std::string(page) == "heroinfo" || std::string(page) == "task";
+            EXPECT_EQ(pictures.size(), pictured ? 1u : 0u);
             for (const Box& p : pictures) {
                 EXPECT_TRUE(p.r.x >= f.x + f.w / 2 && p.r.y >= f.y + 8 && p.r.x + p.r.w <= f.x + f.w - 8 &&
                             p.r.y + p.r.h <= f.y + f.h - 8)
