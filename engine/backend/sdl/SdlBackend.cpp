@@ -295,6 +295,7 @@ void SdlBackend::Present() {
     ++frames_;
     const bool screenshotDue =
         !options_.screenshotPath.empty() && !screenshotWritten_ && frames_ >= options_.screenshotFrames;
+    renderer_->SnapToPixels(list_);
     if (shownValid_ && !screenshotDue && list_ == shown_) return;
     renderer_->Render(list_);
     ++framesDrawn_;

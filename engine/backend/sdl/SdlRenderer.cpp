@@ -187,6 +187,22 @@ void SdlRenderer::Render(const DrawList& list) {
     lastH_ = th;
 }
 
+void SdlRenderer::SnapToPixels(DrawList& list) const {
+    if (!software_) return;
+    // A flat picture is placed by its whole-pixel rectangle alone (see DrawImage), and its pivot turns
+    // nothing; turned and swept ones are drawn from their exact corners, and a picture that cannot be
+    // read is a plain fill. Only pictures already loaded are looked at: looking must not keep an unseen
+    // one alive.
+    for (DrawCommand& c : list.commands) {
+        if (c.kind != DrawCommand::Kind::Image || c.angle != 0.0f || c.radial.active()) continue;
+        const auto image = images_.find(c.image);
+        if (image == images_.end() || image->second.texture == nullptr) continue;
+        const SDL_FRect r = ToPixelRect(c.rect);
+        c.rect = DrawRect{r.x, r.y, r.w, r.h};
+        c.pivot = Vector2(r.x, r.y);
+    }
+}
+
 void SdlRenderer::DrawAll(const DrawList& list, size_t first) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, ToByte(list.clear.r), ToByte(list.clear.g), ToByte(list.clear.b),

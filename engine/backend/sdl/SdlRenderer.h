@@ -35,6 +35,10 @@ public:
     void Render(const DrawList& list);
     // The window lost the last frame: the next render draws all of it.
     void Invalidate() { lastValid_ = false; }
+    // On the software renderer, moves each flat picture onto the whole pixels it is drawn on, so that
+    // two lists drawing the same pixels compare equal (a backdrop panning by a fraction of a pixel).
+    // What the list draws stays the same, byte for byte.
+    void SnapToPixels(DrawList& list) const;
     // Pixels the last render drew again (the whole target when it drew everything).
     long long pixelsRedrawn() const { return pixelsRedrawn_; }
 

@@ -644,3 +644,76 @@ TEST_F(SdlRendererTest, AResizedWindowIsDrawnWhole) {
 }
 
 }  // namespace engine
+
+namespace engine {
+
+// Snapped to whole pixels, a list draws what it drew before, byte for byte; two lists a fraction of
+// a pixel apart that land on the same pixels then compare equal, and ones that do not stay apart.
+TEST_F(SdlRendererTest, ListsSnappedToPixelsDrawTheSameAndMatchWhenNothingMoved) {
+    TempFolder dir;
+    const std::string sprite = PatternPng(dir, "sprite.png", false);
+    const std::string solid = PatternPng(dir, "solid.png", true);
+    ASSERT_FALSE(sprite.empty());
+    ASSERT_FALSE(solid.empty());
+    struct Case {
+        const char* what;
+        DrawCommand command;
+        bool snapped;
+    };
+    DrawCommand mirrored = ImageAt(sprite, {30.3f, 20.6f, 40.2f, 24.7f});
+    mirrored.flipX = true;
+    // Far larger than the target, it is drawn by SDL's own mirroring copy, pivot and all.
+    DrawCommand bigMirrored = ImageAt(sprite, {-150.7f, -100.2f, 420.3f, 250.3f});
+    bigMirrored.flipY = true;
+    bigMirrored.pivot = {37.3f, 12.9f};
+    mirrored.pivot = {55.1f, 30.7f};
+    DrawCommand part = ImageAt(sprite, {12.2f, 8.2f, 50.1f, 31.1f}, {0.8f, 0.5f, 1, 0.7f});
+    part.source = {4, 2, 10, 6};
+    DrawCommand turned = ImageAt(sprite, {40.3f, 30.2f, 20, 12});
+    turned.angle = 30;
+    turned.pivot = {50, 36};
+    DrawCommand swept = ImageAt(sprite, {20.3f, 10.4f, 40, 24});
+    swept.radial = RadialFill{RadialFill::Method::Radial360, 2, true, 0.5f};
+    const std::vector<Case> cases = {
+        {"at its size", ImageAt(sprite, {10.3f, 7.6f, 20, 12}), true},
+        {"scaled", ImageAt(sprite, {5.2f, 3.5f, 61.1f, 37.2f}), true},
+        {"opaque past the edge", ImageAt(solid, {-20.6f, -9.3f, 230.4f, 120.2f}), true},
+        {"tinted part", part, true},
+        {"mirrored", mirrored, true},
+        {"mirrored, larger than the target", bigMirrored, true},
+        {"turned", turned, false},
+        {"swept", swept, false},
+        {"unreadable", ImageAt((dir.path() / "none.png").string(), {10.3f, 7.6f, 20, 12}), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DrawList list;
+        list.clear = {0.1f, 0.2f, 0.3f, 1};
+        list.commands.push_back(FillAt({0, 0, 160, 90}, {0.9f, 0.4f, 0.1f, 0.5f}));
+        list.commands.push_back(c.command);
+        SdlRenderer exact(renderer_);
+        exact.Render(list);
+        const std::vector<Uint8> want = Pixels(exact);
+
+        SdlRenderer snapping(renderer_);
+        snapping.Render(list);  // the pictures it snaps are those it has loaded
+        DrawList snapped = list;
+        snapping.SnapToPixels(snapped);
+        EXPECT_EQ(snapped.commands[1].rect == list.commands[1].rect, !c.snapped);
+        SdlRenderer drawn(renderer_);
+        drawn.Render(snapped);
+        EXPECT_TRUE(Pixels(drawn) == want);
+
+        // A tenth of a pixel further, it lands on the same pixels; half a pixel further, it does not.
+        DrawList nudged = list;
+        nudged.commands[1].rect.x += 0.1f;
+        snapping.SnapToPixels(nudged);
+        EXPECT_EQ(nudged == snapped, c.snapped);
+        DrawList moved = list;
+        moved.commands[1].rect.x += 0.5f;
+        snapping.SnapToPixels(moved);
+        EXPECT_FALSE(moved == snapped);
+    }
+}
+
+}  // namespace engine
