@@ -299,6 +299,8 @@ void SdlBackend::Present() {
     if (shownValid_ && !screenshotDue && list_ == shown_) return;
     renderer_->Render(list_);
     ++framesDrawn_;
+    // Pictures first loaded by this render snap now, so the next frame compares on whole pixels too.
+    renderer_->SnapToPixels(list_);
     shown_ = list_;
     shownValid_ = true;
     if (screenshotDue) {
