@@ -40,6 +40,9 @@ constexpr int kPreparedIdleRenders = 30;
 constexpr int kImageIdleRenders = 150;
 // The largest prepared copy, in areas of the target.
 constexpr long kPreparedMaxTargets = 4;
+// Kept copies of scaled pictures crossing the target's edge, in target areas: beyond it, another such
+// picture is sampled afresh where it is drawn (the same pixels, more work, no memory held).
+constexpr double kKeptEdgeCopyTargets = 2.5;
 // A kept part of a panning copy reaches this fraction of the target past what is seen on each side.
 constexpr int kPreparedMargin = 16;
 
@@ -472,15 +475,16 @@ void SdlRenderer::DrawImage(const DrawCommand& c) {
                               static_cast<int>(dst.y) + h > th;
         SDL_ScaleMode scaling = SDL_ScaleModeLinear;
         SDL_GetTextureScaleMode(tex, &scaling);
-        if (w > 0 && h > 0 && flip == 0 && scaled && !pastEdge && scaling == SDL_ScaleModeNearest &&
-            DrawSampled(tex, src, SDL_Rect{static_cast<int>(dst.x), static_cast<int>(dst.y), w, h}, c, image->opaque))
+        const SDL_Rect full{static_cast<int>(dst.x), static_cast<int>(dst.y), w, h};
+        const bool sampled = !pastEdge || !MayKeep(PreparedKey{tex, src.x, src.y, src.w, src.h, w, h, flip}, tw, th);
+        if (w > 0 && h > 0 && flip == 0 && scaled && sampled && scaling == SDL_ScaleModeNearest &&
+            DrawSampled(tex, src, full, c, image->opaque))
             return;
         SDL_Texture* prepared = nullptr;
         // A nearest scaled copy on the target is kept too: SDL would sample it again from where a clip
         // cuts it, so drawing it in part would not give the pixels of drawing it whole.
         if (w > 0 && h > 0 && flip == 0 && scaled && (pastEdge || scaling == SDL_ScaleModeNearest)) {
             // Only the part on the target is kept, with a margin for a picture that pans.
-            const SDL_Rect full{static_cast<int>(dst.x), static_cast<int>(dst.y), w, h};
             const SDL_Rect target{0, 0, tw, th};
             SDL_Rect seen{};
             if (SDL_IntersectRect(&full, &target, &seen) == SDL_FALSE) return;
@@ -656,17 +660,32 @@ SDL_Texture* SdlRenderer::StretchedWindow(SDL_Texture* tex, Uint32 format, const
     return result;
 }
 
+bool SdlRenderer::MayKeep(const PreparedKey& key, int tw, int th) const {
+    if (prepared_.count(key) != 0) return true;
+    double held = 0;
+    for (const auto& [k, e] : prepared_) {
+        if (k.flip == 0) held += static_cast<double>(e.w) * e.h;
+    }
+    return held < kKeptEdgeCopyTargets * tw * th;
+}
+
 bool SdlRenderer::DrawSampled(SDL_Texture* tex, const SDL_Rect& src, const SDL_Rect& full, const DrawCommand& c,
                               bool opaque) {
     Uint32 format = SDL_PIXELFORMAT_UNKNOWN;
     int access = SDL_TEXTUREACCESS_STATIC;
     SDL_QueryTexture(tex, &format, &access, nullptr, nullptr);
     if (access != SDL_TEXTUREACCESS_STREAMING || SDL_BYTESPERPIXEL(format) != 4) return false;
-    SDL_Rect seen = full;
+    // Only what lands on the target, within the clip.
+    int tw = 0, th = 0;
+    SDL_GetRendererOutputSize(renderer_, &tw, &th);
+    const SDL_Rect target{0, 0, tw, th};
+    SDL_Rect seen{};
+    if (SDL_IntersectRect(&full, &target, &seen) == SDL_FALSE) return true;
     if (SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE) {
         SDL_Rect clip{};
         SDL_RenderGetClipRect(renderer_, &clip);
-        if (SDL_IntersectRect(&full, &clip, &seen) == SDL_FALSE) return true;
+        const SDL_Rect onTarget = seen;
+        if (SDL_IntersectRect(&onTarget, &clip, &seen) == SDL_FALSE) return true;
     }
     ScratchEntry& scratch = scratch_[format];
     if (scratch.w < seen.w || scratch.h < seen.h) {

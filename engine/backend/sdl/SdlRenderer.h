@@ -142,6 +142,8 @@ private:
     bool software_ = false;
     // Top-level renders so far: the clock idle textures are measured by.
     int renders_ = 0;
+    // Whether a scaled copy crossing the edge may be kept: it is, or the kept ones leave room.
+    bool MayKeep(const PreparedKey& key, int tw, int th) const;
     std::map<PreparedKey, PreparedEntry> prepared_;
     // Streaming textures sampled copies are written to, by format; they grow to the largest copy.
     std::map<unsigned, ScratchEntry> scratch_;

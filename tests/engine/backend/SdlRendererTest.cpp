@@ -717,3 +717,57 @@ TEST_F(SdlRendererTest, ListsSnappedToPixelsDrawTheSameAndMatchWhenNothingMoved)
 }
 
 }  // namespace engine
+
+namespace engine {
+
+// More scaled pictures crossing the edge than the kept copies have room for: those past the room are
+// sampled where they are drawn, and every frame still gives SDL's own pixels, command by command.
+TEST_F(SdlRendererTest, EdgeCrossingCopiesPastTheKeptRoomDrawWhatSdlDraws) {
+    TempFolder dir;
+    const std::string translucent = PatternPng(dir, "translucent.png", false);
+    const std::string opaque = PatternPng(dir, "opaque.png", true);
+    ASSERT_FALSE(translucent.empty());
+    ASSERT_FALSE(opaque.empty());
+    struct Copy {
+        std::string image;
+        DrawRect rect;
+        Color color;
+    };
+    const std::vector<Copy> copies = {
+        {opaque, {-31, -17, 223, 131}, {1, 1, 1, 1}},
+        {translucent, {-45, -12, 251, 117}, {1, 0.75f, 1, 0.9f}},
+        {translucent, {-7, -29, 187, 149}, {0.5f, 1, 1, 0.6f}},
+        {translucent, {-60, 10, 301, 97}, {1, 1, 0.4f, 0.8f}},
+        {opaque, {20, -40, 211, 171}, {1, 1, 1, 0.5f}},
+    };
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, 26, 51, 77, 255);
+    SDL_RenderClear(renderer_);
+    DrawList list;
+    list.clear = {0.1f, 0.2f, 0.3f, 1.0f};
+    for (const Copy& c : copies) {
+        list.commands.push_back(ImageAt(c.image, c.rect, c.color));
+        SDL_Texture* tex = IMG_LoadTexture(renderer_, c.image.c_str());
+        ASSERT_NE(tex, nullptr);
+        SDL_SetTextureColorMod(tex, static_cast<Uint8>(std::lround(c.color.r * 255)),
+                               static_cast<Uint8>(std::lround(c.color.g * 255)),
+                               static_cast<Uint8>(std::lround(c.color.b * 255)));
+        SDL_SetTextureAlphaMod(tex, static_cast<Uint8>(std::lround(c.color.a * 255)));
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+        const SDL_FRect dst{c.rect.x, c.rect.y, c.rect.w, c.rect.h};
+        SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
+        SDL_DestroyTexture(tex);
+    }
+    sdl_ = std::make_unique<SdlRenderer>(renderer_);
+    const std::vector<Uint8> expected = Pixels(*sdl_);
+    ASSERT_FALSE(expected.empty());
+    for (int frame = 1; frame <= 3; ++frame) {
+        sdl_->Render(list);
+        EXPECT_TRUE(Pixels(*sdl_) == expected) << "frame " << frame;
+        // Two pictures, and kept copies for fewer than the five crossing the edge.
+        EXPECT_LT(sdl_->TexturesHeld(), 2u + copies.size()) << "frame " << frame;
+        sdl_->Invalidate();
+    }
+}
+
+}  // namespace engine
