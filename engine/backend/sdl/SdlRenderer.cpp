@@ -37,7 +37,7 @@ SDL_FRect ToPixelRect(const DrawRect& r) {
 constexpr size_t kMaxCachedTexts = 1024;
 // Renders after which a prepared copy, or an image, that was not drawn is let go.
 constexpr int kPreparedIdleRenders = 30;
-constexpr int kImageIdleRenders = 150;
+constexpr int kImageIdleRenders = 45;
 // The largest prepared copy, in areas of the target.
 constexpr long kPreparedMaxTargets = 4;
 // Kept copies of scaled pictures crossing the target's edge, in target areas: beyond it, another such

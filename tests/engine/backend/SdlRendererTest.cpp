@@ -771,3 +771,31 @@ TEST_F(SdlRendererTest, EdgeCrossingCopiesPastTheKeptRoomDrawWhatSdlDraws) {
 }
 
 }  // namespace engine
+
+namespace engine {
+
+// A picture a closed screen drew is let go a second and a half of renders later; one still drawn stays.
+TEST_F(SdlRendererTest, PicturesNoLongerDrawnAreLetGoSoon) {
+    TempFolder dir;
+    const std::string kept = PatternPng(dir, "kept.png", false);
+    const std::string gone = PatternPng(dir, "gone.png", true);
+    ASSERT_FALSE(kept.empty());
+    ASSERT_FALSE(gone.empty());
+    SdlRenderer r(renderer_);
+    DrawList both;
+    both.clear = {0.1f, 0.2f, 0.3f, 1.0f};
+    both.commands.push_back(ImageAt(kept, {10, 10, 20, 12}));
+    both.commands.push_back(ImageAt(gone, {40, 10, 20, 12}));
+    r.Render(both);
+    EXPECT_EQ(r.TexturesHeld(), 2u);
+    DrawList one = both;
+    one.commands.pop_back();
+    for (int frame = 0; frame < 60; ++frame) {
+        one.commands[0].rect.x = 10.0f + static_cast<float>(frame % 2);  // a frame that changes
+        r.Render(one);
+    }
+    EXPECT_EQ(r.TexturesHeld(), 1u) << "the picture not drawn for 60 renders is still held";
+    EXPECT_EQ(r.Image(kept) != nullptr, true);
+}
+
+}  // namespace engine
