@@ -1,7 +1,6 @@
 #include "bench/MemoryStages.h"
 
 #include <cstdio>
-#include <fstream>
 
 #include "bench/WindowMeter.h"
 
@@ -10,12 +9,7 @@ MemoryStages::MemoryStages() {
 }
 
 double MemoryStages::ResidentMb() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
-    }
-    return 0;
+    return WindowMeter::StatusMb("VmRSS:");
 }
 
 void MemoryStages::Mark(const std::string& what) {

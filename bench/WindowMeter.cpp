@@ -17,10 +17,14 @@ void WindowMeter::ResetPeak() {
 }
 
 double WindowMeter::PeakMb() {
+    return StatusMb("VmHWM:");
+}
+
+double WindowMeter::StatusMb(const std::string& field) {
     std::ifstream status("/proc/self/status");
     std::string line;
     while (std::getline(status, line)) {
-        if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+        if (line.rfind(field, 0) == 0) return std::stod(line.substr(field.size())) / 1024.0;
     }
     return 0;
 }

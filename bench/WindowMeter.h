@@ -24,6 +24,8 @@ public:
     static void ResetPeak();
     // VmHWM in MB; 0 when it cannot be read.
     static double PeakMb();
+    // A field of /proc/self/status given in kB ("VmRSS:", "VmHWM:"), in MB; 0 when it cannot be read.
+    static double StatusMb(const std::string& field);
 
     // Opens the window over the engine as its backend; false (logged) when no window opens.
     bool Open(int width, int height);

@@ -152,6 +152,23 @@ protected:
         return task;
     }
 
+    // A scout team of one (the `nth` point out) ambushed on its way while the shelter holds: the night's
+    // clock has run out and its rescue call is due. Null, with the failure recorded, when a step fails.
+    std::shared_ptr<TaskData> AmbushedScout(int nth, int language = 1) {
+        StartRun(language);
+        StrongGuard();
+        auto team = Send(nth, ETask_See, 1, 0);
+        if (!team || HasFatalFailure()) return nullptr;
+        EndDay();
+        random_->Queue(0);  // the ambush roll fails
+        if (HasFatalFailure()) return nullptr;
+        if (!ClockEnds()) {
+            ADD_FAILURE() << "the night's clock did not run out";
+            return nullptr;
+        }
+        return team;
+    }
+
     // End Day on the HUD, until the night's clock is built.
     void EndDay() {
         ASSERT_TRUE(driver().Tap(kHud + "AnchorBL/nextDay"));
@@ -535,13 +552,8 @@ TEST_F(NightUITest, RescueCallsHoldTheNightUntilTheListIsEmpty) {
 // A rescue call centres the map on the ambushed team; once the call is answered the map is back
 // where the night showed it, not left over the team's district.
 TEST_F(NightUITest, TheMapComesBackWhereItWasAfterARescueCall) {
-    StartRun();
-    StrongGuard();
-    auto far = Send(2, ETask_See, 1, 0);
+    auto far = AmbushedScout(2);
     ASSERT_TRUE(far);
-    EndDay();
-    random_->Queue(0);  // the ambush roll fails
-    ASSERT_TRUE(ClockEnds());
     driver().Step();
     const std::string id = std::to_string(far->SceneID);
     ASSERT_EQ(Entries().size(), 1u);
@@ -566,13 +578,8 @@ TEST_F(NightUITest, TheMapComesBackWhereItWasAfterARescueCall) {
 
 // An ambushed team's alarm badge sits beside its car and its head count, not over them.
 TEST_F(NightUITest, TheAmbushBadgeSitsBesideTheCar) {
-    StartRun();
-    StrongGuard();
-    auto far = Send(2, ETask_See, 1, 0);
+    auto far = AmbushedScout(2);
     ASSERT_TRUE(far);
-    EndDay();
-    random_->Queue(0);  // the ambush roll fails
-    ASSERT_TRUE(ClockEnds());
     driver().Step(2);
     ASSERT_EQ(Entries().size(), 1u);
     const engine::DrawList list = driver().Draw();
@@ -597,13 +604,8 @@ TEST_F(NightUITest, TheAmbushBadgeSitsBesideTheCar) {
 // row: shrunk onto one line, and (with the window font's wider Latin letters, 0.12 em more each)
 // ending before the alarm mark at the row's end.
 TEST_F(NightUITest, AnEnglishAmbushEntryShowsWholeBeforeItsMark) {
-    StartRun(3);
-    StrongGuard();
-    auto far = Send(2, ETask_See, 1, 0);
+    auto far = AmbushedScout(2, 3);
     ASSERT_TRUE(far);
-    EndDay();
-    random_->Queue(0);  // the ambush roll fails
-    ASSERT_TRUE(ClockEnds());
     driver().Step(2);
     ASSERT_EQ(Entries().size(), 1u);
     const std::string row = At("EventGrid/" + std::to_string(far->SceneID) + "/");
@@ -627,13 +629,8 @@ TEST_F(NightUITest, AnEnglishAmbushEntryShowsWholeBeforeItsMark) {
 
 // A call whose expedition is gone by the time it is tapped is reported, and the night goes on.
 TEST_F(NightUITest, ACallForAMissingExpeditionIsLoggedAndSkipped) {
-    StartRun();
-    StrongGuard();
-    auto lost = Send(0, ETask_See, 1, 0);
+    auto lost = AmbushedScout(0);
     ASSERT_TRUE(lost);
-    EndDay();
-    random_->Queue(0);  // the ambush roll fails
-    ASSERT_TRUE(ClockEnds());
     driver().Step();
     const std::string id = std::to_string(lost->SceneID);
     ASSERT_EQ(Entries().size(), 1u);

@@ -320,12 +320,6 @@ TEST_F(SdlRendererTest, PicturesAreDrawnThroughTheirEffects) {
     EXPECT_GE(blurred.size(), 40u);
 }
 
-}  // namespace
-}  // namespace engine
-
-namespace engine {
-namespace {
-
 // A 20x12 picture whose every pixel differs; translucent unless `opaque`.
 std::string PatternPng(const TempFolder& dir, const std::string& name, bool opaque) {
     const std::string path = (dir.path() / name).string();
@@ -359,6 +353,25 @@ std::string RgbPng(const TempFolder& dir, const std::string& name) {
     const bool ok = IMG_SavePNG(s, path.c_str()) == 0;
     SDL_FreeSurface(s);
     return ok ? path : std::string();
+}
+
+// SDL itself drawing one tinted copy of the picture at `path` (its part `source`, all of it when
+// empty), mirrored by `flip`: what the renderer's own pixels are compared with.
+bool SdlCopy(SDL_Renderer* renderer, const std::string& path, DrawRect source, DrawRect rect, Color color,
+             int flip) {
+    SDL_Texture* tex = IMG_LoadTexture(renderer, path.c_str());
+    if (tex == nullptr) return false;
+    SDL_SetTextureColorMod(tex, static_cast<Uint8>(std::lround(color.r * 255)),
+                           static_cast<Uint8>(std::lround(color.g * 255)), static_cast<Uint8>(std::lround(color.b * 255)));
+    SDL_SetTextureAlphaMod(tex, static_cast<Uint8>(std::lround(color.a * 255)));
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    const SDL_Rect src{static_cast<int>(source.x), static_cast<int>(source.y), static_cast<int>(source.w),
+                       static_cast<int>(source.h)};
+    const SDL_FRect dst{rect.x, rect.y, rect.w, rect.h};
+    SDL_RenderCopyExF(renderer, tex, source.w > 0 ? &src : nullptr, &dst, 0.0, nullptr,
+                      static_cast<SDL_RendererFlip>(flip));
+    SDL_DestroyTexture(tex);
+    return true;
 }
 
 // The target's pixels as bytes.
@@ -435,20 +448,8 @@ TEST_F(SdlRendererTest, KeptCopiesDrawWhatEachCopyOfSdlDraws) {
         SDL_SetRenderDrawColor(renderer_, 230, 26, 26, 153);
         SDL_FRect all{0, 0, 160, 90};
         SDL_RenderFillRectF(renderer_, &all);
-        SDL_Texture* tex = IMG_LoadTexture(renderer_, c.image.c_str());
-        ASSERT_NE(tex, nullptr);
-        SDL_SetTextureColorMod(tex, static_cast<Uint8>(std::lround(c.color.r * 255)),
-                               static_cast<Uint8>(std::lround(c.color.g * 255)),
-                               static_cast<Uint8>(std::lround(c.color.b * 255)));
-        SDL_SetTextureAlphaMod(tex, static_cast<Uint8>(std::lround(c.color.a * 255)));
-        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-        SDL_Rect src{static_cast<int>(c.source.x), static_cast<int>(c.source.y), static_cast<int>(c.source.w),
-                     static_cast<int>(c.source.h)};
-        SDL_FRect dst{c.rect.x, c.rect.y, c.rect.w, c.rect.h};
         const int flip = (c.flipX ? SDL_FLIP_HORIZONTAL : 0) | (c.flipY ? SDL_FLIP_VERTICAL : 0);
-        SDL_RenderCopyExF(renderer_, tex, c.source.w > 0 ? &src : nullptr, &dst, 0.0, nullptr,
-                          static_cast<SDL_RendererFlip>(flip));
-        SDL_DestroyTexture(tex);
+        ASSERT_TRUE(SdlCopy(renderer_, c.image, c.source, c.rect, c.color, flip));
         sdl_ = std::make_unique<SdlRenderer>(renderer_);
         const std::vector<Uint8> expected = Pixels(*sdl_);
         ASSERT_FALSE(expected.empty());
@@ -461,9 +462,6 @@ TEST_F(SdlRendererTest, KeptCopiesDrawWhatEachCopyOfSdlDraws) {
     }
 }
 
-}  // namespace engine
-
-namespace engine {
 namespace {
 
 DrawCommand ImageAt(const std::string& image, DrawRect rect, Color color = {1, 1, 1, 1}) {
@@ -643,9 +641,6 @@ TEST_F(SdlRendererTest, AResizedWindowIsDrawnWhole) {
     EXPECT_TRUE(got == Pixels(whole));
 }
 
-}  // namespace engine
-
-namespace engine {
 
 // Snapped to whole pixels, a list draws what it drew before, byte for byte; two lists a fraction of
 // a pixel apart that land on the same pixels then compare equal, and ones that do not stay apart.
@@ -716,9 +711,6 @@ TEST_F(SdlRendererTest, ListsSnappedToPixelsDrawTheSameAndMatchWhenNothingMoved)
     }
 }
 
-}  // namespace engine
-
-namespace engine {
 
 // More scaled pictures crossing the edge than the kept copies have room for: those past the room are
 // sampled where they are drawn, and every frame still gives SDL's own pixels, command by command.
@@ -747,16 +739,7 @@ TEST_F(SdlRendererTest, EdgeCrossingCopiesPastTheKeptRoomDrawWhatSdlDraws) {
     list.clear = {0.1f, 0.2f, 0.3f, 1.0f};
     for (const Copy& c : copies) {
         list.commands.push_back(ImageAt(c.image, c.rect, c.color));
-        SDL_Texture* tex = IMG_LoadTexture(renderer_, c.image.c_str());
-        ASSERT_NE(tex, nullptr);
-        SDL_SetTextureColorMod(tex, static_cast<Uint8>(std::lround(c.color.r * 255)),
-                               static_cast<Uint8>(std::lround(c.color.g * 255)),
-                               static_cast<Uint8>(std::lround(c.color.b * 255)));
-        SDL_SetTextureAlphaMod(tex, static_cast<Uint8>(std::lround(c.color.a * 255)));
-        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-        const SDL_FRect dst{c.rect.x, c.rect.y, c.rect.w, c.rect.h};
-        SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
-        SDL_DestroyTexture(tex);
+        ASSERT_TRUE(SdlCopy(renderer_, c.image, {}, c.rect, c.color, 0));
     }
     sdl_ = std::make_unique<SdlRenderer>(renderer_);
     const std::vector<Uint8> expected = Pixels(*sdl_);
@@ -770,9 +753,6 @@ TEST_F(SdlRendererTest, EdgeCrossingCopiesPastTheKeptRoomDrawWhatSdlDraws) {
     }
 }
 
-}  // namespace engine
-
-namespace engine {
 
 // A picture a closed screen drew is let go a second and a half of renders later; one still drawn stays.
 TEST_F(SdlRendererTest, PicturesNoLongerDrawnAreLetGoSoon) {
