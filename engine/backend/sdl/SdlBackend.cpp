@@ -297,10 +297,11 @@ void SdlBackend::Present() {
         !options_.screenshotPath.empty() && !screenshotWritten_ && frames_ >= options_.screenshotFrames;
     renderer_->SnapToPixels(list_);
     if (shownValid_ && !screenshotDue && list_ == shown_) return;
+    const int loaded = renderer_->imagesLoaded();
     renderer_->Render(list_);
     ++framesDrawn_;
     // Pictures first loaded by this render snap now, so the next frame compares on whole pixels too.
-    renderer_->SnapToPixels(list_);
+    if (renderer_->imagesLoaded() != loaded) renderer_->SnapToPixels(list_);
     shown_ = list_;
     shownValid_ = true;
     if (screenshotDue) {

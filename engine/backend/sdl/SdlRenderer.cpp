@@ -879,6 +879,7 @@ const SdlRenderer::ImageEntry& SdlRenderer::ImageFor(const std::string& path) {
         SDL_FreeSurface(surface);
     }
     if (!entry.texture) Log::Warning("SdlRenderer: cannot load image " + path + ": " + IMG_GetError());
+    if (entry.texture) ++imagesLoaded_;
     return images_[path] = entry;
 }
 

@@ -39,6 +39,8 @@ public:
     // two lists drawing the same pixels compare equal (a backdrop panning by a fraction of a pixel).
     // What the list draws stays the same, byte for byte.
     void SnapToPixels(DrawList& list) const;
+    // Pictures loaded so far: a count that moves when a render loads one.
+    int imagesLoaded() const { return imagesLoaded_; }
     // Pixels the last render drew again (the whole target when it drew everything).
     long long pixelsRedrawn() const { return pixelsRedrawn_; }
 
@@ -142,6 +144,7 @@ private:
     bool software_ = false;
     // Top-level renders so far: the clock idle textures are measured by.
     int renders_ = 0;
+    int imagesLoaded_ = 0;
     // Whether a scaled copy crossing the edge may be kept: it is, or the kept ones leave room.
     bool MayKeep(const PreparedKey& key, int tw, int th) const;
     std::map<PreparedKey, PreparedEntry> prepared_;
