@@ -38,6 +38,9 @@ constexpr size_t kMaxCachedTexts = 1024;
 // Renders after which a prepared copy, or an image, that was not drawn is let go.
 constexpr int kPreparedIdleRenders = 30;
 constexpr int kImageIdleRenders = 45;
+// Frames after a screen closed at which what no render drew since the close is let go: time for
+// the next screen to show, so that what it shares is kept.
+constexpr int kSweepFrames = 4;
 // The largest prepared copy, in areas of the target.
 constexpr long kPreparedMaxTargets = 4;
 // Kept copies of scaled pictures crossing the target's edge, in target areas: beyond it, another such
@@ -720,8 +723,12 @@ bool SdlRenderer::DrawSampled(SDL_Texture* tex, const SDL_Rect& src, const SDL_R
 }
 
 void SdlRenderer::DropIdle() {
+    DropNotDrawnSince(renders_ - kPreparedIdleRenders - 1, renders_ - kImageIdleRenders - 1);
+}
+
+void SdlRenderer::DropNotDrawnSince(int preparedRender, int imageRender) {
     for (auto it = prepared_.begin(); it != prepared_.end();) {
-        if (renders_ - it->second.lastDrawn > kPreparedIdleRenders) {
+        if (it->second.lastDrawn <= preparedRender) {
             SDL_DestroyTexture(it->second.texture);
             it = prepared_.erase(it);
         } else {
@@ -730,7 +737,7 @@ void SdlRenderer::DropIdle() {
     }
     for (auto it = images_.begin(); it != images_.end();) {
         // One that could not be read stays, so that it is logged once.
-        if (!it->second.texture || renders_ - it->second.lastDrawn <= kImageIdleRenders) {
+        if (!it->second.texture || it->second.lastDrawn > imageRender) {
             ++it;
             continue;
         }
@@ -747,6 +754,35 @@ void SdlRenderer::DropIdle() {
         SDL_DestroyTexture(gone);
         it = images_.erase(it);
     }
+}
+
+void SdlRenderer::ScreenClosed() {
+    closedAt_ = renders_;
+    sweepIn_ = kSweepFrames;
+}
+
+bool SdlRenderer::FramePassed() {
+    if (sweepIn_ == 0 || --sweepIn_ > 0) return false;
+    // Nothing drawn since the close: what shows now cannot be told from what went.
+    if (renders_ <= closedAt_) {
+        sweepIn_ = 1;
+        return false;
+    }
+    DropNotDrawnSince(closedAt_, closedAt_);
+    for (auto it = texts_.begin(); it != texts_.end();) {
+        if (it->second.lastDrawn <= closedAt_) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = texts_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    // The sampling scratch grows to the largest copy drawn; the next screen grows its own.
+    for (auto& [format, entry] : scratch_) {
+        if (entry.texture) SDL_DestroyTexture(entry.texture);
+    }
+    scratch_.clear();
+    return true;
 }
 
 void SdlRenderer::DrawText(const DrawCommand& c) {
@@ -934,6 +970,7 @@ SDL_Texture* SdlRenderer::TextTexture(const std::string& text, int size, int& w,
     auto key = std::make_pair(text, size);
     auto it = texts_.find(key);
     if (it != texts_.end()) {
+        it->second.lastDrawn = renders_;
         w = it->second.w;
         h = it->second.h;
         return it->second.texture;
@@ -948,6 +985,7 @@ SDL_Texture* SdlRenderer::TextTexture(const std::string& text, int size, int& w,
     }
     SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
     TextEntry entry;
+    entry.lastDrawn = renders_;
     if (surface) {
         entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
         entry.w = surface->w;
