@@ -48,6 +48,8 @@ constexpr long kPreparedMaxTargets = 4;
 constexpr double kKeptEdgeCopyTargets = 2.5;
 // A kept part of a panning copy reaches this fraction of the target past what is seen on each side.
 constexpr int kPreparedMargin = 16;
+// Rows a scaled picture is sampled in at a time, through a scratch this high.
+constexpr int kSampleBandRows = 32;
 
 bool IsTurned(const DrawCommand& c) {
     return std::fmod(c.angle, 360.0f) != 0.0f;
@@ -690,35 +692,45 @@ bool SdlRenderer::DrawSampled(SDL_Texture* tex, const SDL_Rect& src, const SDL_R
         const SDL_Rect onTarget = seen;
         if (SDL_IntersectRect(&onTarget, &clip, &seen) == SDL_FALSE) return true;
     }
+    // Sampled and blitted a band of rows at a time, so that the scratch stays small.
+    const int bandRows = std::min(seen.h, kSampleBandRows);
     ScratchEntry& scratch = scratch_[format];
-    if (scratch.w < seen.w || scratch.h < seen.h) {
+    if (scratch.w < seen.w || scratch.h < bandRows) {
         if (scratch.texture) SDL_DestroyTexture(scratch.texture);
         scratch.w = std::max(scratch.w, seen.w);
-        scratch.h = std::max(scratch.h, seen.h);
+        scratch.h = std::max(scratch.h, bandRows);
         scratch.texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, scratch.w, scratch.h);
         if (!scratch.texture) {
             scratch = ScratchEntry{};
             return false;
         }
     }
-    void* from = nullptr;
-    void* to = nullptr;
-    int fromPitch = 0, toPitch = 0;
-    const SDL_Rect part{0, 0, seen.w, seen.h};
-    if (SDL_LockTexture(tex, &src, &from, &fromPitch) != 0) return false;
-    if (SDL_LockTexture(scratch.texture, &part, &to, &toPitch) != 0) {
-        SDL_UnlockTexture(tex);
-        return false;
-    }
-    SampleNearest(static_cast<const Uint8*>(from), fromPitch, src.w, src.h, full.w, full.h,
-                  SDL_Rect{seen.x - full.x, seen.y - full.y, seen.w, seen.h}, static_cast<Uint8*>(to), toPitch);
-    SDL_UnlockTexture(scratch.texture);
-    SDL_UnlockTexture(tex);
     SDL_SetTextureColorMod(scratch.texture, ToByte(c.color.r), ToByte(c.color.g), ToByte(c.color.b));
     SDL_SetTextureAlphaMod(scratch.texture, ToByte(c.color.a));
     const bool cover = opaque && ToByte(c.color.a) == 255;
     SDL_SetTextureBlendMode(scratch.texture, cover ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_RenderCopy(renderer_, scratch.texture, &part, &seen);
+    for (int row = 0; row < seen.h; row += bandRows) {
+        const int rows = std::min(bandRows, seen.h - row);
+        void* from = nullptr;
+        void* to = nullptr;
+        int fromPitch = 0, toPitch = 0;
+        const SDL_Rect part{0, 0, seen.w, rows};
+        const bool locked = SDL_LockTexture(tex, &src, &from, &fromPitch) == 0;
+        if (!locked || SDL_LockTexture(scratch.texture, &part, &to, &toPitch) != 0) {
+            if (locked) SDL_UnlockTexture(tex);
+            // Bands already drawn stay: drawing it again whole would blend them twice.
+            if (row == 0) return false;
+            Log::Warning(std::string("SdlRenderer: cannot sample a picture: ") + SDL_GetError());
+            return true;
+        }
+        SampleNearest(static_cast<const Uint8*>(from), fromPitch, src.w, src.h, full.w, full.h,
+                      SDL_Rect{seen.x - full.x, seen.y - full.y + row, seen.w, rows}, static_cast<Uint8*>(to),
+                      toPitch);
+        SDL_UnlockTexture(scratch.texture);
+        SDL_UnlockTexture(tex);
+        const SDL_Rect band{seen.x, seen.y + row, seen.w, rows};
+        SDL_RenderCopy(renderer_, scratch.texture, &part, &band);
+    }
     return true;
 }
 
