@@ -300,7 +300,6 @@ void SdlBackend::Present() {
         closesSeen_ = ClosedScreens::count();
         renderer_->ScreenClosed();
     }
-    if (renderer_->FramePassed()) FreedMemory::Trim();
     const bool screenshotDue =
         !options_.screenshotPath.empty() && !screenshotWritten_ && frames_ >= options_.screenshotFrames;
     renderer_->SnapToPixels(list_);

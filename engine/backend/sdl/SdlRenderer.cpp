@@ -6,9 +6,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "engine/backend/sdl/FontLocator.h"
+#include "engine/backend/sdl/FreedMemory.h"
 #include "engine/core/Log.h"
 #include "engine/render/BoxBlur.h"
 #include "engine/render/RadialFillShape.h"
@@ -38,9 +40,6 @@ constexpr size_t kMaxCachedTexts = 1024;
 // Renders after which a prepared copy, or an image, that was not drawn is let go.
 constexpr int kPreparedIdleRenders = 30;
 constexpr int kImageIdleRenders = 45;
-// Frames after a screen closed at which what no render drew since the close is let go: time for
-// the next screen to show, so that what it shares is kept.
-constexpr int kSweepFrames = 4;
 // The largest prepared copy, in areas of the target.
 constexpr long kPreparedMaxTargets = 4;
 // Kept copies of scaled pictures crossing the target's edge, in target areas: beyond it, another such
@@ -153,6 +152,7 @@ size_t SdlRenderer::TexturesHeld() const {
 void SdlRenderer::Render(const DrawList& list) {
     if (nesting_ == 0) {
         ++renders_;
+        if (closed_ && LetClosedScreenGo(list)) FreedMemory::Trim();
         DropGonePictures();
         DropIdle();
     }
@@ -768,33 +768,35 @@ void SdlRenderer::DropNotDrawnSince(int preparedRender, int imageRender) {
     }
 }
 
-void SdlRenderer::ScreenClosed() {
-    closedAt_ = renders_;
-    sweepIn_ = kSweepFrames;
-}
-
-bool SdlRenderer::FramePassed() {
-    if (sweepIn_ == 0 || --sweepIn_ > 0) return false;
-    // Nothing drawn since the close: what shows now cannot be told from what went.
-    if (renders_ <= closedAt_) {
-        sweepIn_ = 1;
-        return false;
+bool SdlRenderer::LetClosedScreenGo(const DrawList& list) {
+    closed_ = false;
+    // What the list draws stays, even what it draws under a cover.
+    for (const DrawCommand& c : list.commands) {
+        if (c.kind == DrawCommand::Kind::Image) {
+            const auto image = images_.find(c.image);
+            if (image != images_.end()) image->second.lastDrawn = renders_;
+        } else if (c.kind == DrawCommand::Kind::Text) {
+            const auto text = texts_.find(std::make_pair(c.text, c.fontSize));
+            if (text != texts_.end()) text->second.lastDrawn = renders_;
+        }
     }
-    DropNotDrawnSince(closedAt_, closedAt_);
+    const size_t held = images_.size() + texts_.size();
+    // Copies of the pictures that stay are left to idle out.
+    DropNotDrawnSince(std::numeric_limits<int>::min(), renders_ - 1);
     for (auto it = texts_.begin(); it != texts_.end();) {
-        if (it->second.lastDrawn <= closedAt_) {
+        if (it->second.lastDrawn < renders_) {
             if (it->second.texture) SDL_DestroyTexture(it->second.texture);
             it = texts_.erase(it);
         } else {
             ++it;
         }
     }
-    // The sampling scratch grows to the largest copy drawn; the next screen grows its own.
+    // The sampling scratch grows to the widest copy drawn; the next screen grows its own.
     for (auto& [format, entry] : scratch_) {
         if (entry.texture) SDL_DestroyTexture(entry.texture);
     }
     scratch_.clear();
-    return true;
+    return images_.size() + texts_.size() != held;
 }
 
 void SdlRenderer::DrawText(const DrawCommand& c) {

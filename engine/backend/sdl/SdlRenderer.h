@@ -39,11 +39,9 @@ public:
     // two lists drawing the same pixels compare equal (a backdrop panning by a fraction of a pixel).
     // What the list draws stays the same, byte for byte.
     void SnapToPixels(DrawList& list) const;
-    // A screen closed: once a few frames have passed, the pictures, copies and texts no render drew
-    // since are let go (see FramePassed).
-    void ScreenClosed();
-    // Called once per frame, drawn or not. True when it let go of a closed screen's pictures.
-    bool FramePassed();
+    // A screen closed: the next render first lets go of the pictures, their copies and the texts that
+    // its list does not draw.
+    void ScreenClosed() { closed_ = true; }
     // Whether the image at `path` is held now.
     bool Holds(const std::string& path) const { return images_.count(path) != 0; }
     // Pictures loaded so far: a count that moves when a render loads one.
@@ -105,6 +103,8 @@ private:
     // Drops prepared copies last drawn at `preparedRender` or before, and images (with their copies)
     // last drawn at `imageRender` or before.
     void DropNotDrawnSince(int preparedRender, int imageRender);
+    // Lets go of what `list` does not draw, after a screen closed; true when anything went.
+    bool LetClosedScreenGo(const DrawList& list);
     TTF_Font* Font(int size);
     SDL_Texture* TextTexture(const std::string& text, int size, int& w, int& h);
 
@@ -156,9 +156,8 @@ private:
     // Top-level renders so far: the clock idle textures are measured by.
     int renders_ = 0;
     int imagesLoaded_ = 0;
-    // The render count when a screen last closed, and the frames until its pictures are swept.
-    int closedAt_ = 0;
-    int sweepIn_ = 0;
+    // A screen closed since the last render.
+    bool closed_ = false;
     // Whether a scaled copy crossing the edge may be kept: it is, or the kept ones leave room.
     bool MayKeep(const PreparedKey& key, int tw, int th) const;
     std::map<PreparedKey, PreparedEntry> prepared_;

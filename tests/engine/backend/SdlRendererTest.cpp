@@ -778,9 +778,9 @@ TEST_F(SdlRendererTest, PicturesNoLongerDrawnAreLetGoSoon) {
     EXPECT_EQ(r.Image(kept) != nullptr, true);
 }
 
-// After a screen closes, what no render drew since goes a few frames later: the closed screen's
-// pictures and texts. What the next screen draws stays, and what it shares is not loaded again.
-TEST_F(SdlRendererTest, AClosedScreensPicturesGoSoonAfterWhatShowsStays) {
+// After a screen closes, the next render first lets go of what its list does not draw: the closed
+// screen's pictures and texts. What the next screen draws stays, and what it shares is not loaded again.
+TEST_F(SdlRendererTest, AClosedScreensPicturesGoAtTheNextRenderWhatShowsStays) {
     TempFolder dir;
     const std::string old = PatternPng(dir, "old.png", false);
     const std::string shared = PatternPng(dir, "shared.png", true);
@@ -796,18 +796,15 @@ TEST_F(SdlRendererTest, AClosedScreensPicturesGoSoonAfterWhatShowsStays) {
         int loads;  // pictures loaded after the close
     };
     const Case cases[] = {
-        {"the next screen shows at once", true, {kBoth, kBoth, kBoth, kBoth, kBoth, kBoth}, false, true, true, false,
-         1},
-        {"the next screen shows two frames late", true, {kBlank, kBlank, kBoth, kBoth, kBoth, kBoth}, false, true,
-         true, false, 1},
-        {"the screen under it stays as it was", true, {kShared, kShared, kShared, kShared, kShared}, false, true,
-         false, false, 0},
-        {"nothing drawn since the close keeps everything", true, {kNone, kNone, kNone, kNone, kNone, kNone, kNone},
-         true, true, false, true, 0},
-        {"nothing drawn, then the next screen", true, {kNone, kNone, kNone, kNone, kNone, kNext, kNext}, false,
-         false, true, false, 1},
-        {"no screen closed: an unused picture idles first", false, {kBoth, kBoth, kBoth, kBoth, kBoth, kBoth}, true,
-         true, true, true, 1},
+        {"the next screen shows at once", true, {kBoth, kBoth, kBoth}, false, true, true, false, 1},
+        {"the screen under it stays as it was", true, {kShared, kShared, kShared}, false, true, false, false, 0},
+        {"a screen shown a frame late loads what it shares again", true, {kBlank, kBoth, kBoth}, false, true, true,
+         false, 2},
+        {"nothing drawn since the close keeps everything", true, {kNone, kNone, kNone, kNone}, true, true, false,
+         true, 0},
+        {"nothing drawn, then the next screen", true, {kNone, kNone, kNext, kNext}, false, false, true, false, 1},
+        {"no screen closed: an unused picture idles first", false, {kNext, kNext, kNext, kNext}, true, true, true,
+         true, 1},
     };
     auto text = [](const std::string& words, float y) {
         DrawCommand c;
@@ -827,15 +824,12 @@ TEST_F(SdlRendererTest, AClosedScreensPicturesGoSoonAfterWhatShowsStays) {
         before.commands.push_back(ImageAt(old, {40, 10, 20, 12}));
         before.commands.push_back(text("Old", 40));
         for (int frame = 0; frame < 3; ++frame) {
-            r.FramePassed();
             before.commands[0].rect.x = 10.0f + static_cast<float>(frame % 2);
             r.Render(before);
         }
         const int loaded = r.imagesLoaded();
         if (k.closed) r.ScreenClosed();
-        int swept = 0;
         for (size_t i = 0; i < k.frames.size(); ++i) {
-            swept += r.FramePassed() ? 1 : 0;
             if (k.frames[i] == kNone) continue;
             DrawList list;
             list.clear = before.clear;
@@ -854,7 +848,6 @@ TEST_F(SdlRendererTest, AClosedScreensPicturesGoSoonAfterWhatShowsStays) {
         EXPECT_EQ(r.imagesLoaded() - loaded, k.loads) << "a picture the next screen shares was loaded again";
         const size_t images = (k.oldHeld ? 1u : 0u) + (k.sharedHeld ? 1u : 0u) + (k.nextHeld ? 1u : 0u);
         EXPECT_EQ(r.TexturesHeld(), images + (k.oldTextHeld ? 1u : 0u)) << "the closed screen's text";
-        EXPECT_LE(swept, 1);
     }
 }
 
