@@ -23,10 +23,4 @@ void FreedMemory::GiveLargeBlocksBack() {
 #endif
 }
 
-void FreedMemory::Trim() {
-#if defined(__GLIBC__)
-    malloc_trim(0);
-#endif
-}
-
 }  // namespace engine

@@ -9,8 +9,6 @@ class FreedMemory {
 public:
     // Large blocks get pages of their own, given back as soon as they are freed. Once per process.
     static void GiveLargeBlocksBack();
-    // Gives free heap pages back to the system (after many blocks went at once).
-    static void Trim();
 };
 
 }  // namespace engine

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "engine/backend/sdl/FontLocator.h"
-#include "engine/backend/sdl/FreedMemory.h"
 #include "engine/core/Log.h"
 #include "engine/render/BoxBlur.h"
 #include "engine/render/RadialFillShape.h"
@@ -152,7 +151,7 @@ size_t SdlRenderer::TexturesHeld() const {
 void SdlRenderer::Render(const DrawList& list) {
     if (nesting_ == 0) {
         ++renders_;
-        if (closed_ && LetClosedScreenGo(list)) FreedMemory::Trim();
+        if (closed_) LetClosedScreenGo(list);
         DropGonePictures();
         DropIdle();
     }
@@ -768,7 +767,7 @@ void SdlRenderer::DropNotDrawnSince(int preparedRender, int imageRender) {
     }
 }
 
-bool SdlRenderer::LetClosedScreenGo(const DrawList& list) {
+void SdlRenderer::LetClosedScreenGo(const DrawList& list) {
     closed_ = false;
     // What the list draws stays, even what it draws under a cover.
     for (const DrawCommand& c : list.commands) {
@@ -780,7 +779,6 @@ bool SdlRenderer::LetClosedScreenGo(const DrawList& list) {
             if (text != texts_.end()) text->second.lastDrawn = renders_;
         }
     }
-    const size_t held = images_.size() + texts_.size();
     // Copies of the pictures that stay are left to idle out.
     DropNotDrawnSince(std::numeric_limits<int>::min(), renders_ - 1);
     for (auto it = texts_.begin(); it != texts_.end();) {
@@ -796,7 +794,6 @@ bool SdlRenderer::LetClosedScreenGo(const DrawList& list) {
         if (entry.texture) SDL_DestroyTexture(entry.texture);
     }
     scratch_.clear();
-    return images_.size() + texts_.size() != held;
 }
 
 void SdlRenderer::DrawText(const DrawCommand& c) {

@@ -103,8 +103,8 @@ private:
     // Drops prepared copies last drawn at `preparedRender` or before, and images (with their copies)
     // last drawn at `imageRender` or before.
     void DropNotDrawnSince(int preparedRender, int imageRender);
-    // Lets go of what `list` does not draw, after a screen closed; true when anything went.
-    bool LetClosedScreenGo(const DrawList& list);
+    // Lets go of what `list` does not draw, after a screen closed.
+    void LetClosedScreenGo(const DrawList& list);
     TTF_Font* Font(int size);
     SDL_Texture* TextTexture(const std::string& text, int size, int& w, int& h);
 
