@@ -5,6 +5,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cstring>
 #include <cmath>
 #include <vector>
 
@@ -41,10 +42,13 @@ constexpr int kImageIdleRenders = 45;
 // The largest prepared copy, in areas of the target.
 constexpr long kPreparedMaxTargets = 4;
 // Kept copies of scaled pictures crossing the target's edge, in target areas: beyond it, another such
-// picture is sampled afresh where it is drawn (the same pixels, more work, no memory held).
-constexpr double kKeptEdgeCopyTargets = 2.5;
+// picture is sampled afresh where it is drawn (the same pixels, more work, no memory held). None are
+// kept: a panning backdrop's copy held more than a sampled frame costs.
+constexpr double kKeptEdgeCopyTargets = 0.0;
 // A kept part of a panning copy reaches this fraction of the target past what is seen on each side.
 constexpr int kPreparedMargin = 16;
+// Rows a sampled picture is drawn in at a time.
+constexpr int kSampledBandRows = 64;
 
 bool IsTurned(const DrawCommand& c) {
     return std::fmod(c.angle, 360.0f) != 0.0f;
@@ -91,10 +95,17 @@ void SampleNearest(const Uint8* from, int fromPitch, int sw, int sh, int w, int 
                    int toPitch) {
     const Uint32 incx = (static_cast<Uint32>(sw) << 16) / static_cast<Uint32>(w);
     const Uint32 incy = (static_cast<Uint32>(sh) << 16) / static_cast<Uint32>(h);
+    Uint32 last = ~0u;
     for (int y = 0; y < window.h; ++y) {
         const Uint32 posy = incy / 2 + incy * static_cast<Uint32>(window.y + y);
-        const Uint32* row = reinterpret_cast<const Uint32*>(from + static_cast<size_t>(posy >> 16) * fromPitch);
         Uint32* out = reinterpret_cast<Uint32*>(to + static_cast<size_t>(y) * toPitch);
+        // A row sampled from the same source row as the one above is a copy of it.
+        if (y > 0 && (posy >> 16) == last) {
+            std::memcpy(out, to + static_cast<size_t>(y - 1) * toPitch, static_cast<size_t>(window.w) * 4);
+            continue;
+        }
+        last = posy >> 16;
+        const Uint32* row = reinterpret_cast<const Uint32*>(from + static_cast<size_t>(last) * fromPitch);
         Uint32 posx = incx / 2 + incx * static_cast<Uint32>(window.x);
         for (int x = 0; x < window.w; ++x, posx += incx) out[x] = row[posx >> 16];
     }
@@ -687,35 +698,42 @@ bool SdlRenderer::DrawSampled(SDL_Texture* tex, const SDL_Rect& src, const SDL_R
         const SDL_Rect onTarget = seen;
         if (SDL_IntersectRect(&onTarget, &clip, &seen) == SDL_FALSE) return true;
     }
+    // Sampled a band of rows at a time through a small scratch texture, not the whole area at once.
+    const int band = std::min(seen.h, kSampledBandRows);
     ScratchEntry& scratch = scratch_[format];
-    if (scratch.w < seen.w || scratch.h < seen.h) {
+    if (scratch.w < seen.w || scratch.h < band) {
         if (scratch.texture) SDL_DestroyTexture(scratch.texture);
         scratch.w = std::max(scratch.w, seen.w);
-        scratch.h = std::max(scratch.h, seen.h);
+        scratch.h = std::max(scratch.h, band);
         scratch.texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, scratch.w, scratch.h);
         if (!scratch.texture) {
             scratch = ScratchEntry{};
             return false;
         }
     }
-    void* from = nullptr;
-    void* to = nullptr;
-    int fromPitch = 0, toPitch = 0;
-    const SDL_Rect part{0, 0, seen.w, seen.h};
-    if (SDL_LockTexture(tex, &src, &from, &fromPitch) != 0) return false;
-    if (SDL_LockTexture(scratch.texture, &part, &to, &toPitch) != 0) {
-        SDL_UnlockTexture(tex);
-        return false;
-    }
-    SampleNearest(static_cast<const Uint8*>(from), fromPitch, src.w, src.h, full.w, full.h,
-                  SDL_Rect{seen.x - full.x, seen.y - full.y, seen.w, seen.h}, static_cast<Uint8*>(to), toPitch);
-    SDL_UnlockTexture(scratch.texture);
-    SDL_UnlockTexture(tex);
     SDL_SetTextureColorMod(scratch.texture, ToByte(c.color.r), ToByte(c.color.g), ToByte(c.color.b));
     SDL_SetTextureAlphaMod(scratch.texture, ToByte(c.color.a));
     const bool cover = opaque && ToByte(c.color.a) == 255;
     SDL_SetTextureBlendMode(scratch.texture, cover ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_RenderCopy(renderer_, scratch.texture, &part, &seen);
+    for (int top = 0; top < seen.h; top += band) {
+        const int rows = std::min(band, seen.h - top);
+        void* from = nullptr;
+        void* to = nullptr;
+        int fromPitch = 0, toPitch = 0;
+        const SDL_Rect part{0, 0, seen.w, rows};
+        if (SDL_LockTexture(tex, &src, &from, &fromPitch) != 0) return false;
+        if (SDL_LockTexture(scratch.texture, &part, &to, &toPitch) != 0) {
+            SDL_UnlockTexture(tex);
+            return false;
+        }
+        SampleNearest(static_cast<const Uint8*>(from), fromPitch, src.w, src.h, full.w, full.h,
+                      SDL_Rect{seen.x - full.x, seen.y - full.y + top, seen.w, rows}, static_cast<Uint8*>(to),
+                      toPitch);
+        SDL_UnlockTexture(scratch.texture);
+        SDL_UnlockTexture(tex);
+        const SDL_Rect at{seen.x, seen.y + top, seen.w, rows};
+        SDL_RenderCopy(renderer_, scratch.texture, &part, &at);
+    }
     return true;
 }
 
