@@ -5,12 +5,15 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
-#include <cstring>
 #include <cmath>
+#include <cstring>
+#include <functional>
 #include <limits>
 #include <vector>
 
 #include "engine/backend/sdl/FontLocator.h"
+#include "engine/backend/sdl/IndexedPicture.h"
+#include "engine/backend/sdl/NearestSampler.h"
 #include "engine/core/Log.h"
 #include "engine/render/BoxBlur.h"
 #include "engine/render/RadialFillShape.h"
@@ -50,6 +53,9 @@ constexpr double kKeptEdgeCopyTargets = 0.0;
 constexpr int kPreparedMargin = 16;
 // Rows a scaled picture is sampled in at a time, through a scratch this high.
 constexpr int kSampleBandRows = 32;
+// Opaque pictures of at least this many pixels are kept indexed when their colours allow it: the
+// backdrops. Smaller ones, and pictures with alpha (atlas pages), stay textures.
+constexpr long kIndexedMinPixels = 512L * 512L;
 
 bool IsTurned(const DrawCommand& c) {
     return std::fmod(c.angle, 360.0f) != 0.0f;
@@ -90,26 +96,16 @@ bool Opaque(SDL_Surface* surface) {
     return opaque;
 }
 
-// Nearest sampling as SDL's stretch does it, in 16.16 steps from half a step in: the `window` of the
-// sw x sh pixels at `from` stretched to w x h, written to `to`.
+// Nearest sampling as SDL's stretch does it: the `window` of the sw x sh pixels at `from` stretched
+// to w x h, written to `to`.
 void SampleNearest(const Uint8* from, int fromPitch, int sw, int sh, int w, int h, const SDL_Rect& window, Uint8* to,
                    int toPitch) {
-    const Uint32 incx = (static_cast<Uint32>(sw) << 16) / static_cast<Uint32>(w);
-    const Uint32 incy = (static_cast<Uint32>(sh) << 16) / static_cast<Uint32>(h);
-    Uint32 last = ~0u;
-    for (int y = 0; y < window.h; ++y) {
-        const Uint32 posy = incy / 2 + incy * static_cast<Uint32>(window.y + y);
-        Uint32* out = reinterpret_cast<Uint32*>(to + static_cast<size_t>(y) * toPitch);
-        // A row sampled from the same source row as the one above is a copy of it.
-        if (y > 0 && (posy >> 16) == last) {
-            std::memcpy(out, to + static_cast<size_t>(y - 1) * toPitch, static_cast<size_t>(window.w) * 4);
-            continue;
-        }
-        last = posy >> 16;
-        const Uint32* row = reinterpret_cast<const Uint32*>(from + static_cast<size_t>(last) * fromPitch);
-        Uint32 posx = incx / 2 + incx * static_cast<Uint32>(window.x);
-        for (int x = 0; x < window.w; ++x, posx += incx) out[x] = row[posx >> 16];
-    }
+    SampleNearestRows(
+        [=](int y, Uint32 posx, Uint32 incx, int count, Uint32* out) {
+            const Uint32* row = reinterpret_cast<const Uint32*>(from + static_cast<size_t>(y) * fromPitch);
+            for (int x = 0; x < count; ++x, posx += incx) out[x] = row[posx >> 16];
+        },
+        sw, sh, w, h, window.x, window.y, window.w, window.h, to, toPitch);
 }
 
 // The scissor of a clipped command, as the renderer sets it.
@@ -150,9 +146,14 @@ SdlRenderer::~SdlRenderer() {
     }
 }
 
+bool SdlRenderer::HoldsIndexed(const std::string& path) const {
+    const auto it = images_.find(path);
+    return it != images_.end() && it->second.indexed != nullptr;
+}
+
 size_t SdlRenderer::TexturesHeld() const {
     size_t n = prepared_.size() + pictures_.size();
-    for (const auto& [path, entry] : images_) n += entry.texture ? 1 : 0;
+    for (const auto& [path, entry] : images_) n += entry.texture || entry.indexed ? 1 : 0;
     for (const auto& [key, entry] : texts_) n += entry.texture ? 1 : 0;
     return n;
 }
@@ -384,7 +385,7 @@ size_t SdlRenderer::FirstSeen(const DrawList& list) {
             continue;
         if (c.kind == DrawCommand::Kind::Image) {
             const ImageEntry* image = c.image.empty() ? nullptr : &ImageFor(c.image);
-            if (image == nullptr || image->texture == nullptr || !image->opaque) continue;
+            if (image == nullptr || (image->texture == nullptr && !image->indexed) || !image->opaque) continue;
         }
         return i;
     }
@@ -455,6 +456,14 @@ void SdlRenderer::DrawGeometry(const DrawCommand& c, SDL_Texture* tex) {
 
 void SdlRenderer::DrawImage(const DrawCommand& c) {
     const ImageEntry* image = c.image.empty() ? nullptr : &ImageFor(c.image);
+    if (image != nullptr && image->indexed) {
+        DrawIndexed(c, *image);
+        return;
+    }
+    DrawImageWith(c, image);
+}
+
+void SdlRenderer::DrawImageWith(const DrawCommand& c, const ImageEntry* image) {
     SDL_Texture* tex = image != nullptr ? image->texture : nullptr;
     if (!tex) {
         // A missing picture still shows its tinted area, so layouts stay readable.
@@ -688,6 +697,18 @@ bool SdlRenderer::DrawSampled(SDL_Texture* tex, const SDL_Rect& src, const SDL_R
     int access = SDL_TEXTUREACCESS_STATIC;
     SDL_QueryTexture(tex, &format, &access, nullptr, nullptr);
     if (access != SDL_TEXTUREACCESS_STREAMING || SDL_BYTESPERPIXEL(format) != 4) return false;
+    return DrawInBands(format, full, c, opaque, [&](const SDL_Rect& window, Uint8* to, int toPitch) {
+        void* from = nullptr;
+        int fromPitch = 0;
+        if (SDL_LockTexture(tex, &src, &from, &fromPitch) != 0) return false;
+        SampleNearest(static_cast<const Uint8*>(from), fromPitch, src.w, src.h, full.w, full.h, window, to, toPitch);
+        SDL_UnlockTexture(tex);
+        return true;
+    });
+}
+
+bool SdlRenderer::DrawInBands(Uint32 format, const SDL_Rect& full, const DrawCommand& c, bool opaque,
+                              const std::function<bool(const SDL_Rect&, Uint8*, int)>& sample) {
     // Only what lands on the target, within the clip.
     int tw = 0, th = 0;
     SDL_GetRendererOutputSize(renderer_, &tw, &th);
@@ -719,27 +740,75 @@ bool SdlRenderer::DrawSampled(SDL_Texture* tex, const SDL_Rect& src, const SDL_R
     SDL_SetTextureBlendMode(scratch.texture, cover ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     for (int row = 0; row < seen.h; row += bandRows) {
         const int rows = std::min(bandRows, seen.h - row);
-        void* from = nullptr;
         void* to = nullptr;
-        int fromPitch = 0, toPitch = 0;
+        int toPitch = 0;
         const SDL_Rect part{0, 0, seen.w, rows};
-        const bool locked = SDL_LockTexture(tex, &src, &from, &fromPitch) == 0;
-        if (!locked || SDL_LockTexture(scratch.texture, &part, &to, &toPitch) != 0) {
-            if (locked) SDL_UnlockTexture(tex);
+        const bool locked = SDL_LockTexture(scratch.texture, &part, &to, &toPitch) == 0;
+        const bool sampled =
+            locked && sample(SDL_Rect{seen.x - full.x, seen.y - full.y + row, seen.w, rows}, static_cast<Uint8*>(to),
+                             toPitch);
+        if (locked) SDL_UnlockTexture(scratch.texture);
+        if (!sampled) {
             // Bands already drawn stay: drawing it again whole would blend them twice.
             if (row == 0) return false;
             Log::Warning(std::string("SdlRenderer: cannot sample a picture: ") + SDL_GetError());
             return true;
         }
-        SampleNearest(static_cast<const Uint8*>(from), fromPitch, src.w, src.h, full.w, full.h,
-                      SDL_Rect{seen.x - full.x, seen.y - full.y + row, seen.w, rows}, static_cast<Uint8*>(to),
-                      toPitch);
-        SDL_UnlockTexture(scratch.texture);
-        SDL_UnlockTexture(tex);
         const SDL_Rect band{seen.x, seen.y + row, seen.w, rows};
         SDL_RenderCopy(renderer_, scratch.texture, &part, &band);
     }
     return true;
+}
+
+void SdlRenderer::DrawIndexed(const DrawCommand& c, const ImageEntry& image) {
+    const IndexedPicture& picture = *image.indexed;
+    const bool part = c.source.w > 0.0f && c.source.h > 0.0f;
+    const SDL_Rect src = part ? SDL_Rect{static_cast<int>(c.source.x), static_cast<int>(c.source.y),
+                                         static_cast<int>(c.source.w), static_cast<int>(c.source.h)}
+                              : SDL_Rect{0, 0, picture.width(), picture.height()};
+    const bool inside = src.x >= 0 && src.y >= 0 && src.w > 0 && src.h > 0 && src.x + src.w <= picture.width() &&
+                        src.y + src.h <= picture.height();
+    if (inside && !IsTurned(c) && !c.radial.active() && !c.flipX && !c.flipY) {
+        // Scaled or not, sampled as the nearest stretch of its texture would be (at its own size that
+        // is a plain copy), then blitted as the texture would be.
+        const SDL_FRect dst = ToPixelRect(c.rect);
+        const SDL_Rect full{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
+                            static_cast<int>(dst.h)};
+        if (full.w <= 0 || full.h <= 0) return;
+        if (DrawInBands(picture.format(), full, c, image.opaque, [&](const SDL_Rect& window, Uint8* to, int toPitch) {
+                picture.Sample(src.x, src.y, src.w, src.h, full.w, full.h, window.x, window.y, window.w, window.h, to,
+                               toPitch);
+                return true;
+            }))
+            return;
+    }
+    // Turned, mirrored or swept: through a texture of it made for this draw only.
+    ImageEntry whole = image;
+    whole.indexed.reset();
+    whole.texture = SDL_CreateTexture(renderer_, picture.format(), SDL_TEXTUREACCESS_STREAMING, picture.width(),
+                                      picture.height());
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (whole.texture && SDL_LockTexture(whole.texture, nullptr, &pixels, &pitch) == 0) {
+        picture.Expand(static_cast<Uint8*>(pixels), pitch);
+        SDL_UnlockTexture(whole.texture);
+    } else {
+        Log::Warning(std::string("SdlRenderer: cannot make a texture of an indexed picture: ") + SDL_GetError());
+        if (whole.texture) SDL_DestroyTexture(whole.texture);
+        whole.texture = nullptr;
+    }
+    DrawImageWith(c, &whole);
+    if (!whole.texture) return;
+    // Copies made from it go with it: a later texture may reuse its address.
+    for (auto p = prepared_.begin(); p != prepared_.end();) {
+        if (p->first.source == whole.texture) {
+            SDL_DestroyTexture(p->second.texture);
+            p = prepared_.erase(p);
+        } else {
+            ++p;
+        }
+    }
+    SDL_DestroyTexture(whole.texture);
 }
 
 void SdlRenderer::DropIdle() {
@@ -757,7 +826,7 @@ void SdlRenderer::DropNotDrawnSince(int preparedRender, int imageRender) {
     }
     for (auto it = images_.begin(); it != images_.end();) {
         // One that could not be read stays, so that it is logged once.
-        if (!it->second.texture || it->second.lastDrawn > imageRender) {
+        if ((!it->second.texture && !it->second.indexed) || it->second.lastDrawn > imageRender) {
             ++it;
             continue;
         }
@@ -771,7 +840,7 @@ void SdlRenderer::DropNotDrawnSince(int preparedRender, int imageRender) {
                 ++p;
             }
         }
-        SDL_DestroyTexture(gone);
+        if (gone) SDL_DestroyTexture(gone);
         it = images_.erase(it);
     }
 }
@@ -926,26 +995,29 @@ const SdlRenderer::ImageEntry& SdlRenderer::ImageFor(const std::string& path) {
         it->second.lastDrawn = renders_;
         return it->second;
     }
-    ImageEntry entry{nullptr, renders_, false};
+    ImageEntry entry;
+    entry.lastDrawn = renders_;
     // The decoded pixels go once the texture holds them.
     if (SDL_Surface* surface = IMG_Load(path.c_str())) {
         entry.opaque = Opaque(surface);
-        if (software_) entry.texture = StreamingTexture(surface);
-        if (!entry.texture) entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+        if (software_ && entry.opaque) entry.indexed = Indexed(surface);
+        if (software_ && !entry.indexed) entry.texture = StreamingTexture(surface);
+        if (!entry.texture && !entry.indexed) entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
         SDL_FreeSurface(surface);
     }
-    if (!entry.texture) Log::Warning("SdlRenderer: cannot load image " + path + ": " + IMG_GetError());
-    if (entry.texture) ++imagesLoaded_;
-    return images_[path] = entry;
+    const bool loaded = entry.texture || entry.indexed;
+    if (!loaded) Log::Warning("SdlRenderer: cannot load image " + path + ": " + IMG_GetError());
+    if (loaded) ++imagesLoaded_;
+    return images_[path] = std::move(entry);
 }
 
-SDL_Texture* SdlRenderer::StreamingTexture(SDL_Surface* surface) {
+Uint32 SdlRenderer::StreamingFormat(SDL_Surface* surface) const {
     // The format SDL would pick for it: its own when the renderer takes it as it is, else the first
     // the renderer has with alpha, or without, as the picture has it.
     const SDL_PixelFormat* f = surface->format;
-    if (f->palette != nullptr || SDL_HasColorKey(surface) == SDL_TRUE) return nullptr;
+    if (f->palette != nullptr || SDL_HasColorKey(surface) == SDL_TRUE) return SDL_PIXELFORMAT_UNKNOWN;
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer_, &info) != 0 || info.num_texture_formats == 0) return nullptr;
+    if (SDL_GetRendererInfo(renderer_, &info) != 0 || info.num_texture_formats == 0) return SDL_PIXELFORMAT_UNKNOWN;
     const Uint32* formats = info.texture_formats;
     const Uint32* end = formats + info.num_texture_formats;
     Uint32 format = SDL_PIXELFORMAT_UNKNOWN;
@@ -958,7 +1030,32 @@ SDL_Texture* SdlRenderer::StreamingTexture(SDL_Surface* surface) {
         });
         format = pick != end ? *pick : formats[0];
     }
-    if (SDL_BYTESPERPIXEL(format) != 4) return nullptr;
+    return SDL_BYTESPERPIXEL(format) == 4 ? format : static_cast<Uint32>(SDL_PIXELFORMAT_UNKNOWN);
+}
+
+std::shared_ptr<const IndexedPicture> SdlRenderer::Indexed(SDL_Surface* surface) const {
+    if (static_cast<long>(surface->w) * surface->h < kIndexedMinPixels) return nullptr;
+    // Drawn only as its texture would be drawn with nearest sampling.
+    const char* quality = SDL_GetHint(SDL_HINT_RENDER_SCALE_QUALITY);
+    if (quality != nullptr && SDL_strcmp(quality, "0") != 0 && SDL_strcasecmp(quality, "nearest") != 0) return nullptr;
+    const Uint32 format = StreamingFormat(surface);
+    if (format == SDL_PIXELFORMAT_UNKNOWN) return nullptr;
+    const SDL_PixelFormat* f = surface->format;
+    if (f->format == format) return IndexedPicture::From(surface->pixels, surface->pitch, surface->w, surface->h, format);
+    // Converted a row at a time, so that no second copy of the whole picture is made.
+    std::vector<Uint32> row(static_cast<size_t>(surface->w));
+    return IndexedPicture::From(surface->w, surface->h, format, [&](int y) -> const std::uint32_t* {
+        const Uint8* from = static_cast<const Uint8*>(surface->pixels) + static_cast<size_t>(y) * surface->pitch;
+        if (SDL_ConvertPixels(surface->w, 1, f->format, from, surface->pitch, format, row.data(), surface->w * 4) != 0)
+            return nullptr;
+        return row.data();
+    });
+}
+
+SDL_Texture* SdlRenderer::StreamingTexture(SDL_Surface* surface) {
+    const Uint32 format = StreamingFormat(surface);
+    if (format == SDL_PIXELFORMAT_UNKNOWN) return nullptr;
+    const SDL_PixelFormat* f = surface->format;
     SDL_Texture* tex = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, surface->w, surface->h);
     if (!tex) return nullptr;
     // Converted straight into the texture's own pixels.

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <compare>
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -19,6 +21,7 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
 
+class IndexedPicture;
 class RenderTexture;
 
 // Draws a DrawList with an SDL_Renderer: images through SDL_image, text through SDL_ttf.
@@ -44,6 +47,8 @@ public:
     void ScreenClosed() { closed_ = true; }
     // Whether the image at `path` is held now.
     bool Holds(const std::string& path) const { return images_.count(path) != 0; }
+    // Whether it is held as an index per pixel into its palette rather than as a texture.
+    bool HoldsIndexed(const std::string& path) const;
     // Pictures loaded so far: a count that moves when a render loads one.
     int imagesLoaded() const { return imagesLoaded_; }
     // Pixels the last render drew again (the whole target when it drew everything).
@@ -55,7 +60,8 @@ public:
     bool SavePng(const std::string& path) const;
 
     const std::string& FontPath() const { return fontPath_; }
-    // Texture of an image file, loaded once; nullptr (logged once) when it cannot be read.
+    // Texture of an image file, loaded once; nullptr (logged once) when it cannot be read, and for a
+    // picture kept indexed.
     SDL_Texture* Image(const std::string& path);
     // Whether it draws on the CPU (SDL's software renderer).
     bool software() const { return software_; }
@@ -77,6 +83,11 @@ private:
     PixelBox BoxOf(const DrawCommand& c, bool& whole);
     void DrawFill(const DrawCommand& c);
     void DrawImage(const DrawCommand& c);
+    struct ImageEntry;
+    void DrawImageWith(const DrawCommand& c, const ImageEntry* image);
+    // An image kept indexed: sampled through the band scratch where it is drawn flat, else through a
+    // texture of it made for the draw.
+    void DrawIndexed(const DrawCommand& c, const ImageEntry& image);
     void DrawText(const DrawCommand& c);
     void DrawLine(const DrawCommand& c);
     void DrawPicture(const DrawCommand& c);
@@ -92,12 +103,22 @@ private:
     // On the software renderer, the part of a streaming image stretched to `full` on the target, sampled
     // here for the pixels inside the clip only and blitted plainly; false when it cannot be.
     bool DrawSampled(SDL_Texture* tex, const SDL_Rect& src, const SDL_Rect& full, const DrawCommand& c, bool opaque);
+    // Draws the pixels inside the clip of a picture stretched to `full` on the target, a band of rows at a
+    // time through a scratch of `format`: `sample(window, to, pitch)` writes the window of the stretched
+    // picture. False when nothing could be drawn.
+    bool DrawInBands(std::uint32_t format, const SDL_Rect& full, const DrawCommand& c, bool opaque,
+                     const std::function<bool(const SDL_Rect&, std::uint8_t*, int)>& sample);
     // The window of the part stretched to w x h, sampled as SDL's nearest stretch does.
     SDL_Texture* StretchedWindow(SDL_Texture* tex, unsigned format, const SDL_Rect& src, int w, int h,
                                  const SDL_Rect& window);
     // On the software renderer, a texture of the picture that can be read without a copy (locked), in the
     // format SDL would give it; nullptr when SDL would convert it.
     SDL_Texture* StreamingTexture(SDL_Surface* surface);
+    // The 32-bit format of that texture, or SDL_PIXELFORMAT_UNKNOWN when SDL would convert it.
+    std::uint32_t StreamingFormat(SDL_Surface* surface) const;
+    // The picture kept as an index per pixel in that format, when it is large, opaque, drawn with
+    // nearest sampling and has few enough colours; else nullptr.
+    std::shared_ptr<const IndexedPicture> Indexed(SDL_Surface* surface) const;
     // Drops prepared copies and images not drawn for a while.
     void DropIdle();
     // Drops prepared copies last drawn at `preparedRender` or before, and images (with their copies)
@@ -126,6 +147,8 @@ private:
         int lastDrawn = 0;
         // Every pixel fully covering: an untinted copy at its own size needs no blending.
         bool opaque = false;
+        // Held instead of the texture: a large opaque picture of few colours.
+        std::shared_ptr<const IndexedPicture> indexed;
     };
 
     struct ScratchEntry {

@@ -851,4 +851,135 @@ TEST_F(SdlRendererTest, AClosedScreensPicturesGoAtTheNextRenderWhatShowsStays) {
     }
 }
 
+namespace {
+
+// A 640x480 opaque picture (past the size kept indexed) of `colours` colours or more, every 4x3 cell
+// of it one colour: three bytes a pixel, or four with full alpha.
+std::string BackdropPng(const TempFolder& dir, const std::string& name, bool rgb, bool manyColours) {
+    const std::string path = (dir.path() / name).string();
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 640, 480, rgb ? 24 : 32,
+                                                    rgb ? SDL_PIXELFORMAT_RGB24 : SDL_PIXELFORMAT_RGBA32);
+    const int bytes = rgb ? 3 : 4;
+    for (int y = 0; y < s->h; ++y) {
+        for (int x = 0; x < s->w; ++x) {
+            Uint8* p = static_cast<Uint8*>(s->pixels) + y * s->pitch + x * bytes;
+            // 160 x 160 cells of 4x3 pixels: 25600 colours; every pixel its own past 65536.
+            const int cx = manyColours ? x : x / 4, cy = manyColours ? y : y / 3;
+            p[0] = static_cast<Uint8>(cx * 37 + cy);
+            p[1] = static_cast<Uint8>(cy * 53 + (cx >> 3));
+            p[2] = static_cast<Uint8>((cx ^ cy) * 29 + ((cx + cy) >> 8));
+            if (!rgb) p[3] = 255;
+        }
+    }
+    const bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+    SDL_FreeSurface(s);
+    return ok ? path : std::string();
+}
+
+}  // namespace
+
+// Large opaque pictures of few colours are held as an index per pixel: drawn scaled, at their size,
+// in part, clipped, tinted, mirrored or turned, and on frames drawn again only where they changed,
+// they give the pixels of SDL drawing the picture's own texture.
+TEST_F(SdlRendererTest, IndexedPicturesDrawWhatSdlDrawsOfTheirTexture) {
+    TempFolder dir;
+    const std::string rgb = BackdropPng(dir, "rgb.png", true, false);
+    const std::string rgba = BackdropPng(dir, "rgba.png", false, false);
+    const std::string many = BackdropPng(dir, "many.png", true, true);
+    ASSERT_FALSE(rgb.empty());
+    ASSERT_FALSE(rgba.empty());
+    ASSERT_FALSE(many.empty());
+    struct Case {
+        const char* what;
+        std::string image;
+        bool indexed;
+        DrawRect source;
+        DrawRect rect;
+        bool clipped;
+        DrawRect clip;
+        bool flipX;
+        float angle;
+        Color color;
+    };
+    const std::vector<Case> cases = {
+        {"scaled up past every edge", rgb, true, {}, {-331, -207, 768, 576}, false, {}, false, 0, {1, 1, 1, 1}},
+        {"scaled down inside", rgb, true, {}, {13, 7, 131, 77}, false, {}, false, 0, {1, 1, 1, 1}},
+        {"at its size", rgb, true, {}, {-300, -200, 640, 480}, false, {}, false, 0, {1, 1, 1, 1}},
+        {"a part scaled", rgba, true, {101, 57, 53, 41}, {-9, 4, 171, 83}, false, {}, false, 0, {1, 1, 1, 1}},
+        {"a part at its size", rgba, true, {211, 97, 120, 70}, {20, 10, 120, 70}, false, {}, false, 0, {1, 1, 1, 1}},
+        {"clipped at its size", rgb, true, {}, {-250, -170, 640, 480}, true, {17, 11, 93, 51}, false, 0, {1, 1, 1, 1}},
+        {"tinted and translucent", rgba, true, {}, {-52, -41, 272, 204}, false, {}, false, 0, {0.5f, 1, 0.25f, 0.7f}},
+        {"mirrored", rgb, true, {}, {-20, -10, 200, 150}, false, {}, true, 0, {1, 1, 1, 1}},
+        {"turned", rgba, true, {30, 20, 60, 40}, {40, 25, 60, 40}, false, {}, false, 30, {1, 1, 1, 1}},
+        {"too many colours", many, false, {}, {-331, -207, 768, 576}, false, {}, false, 0, {1, 1, 1, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DrawList list;
+        list.clear = {0.1f, 0.2f, 0.3f, 1.0f};
+        list.commands.push_back(FillAt({0, 0, 160, 90}, {0.9f, 0.1f, 0.1f, 0.6f}));
+        DrawCommand d = ImageAt(c.image, c.rect, c.color);
+        d.source = c.source;
+        d.clipped = c.clipped;
+        d.clip = c.clip;
+        d.flipX = c.flipX;
+        d.angle = c.angle;
+        d.pivot = Vector2(c.rect.x + c.rect.w / 2, c.rect.y + c.rect.h / 2);
+        list.commands.push_back(d);
+        // A small fill that moves on the next frame, so that only around it is drawn again.
+        list.commands.push_back(FillAt({60, 30, 9, 7}, {0.2f, 0.9f, 0.3f, 0.8f}));
+        DrawList moved = list;
+        moved.commands.back().rect = {71, 44, 9, 7};
+
+        auto sdlDraws = [&](const DrawList& l) {
+            SDL_RenderSetClipRect(renderer_, nullptr);
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawColor(renderer_, 26, 51, 77, 255);
+            SDL_RenderClear(renderer_);
+            SDL_SetRenderDrawColor(renderer_, 230, 26, 26, 153);
+            const SDL_FRect all{0, 0, 160, 90};
+            SDL_RenderFillRectF(renderer_, &all);
+            if (c.clipped) {
+                const SDL_Rect clip{static_cast<int>(c.clip.x), static_cast<int>(c.clip.y), static_cast<int>(c.clip.w),
+                                    static_cast<int>(c.clip.h)};
+                SDL_RenderSetClipRect(renderer_, &clip);
+            }
+            SDL_Texture* tex = IMG_LoadTexture(renderer_, c.image.c_str());
+            if (tex == nullptr) return false;
+            SDL_SetTextureColorMod(tex, static_cast<Uint8>(std::lround(c.color.r * 255)),
+                                   static_cast<Uint8>(std::lround(c.color.g * 255)),
+                                   static_cast<Uint8>(std::lround(c.color.b * 255)));
+            SDL_SetTextureAlphaMod(tex, static_cast<Uint8>(std::lround(c.color.a * 255)));
+            SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+            const SDL_Rect src{static_cast<int>(c.source.x), static_cast<int>(c.source.y),
+                               static_cast<int>(c.source.w), static_cast<int>(c.source.h)};
+            const SDL_FRect dst{c.rect.x, c.rect.y, c.rect.w, c.rect.h};
+            SDL_RenderCopyExF(renderer_, tex, c.source.w > 0 ? &src : nullptr, &dst, c.angle, nullptr,
+                              c.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+            SDL_DestroyTexture(tex);
+            SDL_RenderSetClipRect(renderer_, nullptr);
+            const DrawCommand& f = l.commands.back();
+            SDL_SetRenderDrawColor(renderer_, 51, 230, 77, 204);
+            const SDL_FRect small{f.rect.x, f.rect.y, f.rect.w, f.rect.h};
+            SDL_RenderFillRectF(renderer_, &small);
+            return true;
+        };
+        ASSERT_TRUE(sdlDraws(list));
+        sdl_ = std::make_unique<SdlRenderer>(renderer_);
+        const std::vector<Uint8> first = Pixels(*sdl_);
+        ASSERT_TRUE(sdlDraws(moved));
+        const std::vector<Uint8> second = Pixels(*sdl_);
+        ASSERT_FALSE(first.empty());
+
+        sdl_->Invalidate();
+        sdl_->Render(list);
+        EXPECT_TRUE(Pixels(*sdl_) == first) << "first frame";
+        EXPECT_EQ(sdl_->HoldsIndexed(c.image), c.indexed);
+        sdl_->Render(moved);
+        EXPECT_TRUE(Pixels(*sdl_) == second) << "drawn again where it changed";
+        EXPECT_LT(sdl_->pixelsRedrawn(), 160 * 90);
+        sdl_.reset();
+    }
+}
+
 }  // namespace engine
