@@ -67,10 +67,20 @@ void IndexedPicture::Sample(int sx, int sy, int sw, int sh, int w, int h, int wx
     const std::uint16_t* index = index_.data();
     const std::uint32_t* palette = palette_.data();
     const std::size_t stride = static_cast<std::size_t>(w_);
+    // The row's span the window reads is looked up first, all at once, then sampled: cheaper than a
+    // lookup behind every sampled pixel.
+    std::vector<std::uint32_t> line;
     SampleNearestRows(
-        [=](int y, std::uint32_t posx, std::uint32_t incx, int count, std::uint32_t* out) {
-            const std::uint16_t* row = index + static_cast<std::size_t>(sy + y) * stride + static_cast<std::size_t>(sx);
-            for (int x = 0; x < count; ++x, posx += incx) out[x] = palette[row[posx >> 16]];
+        [&](int y, std::uint32_t posx, std::uint32_t incx, int count, std::uint32_t* out) {
+            if (count <= 0) return;
+            const std::uint32_t first = posx >> 16;
+            const std::uint32_t last = (posx + incx * static_cast<std::uint32_t>(count - 1)) >> 16;
+            line.resize(last - first + 1);
+            const std::uint16_t* row = index + static_cast<std::size_t>(sy + y) * stride + sx + first;
+            for (std::size_t i = 0; i < line.size(); ++i) line[i] = palette[row[i]];
+            const std::uint32_t* from = line.data();
+            posx -= first << 16;
+            for (int x = 0; x < count; ++x, posx += incx) out[x] = from[posx >> 16];
         },
         sw, sh, w, h, wx, wy, ww, wh, to, toPitch);
 }

@@ -213,7 +213,7 @@ void SdlRenderer::SnapToPixels(DrawList& list) const {
     for (DrawCommand& c : list.commands) {
         if (c.kind != DrawCommand::Kind::Image || c.angle != 0.0f || c.radial.active()) continue;
         const auto image = images_.find(c.image);
-        if (image == images_.end() || image->second.texture == nullptr) continue;
+        if (image == images_.end() || (image->second.texture == nullptr && !image->second.indexed)) continue;
         const SDL_FRect r = ToPixelRect(c.rect);
         c.rect = DrawRect{r.x, r.y, r.w, r.h};
         c.pivot = Vector2(r.x, r.y);

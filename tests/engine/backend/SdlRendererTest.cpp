@@ -978,6 +978,19 @@ TEST_F(SdlRendererTest, IndexedPicturesDrawWhatSdlDrawsOfTheirTexture) {
         sdl_->Render(moved);
         EXPECT_TRUE(Pixels(*sdl_) == second) << "drawn again where it changed";
         EXPECT_LT(sdl_->pixelsRedrawn(), 160 * 90);
+        // Moved by less than a pixel where it lands on the same pixels: snapped, nothing to draw.
+        DrawList nudged = moved;
+        nudged.commands[1].rect.x += 0.3f;
+        nudged.commands[1].rect.y -= 0.2f;
+        if (c.angle == 0) {
+            DrawList snapped = moved;
+            sdl_->SnapToPixels(snapped);
+            sdl_->Render(snapped);
+            sdl_->SnapToPixels(nudged);
+            sdl_->Render(nudged);
+            EXPECT_EQ(sdl_->pixelsRedrawn(), 0) << "nudged";
+            EXPECT_TRUE(Pixels(*sdl_) == second) << "nudged";
+        }
         sdl_.reset();
     }
 }
