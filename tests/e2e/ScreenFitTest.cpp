@@ -225,6 +225,16 @@ TEST_P(ScreenFitTest, TheTitleAndTheRunShowEveryWidget) {
     ASSERT_TRUE(driver().RunUntilShown(kGameOver + "/Label", 20));
     Settle(1.5);
     EXPECT_TRUE(Shows(kGameOver));
+    // Its picture reaches the top and the bottom edge: no bands of the bare backdrop at 4:3.
+    const std::string overShot = ShotFile("fit-gameover-") + Name(GetParam()) + ".png";
+    ASSERT_TRUE(driver().Screenshot(overShot));
+    const ShotPixels over = ShotPixels::Load(overShot);
+    ASSERT_GT(over.width(), 0);
+    for (const int top : {0, over.height() - 40}) {
+        SCOPED_TRACE("rows from " + std::to_string(top));
+        const size_t bare = over.Near(0, top, over.width(), top + 40, 5, 5, 8, 6);
+        EXPECT_LT(bare, static_cast<size_t>(over.width()) * 40 / 20) << "backdrop pixels in the band";
+    }
 }
 
 // The ending's four pages and the battle playback.
