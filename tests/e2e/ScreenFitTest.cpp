@@ -266,11 +266,11 @@ TEST_P(ScreenFitTest, TheEndingAndTheBattleShowEveryWidget) {
     driver().Screenshot(ShotFile("fit-battle-") + Name(GetParam()) + ".png");
 }
 
-// The ending relabelled in traditional Chinese and in English: every page's texts stay on the screen
-// and apart from each other.
-TEST_P(ScreenFitTest, TheEndingFitsInTheOtherLanguages) {
+// The ending in each language: every page's texts stay on the screen and apart from each other, and
+// its pictures reach the top and the bottom edge (no bands of the bare backdrop at 4:3).
+TEST_P(ScreenFitTest, TheEndingFillsTheScreenInEveryLanguage) {
     ASSERT_TRUE(Launched());
-    for (int language : {2, 3}) {
+    for (int language : {1, 2, 3}) {
         SCOPED_TRACE("language " + std::to_string(language));
         Language::Type = language;
         EndMovieUI::Instance().Open();
@@ -297,8 +297,15 @@ TEST_P(ScreenFitTest, TheEndingFitsInTheOtherLanguages) {
                     EXPECT_FALSE(p.x < q.x + q.w && q.x < p.x + p.w && p.y < q.y + q.h && q.y < p.y + p.h)
                         << a->first << " meets " << b->first;
                 }
-            driver().Screenshot(ShotFile("fit-ending-") + std::to_string(language) + "-" + std::to_string(tap) + "-" +
-                                Name(GetParam()) + ".png");
+            const std::string shot = ShotFile("fit-ending-") + std::to_string(language) + "-" + std::to_string(tap) +
+                                     "-" + Name(GetParam()) + ".png";
+            ASSERT_TRUE(driver().Screenshot(shot));
+            const ShotPixels page = ShotPixels::Load(shot);
+            ASSERT_GT(page.width(), 0);
+            for (const int top : {0, page.height() - 40}) {
+                const size_t bare = page.Near(0, top, page.width(), top + 40, 13, 13, 20, 6);
+                EXPECT_LT(bare, static_cast<size_t>(page.width()) * 40 / 20) << "backdrop in the rows from " << top;
+            }
         }
         EndMovieUI::Instance().CloseUI();
         ASSERT_TRUE(driver().WaitFor(
