@@ -51,6 +51,11 @@ constexpr int kPreparedMargin = 16;
 // Rows a scaled picture is sampled in at a time, through a scratch this high.
 constexpr int kSampleBandRows = 32;
 
+// Left edge of a text run printed `w` pixels wide, on whole pixels so that it stays sharp.
+float TextLeft(const DrawCommand& c, int w) {
+    return c.rect.x + std::round((c.rect.w - static_cast<float>(w)) * c.textAlign);
+}
+
 bool IsTurned(const DrawCommand& c) {
     return std::fmod(c.angle, 360.0f) != 0.0f;
 }
@@ -352,7 +357,7 @@ PixelBox SdlRenderer::BoxOf(const DrawCommand& c, bool& whole) {
             const float top = std::round(c.rect.y + (c.rect.h - static_cast<float>(h)) * 0.5f);
             // A turned underline is a sloping line, drawn differently in part.
             whole = c.underline && IsTurned(c);
-            return around(c.rect.x, top, static_cast<float>(w), static_cast<float>(h), IsTurned(c) ? 3 : 2);
+            return around(TextLeft(c, w), top, static_cast<float>(w), static_cast<float>(h), IsTurned(c) ? 3 : 2);
         }
         case DrawCommand::Kind::Line: {
             whole = true;
@@ -816,7 +821,8 @@ void SdlRenderer::DrawText(const DrawCommand& c) {
     // The font's line (ascent over descent) is taller than the box of one line at its size: centre
     // it on the box, which centres the ink of Chinese and of capitals.
     const float top = std::round(c.rect.y + (c.rect.h - static_cast<float>(h)) * 0.5f);
-    SDL_FRect dst{c.rect.x, top, static_cast<float>(w), static_cast<float>(h)};
+    const float left = TextLeft(c, w);
+    SDL_FRect dst{left, top, static_cast<float>(w), static_cast<float>(h)};
     if (IsTurned(c)) {
         SDL_FPoint center = Center(c, dst.x, dst.y);
         SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, c.angle, &center, SDL_FLIP_NONE);
@@ -827,8 +833,8 @@ void SdlRenderer::DrawText(const DrawCommand& c) {
         SDL_SetRenderDrawColor(renderer_, ToByte(c.color.r), ToByte(c.color.g), ToByte(c.color.b),
                                ToByte(c.color.a));
         float y = top + static_cast<float>(h) - 2.0f;
-        SDL_FPoint a = Turn(c, c.rect.x, y);
-        SDL_FPoint b = Turn(c, c.rect.x + static_cast<float>(w), y);
+        SDL_FPoint a = Turn(c, left, y);
+        SDL_FPoint b = Turn(c, left + static_cast<float>(w), y);
         SDL_RenderDrawLineF(renderer_, a.x, a.y, b.x, b.y);
     }
 }

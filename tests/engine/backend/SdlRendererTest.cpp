@@ -161,6 +161,46 @@ TEST_F(SdlRendererTest, TextInkIsCentredInItsLineBox) {
     }
 }
 
+// Runs are laid out with fixed glyph metrics, so the printed text is narrower or wider than its
+// run's box: it stands in the box by the run's alignment.
+TEST_F(SdlRendererTest, TextStandsInItsRunBoxByItsAlignment) {
+    sdl_ = std::make_unique<SdlRenderer>(renderer_, FontLocator::Find());
+    struct Case {
+        const char* text;
+        float align;
+    };
+    const float boxLeft = 10.0f, boxWidth = 140.0f;
+    for (const Case& k : {Case{"Mill", 0.0f}, Case{"Mill", 0.5f}, Case{"Mill", 1.0f}, Case{"派遣", 0.5f}}) {
+        DrawList list;
+        list.clear = {0, 0, 0, 1};
+        DrawCommand text;
+        text.kind = DrawCommand::Kind::Text;
+        text.text = k.text;
+        text.fontSize = 20;
+        text.textAlign = k.align;
+        text.rect = {boxLeft, 30, boxWidth, 20};
+        text.color = {1, 1, 1, 1};
+        list.commands.push_back(text);
+        sdl_->Render(list);
+        SDL_Surface* s = sdl_->ReadPixels();
+        ASSERT_NE(s, nullptr);
+        int left = -1, right = -1;
+        for (int y = 0; y < s->h; ++y) {
+            for (int x = 0; x < s->w; ++x) {
+                if (Pixel(s, x, y).r < 128) continue;
+                if (left < 0 || x < left) left = x;
+                right = std::max(right, x);
+            }
+        }
+        SDL_FreeSurface(s);
+        ASSERT_GE(left, 0) << k.text;
+        const float inkWidth = static_cast<float>(right - left + 1);
+        // The ink's place in the box, with the font's side bearings as slack.
+        const float expected = boxLeft + (boxWidth - inkWidth) * k.align;
+        EXPECT_NEAR(static_cast<float>(left), expected, 4.0f) << k.text << " aligned " << k.align;
+    }
+}
+
 // A white picture written to a temporary folder.
 std::string WhitePng(const TempFolder& dir) {
     std::string path = (dir.path() / "white.png").string();
