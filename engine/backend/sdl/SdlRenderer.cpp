@@ -45,6 +45,10 @@ constexpr long kPreparedMaxTargets = 4;
 constexpr double kKeptEdgeCopyTargets = 2.5;
 // A kept part of a panning copy reaches this fraction of the target past what is seen on each side.
 constexpr int kPreparedMargin = 16;
+// Opaque commands that may hide what lies under them, looked at per frame: the last ones, and only
+// those covering at least this many pixels.
+constexpr size_t kMaxCovers = 64;
+constexpr long long kMinCoverArea = 32 * 32;
 
 bool IsTurned(const DrawCommand& c) {
     return std::fmod(c.angle, 360.0f) != 0.0f;
@@ -288,7 +292,94 @@ std::vector<DrawDamage::Item> SdlRenderer::ItemsOf(const DrawList& list, size_t 
         item.box = item.box.Intersect(PixelBox{0, 0, tw, th});
         items.push_back(item);
     }
+    // What an opaque command later in the list covers whole never shows: it is left out, so that what
+    // moves under a panel neither damages the frame nor is drawn again.
+    std::vector<PixelBox> covers;
+    std::vector<bool> hidden(items.size(), false);
+    for (size_t i = items.size(); i-- > 0;) {
+        const PixelBox& box = items[i].box;
+        if (!box.empty() && std::any_of(covers.begin(), covers.end(), [&box](const PixelBox& c) { return c.Contains(box); })) {
+            hidden[i] = true;
+            continue;
+        }
+        if (covers.size() >= kMaxCovers) continue;
+        const PixelBox cover = CoverOf(*items[i].command).Intersect(box);
+        if (cover.area() >= kMinCoverArea) covers.push_back(cover);
+    }
+    if (std::find(hidden.begin(), hidden.end(), true) != hidden.end()) {
+        size_t kept = 0;
+        for (size_t i = 0; i < items.size(); ++i) {
+            if (!hidden[i]) items[kept++] = items[i];
+        }
+        items.resize(kept);
+    }
     return items;
+}
+
+PixelBox SdlRenderer::CoverOf(const DrawCommand& c) {
+    if (IsTurned(c) || c.radial.active() || ToByte(c.color.a) != 255) return PixelBox{};
+    PixelBox box;
+    if (c.kind == DrawCommand::Kind::Fill) {
+        box = PixelBox{static_cast<int>(std::ceil(c.rect.x)), static_cast<int>(std::ceil(c.rect.y)),
+                       static_cast<int>(std::floor(c.rect.x + c.rect.w)), static_cast<int>(std::floor(c.rect.y + c.rect.h))};
+    } else if (c.kind == DrawCommand::Kind::Image && !c.flipX && !c.flipY && !c.image.empty()) {
+        ImageFor(c.image);
+        auto image = images_.find(c.image);
+        if (image == images_.end() || image->second.texture == nullptr) return PixelBox{};
+        SDL_Rect src{static_cast<int>(c.source.x), static_cast<int>(c.source.y), static_cast<int>(c.source.w),
+                     static_cast<int>(c.source.h)};
+        if (c.source.w <= 0.0f || c.source.h <= 0.0f) {
+            src.x = src.y = 0;
+            SDL_QueryTexture(image->second.texture, nullptr, nullptr, &src.w, &src.h);
+        }
+        if (!image->second.opaque && !PartOpaque(image->second, src)) return PixelBox{};
+        const SDL_FRect r = ToPixelRect(c.rect);
+        box = PixelBox{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.x + r.w),
+                       static_cast<int>(r.y + r.h)};
+    } else {
+        return PixelBox{};
+    }
+    // A pixel in from each edge, for SDL's rounding.
+    box = PixelBox{box.x0 + 1, box.y0 + 1, box.x1 - 1, box.y1 - 1};
+    if (c.clipped) {
+        const SDL_Rect clip = ClipOf(c);
+        box = box.Intersect(PixelBox{clip.x, clip.y, clip.x + clip.w, clip.y + clip.h});
+    }
+    return box;
+}
+
+bool SdlRenderer::PartOpaque(ImageEntry& image, const SDL_Rect& src) {
+    const std::array<int, 4> key{src.x, src.y, src.w, src.h};
+    if (auto it = image.opaqueParts.find(key); it != image.opaqueParts.end()) return it->second;
+    bool opaque = false;
+    Uint32 format = SDL_PIXELFORMAT_UNKNOWN;
+    int access = SDL_TEXTUREACCESS_STATIC, texW = 0, texH = 0;
+    SDL_QueryTexture(image.texture, &format, &access, &texW, &texH);
+    const Uint32 alpha = SDL_ISPIXELFORMAT_ALPHA(format) && SDL_BYTESPERPIXEL(format) == 4 ? [format] {
+        int bpp = 0;
+        Uint32 r = 0, g = 0, b = 0, a = 0;
+        SDL_PixelFormatEnumToMasks(format, &bpp, &r, &g, &b, &a);
+        return a;
+    }() : 0;
+    void* pixels = nullptr;
+    int pitch = 0;
+    const bool inside = src.x >= 0 && src.y >= 0 && src.w > 0 && src.h > 0 && src.x + src.w <= texW && src.y + src.h <= texH;
+    if (alpha != 0 && inside && access == SDL_TEXTUREACCESS_STREAMING &&
+        SDL_LockTexture(image.texture, &src, &pixels, &pitch) == 0) {
+        opaque = true;
+        for (int y = 0; y < src.h && opaque; ++y) {
+            const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels) + static_cast<ptrdiff_t>(y) * pitch);
+            for (int x = 0; x < src.w; ++x) {
+                if ((row[x] & alpha) != alpha) {
+                    opaque = false;
+                    break;
+                }
+            }
+        }
+        SDL_UnlockTexture(image.texture);
+    }
+    image.opaqueParts.emplace(key, opaque);
+    return opaque;
 }
 
 PixelBox SdlRenderer::BoxOf(const DrawCommand& c, bool& whole) {
@@ -870,7 +961,8 @@ const SdlRenderer::ImageEntry& SdlRenderer::ImageFor(const std::string& path) {
         it->second.lastDrawn = renders_;
         return it->second;
     }
-    ImageEntry entry{nullptr, renders_, false};
+    ImageEntry entry;
+    entry.lastDrawn = renders_;
     // The decoded pixels go once the texture holds them.
     if (SDL_Surface* surface = IMG_Load(path.c_str())) {
         entry.opaque = Opaque(surface);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <compare>
 #include <map>
 #include <memory>
@@ -70,6 +71,8 @@ private:
     std::vector<DrawDamage::Item> ItemsOf(const DrawList& list, size_t first);
     // The pixels `c` may touch; `whole` when SDL would draw it differently in part.
     PixelBox BoxOf(const DrawCommand& c, bool& whole);
+    // Pixels `c` surely covers with opaque ones, whatever lies under them (empty when none are sure).
+    PixelBox CoverOf(const DrawCommand& c);
     void DrawFill(const DrawCommand& c);
     void DrawImage(const DrawCommand& c);
     void DrawText(const DrawCommand& c);
@@ -115,6 +118,8 @@ private:
         int lastDrawn = 0;
         // Every pixel fully covering: an untinted copy at its own size needs no blending.
         bool opaque = false;
+        // Parts (x, y, w, h) found all opaque or not, for pictures that are not.
+        std::map<std::array<int, 4>, bool> opaqueParts;
     };
 
     struct ScratchEntry {
@@ -137,6 +142,8 @@ private:
         int x = 0, y = 0, w = 0, h = 0;
     };
 
+    // Whether every pixel of the image's part `src` is opaque, looked at once per part.
+    bool PartOpaque(ImageEntry& image, const SDL_Rect& src);
     // The image's entry, loaded once (a null texture, logged once, when it cannot be read).
     const ImageEntry& ImageFor(const std::string& path);
 
