@@ -45,9 +45,9 @@ constexpr long kPreparedMaxTargets = 4;
 constexpr double kKeptEdgeCopyTargets = 2.5;
 // A kept part of a panning copy reaches this fraction of the target past what is seen on each side.
 constexpr int kPreparedMargin = 16;
-// Opaque commands that may hide what lies under them, looked at per frame: the last ones, and only
-// those covering at least this many pixels.
-constexpr size_t kMaxCovers = 64;
+// Opaque commands that may hide whole commands under them, looked at per frame: the largest ones, and
+// only those covering at least this many pixels.
+constexpr size_t kMaxCovers = 16;
 constexpr long long kMinCoverArea = 32 * 32;
 
 bool IsTurned(const DrawCommand& c) {
@@ -176,8 +176,10 @@ void SdlRenderer::Render(const DrawList& list) {
     if (damage.all) {
         DrawAll(list, firstSeen);
         pixelsRedrawn_ = screen.area();
+        commandsRedrawn_ = static_cast<int>(items.size());
     } else {
         pixelsRedrawn_ = 0;
+        commandsRedrawn_ = 0;
         for (const PixelBox& box : damage.boxes) {
             DrawIn(list, items, box);
             pixelsRedrawn_ += box.area();
@@ -238,8 +240,20 @@ void SdlRenderer::DrawIn(const DrawList& list, const std::vector<DrawDamage::Ite
                            ToByte(list.clear.a));
     SDL_RenderFillRect(renderer_, &area);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    for (const DrawDamage::Item& item : items) {
+    // Within the box, what a later opaque command covers is not drawn.
+    std::vector<std::pair<size_t, PixelBox>>& covers = boxCovers_;
+    covers.clear();
+    for (size_t i = 0; i < items.size(); ++i) {
+        const PixelBox cover = items[i].cover.Intersect(box);
+        if (!cover.empty()) covers.emplace_back(i, cover);
+    }
+    for (size_t i = 0; i < items.size(); ++i) {
+        const DrawDamage::Item& item = items[i];
         if (!item.box.Overlaps(box)) continue;
+        const PixelBox drawn = item.box.Intersect(box);
+        if (std::any_of(covers.begin(), covers.end(),
+                        [i, &drawn](const auto& cover) { return cover.first > i && cover.second.Contains(drawn); }))
+            continue;
         const DrawCommand& c = *item.command;
         PixelBox within = box;
         if (c.clipped) {
@@ -250,6 +264,7 @@ void SdlRenderer::DrawIn(const DrawList& list, const std::vector<DrawDamage::Ite
         const SDL_Rect r{within.x0, within.y0, within.x1 - within.x0, within.y1 - within.y0};
         SDL_RenderSetClipRect(renderer_, &r);
         DrawOne(c);
+        ++commandsRedrawn_;
     }
 }
 
@@ -290,10 +305,11 @@ std::vector<DrawDamage::Item> SdlRenderer::ItemsOf(const DrawList& list, size_t 
             item.box = item.box.Intersect(PixelBox{clip.x, clip.y, clip.x + clip.w, clip.y + clip.h});
         }
         item.box = item.box.Intersect(PixelBox{0, 0, tw, th});
+        if (item.box.area() >= kMinCoverArea) item.cover = CoverOf(c).Intersect(item.box);
         items.push_back(item);
     }
     // What an opaque command later in the list covers whole never shows: it is left out, so that what
-    // moves under a panel neither damages the frame nor is drawn again.
+    // moves under a panel neither damages the frame nor is drawn again. The largest covers are enough.
     std::vector<PixelBox> covers;
     std::vector<bool> hidden(items.size(), false);
     for (size_t i = items.size(); i-- > 0;) {
@@ -302,9 +318,15 @@ std::vector<DrawDamage::Item> SdlRenderer::ItemsOf(const DrawList& list, size_t 
             hidden[i] = true;
             continue;
         }
-        if (covers.size() >= kMaxCovers) continue;
-        const PixelBox cover = CoverOf(*items[i].command).Intersect(box);
-        if (cover.area() >= kMinCoverArea) covers.push_back(cover);
+        const PixelBox& cover = items[i].cover;
+        if (cover.area() < kMinCoverArea) continue;
+        if (covers.size() < kMaxCovers) {
+            covers.push_back(cover);
+            continue;
+        }
+        auto smallest = std::min_element(covers.begin(), covers.end(),
+                                         [](const PixelBox& a, const PixelBox& b) { return a.area() < b.area(); });
+        if (smallest->area() < cover.area()) *smallest = cover;
     }
     if (std::find(hidden.begin(), hidden.end(), true) != hidden.end()) {
         size_t kept = 0;

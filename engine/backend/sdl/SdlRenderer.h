@@ -44,6 +44,8 @@ public:
     int imagesLoaded() const { return imagesLoaded_; }
     // Pixels the last render drew again (the whole target when it drew everything).
     long long pixelsRedrawn() const { return pixelsRedrawn_; }
+    // Commands the last tracked render drew again, once per box they were drawn in.
+    int commandsRedrawn() const { return commandsRedrawn_; }
 
     // The current target's pixels as a new RGBA surface (caller frees), or nullptr.
     SDL_Surface* ReadPixels() const;
@@ -163,6 +165,9 @@ private:
     bool lastValid_ = false;
     int lastW_ = 0, lastH_ = 0;
     long long pixelsRedrawn_ = 0;
+    int commandsRedrawn_ = 0;
+    // Scratch of DrawIn: the covers reaching into its box, by item.
+    std::vector<std::pair<size_t, PixelBox>> boxCovers_;
     // Scratch of DrawGeometry, kept between calls.
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;

@@ -700,6 +700,46 @@ TEST_F(SdlRendererTest, WhatMovesUnderAnOpaqueCoverIsNotDrawnAgain) {
     }
 }
 
+// Inside a damaged area, what a later opaque command covers there is not drawn again: a sprite moving
+// over an opaque panel redraws the panel and itself, not the backdrop under the panel.
+TEST_F(SdlRendererTest, WhatAnOpaqueCoverHidesInADamagedAreaIsNotDrawnAgain) {
+    TempFolder dir;
+    const std::string sprite = PatternPng(dir, "sprite.png", false);
+    const std::string solid = PatternPng(dir, "solid.png", true);
+    ASSERT_FALSE(sprite.empty());
+    ASSERT_FALSE(solid.empty());
+    auto frame = [&](DrawRect moving) {
+        DrawList l;
+        l.clear = {0.1f, 0.2f, 0.3f, 1};
+        l.commands.push_back(FillAt({0, 0, 160, 60}, {0.9f, 0.4f, 0.1f, 0.5f}));
+        l.commands.push_back(ImageAt(sprite, {0, 0, 160, 90}, {1, 1, 1, 0.8f}));
+        l.commands.push_back(ImageAt(solid, {30, 10, 90, 60}));
+        l.commands.push_back(ImageAt(sprite, moving));
+        return l;
+    };
+    struct Case {
+        const char* what;
+        std::vector<DrawRect> moves;
+        int redrawn;  // commands each later frame draws again
+    };
+    const std::vector<Case> cases = {
+        {"over the panel", {{40, 20, 20, 12}, {44, 23, 20, 12}, {50, 30, 30, 18}}, 2},
+        {"across the panel's edge", {{20, 20, 20, 12}, {24, 22, 20, 12}}, 4},
+    };
+    const std::string font = FontLocator::Find();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<DrawList> frames;
+        for (const DrawRect& r : c.moves) frames.push_back(frame(r));
+        SdlRenderer tracked(renderer_, font);
+        SdlRenderer whole(renderer_, font);
+        ExpectFramesAsDrawnWhole(tracked, whole, frames, [&](long long redrawn) {
+            EXPECT_GT(redrawn, 0);
+            EXPECT_EQ(tracked.commandsRedrawn(), c.redrawn);
+        });
+    }
+}
+
 // A window that changes size loses its pixels: the next frame is drawn whole, as a fresh one.
 TEST_F(SdlRendererTest, AResizedWindowIsDrawnWhole) {
     TempFolder dir;
