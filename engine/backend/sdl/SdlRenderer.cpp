@@ -196,7 +196,7 @@ void SdlRenderer::Render(const DrawList& list) {
     lastH_ = th;
 }
 
-void SdlRenderer::SnapToPixels(DrawList& list) const {
+void SdlRenderer::SnapToPixels(DrawList& list) {
     if (!software_) return;
     // A flat picture is placed by its whole-pixel rectangle alone (see DrawImage), and its pivot turns
     // nothing; turned and swept ones are drawn from their exact corners, and a picture that cannot be
@@ -204,8 +204,8 @@ void SdlRenderer::SnapToPixels(DrawList& list) const {
     // one alive.
     for (DrawCommand& c : list.commands) {
         if (c.kind != DrawCommand::Kind::Image || c.angle != 0.0f || c.radial.active()) continue;
-        const auto image = images_.find(c.image);
-        if (image == images_.end() || image->second.texture == nullptr) continue;
+        const ImageEntry* image = Loaded(c.image);
+        if (image == nullptr || image->texture == nullptr) continue;
         const SDL_FRect r = ToPixelRect(c.rect);
         c.rect = DrawRect{r.x, r.y, r.w, r.h};
         c.pivot = Vector2(r.x, r.y);
@@ -345,16 +345,15 @@ PixelBox SdlRenderer::CoverOf(const DrawCommand& c) {
         box = PixelBox{static_cast<int>(std::ceil(c.rect.x)), static_cast<int>(std::ceil(c.rect.y)),
                        static_cast<int>(std::floor(c.rect.x + c.rect.w)), static_cast<int>(std::floor(c.rect.y + c.rect.h))};
     } else if (c.kind == DrawCommand::Kind::Image && !c.flipX && !c.flipY && !c.image.empty()) {
-        ImageFor(c.image);
-        auto image = images_.find(c.image);
-        if (image == images_.end() || image->second.texture == nullptr) return PixelBox{};
+        ImageEntry& image = ImageFor(c.image);
+        if (image.texture == nullptr) return PixelBox{};
         SDL_Rect src{static_cast<int>(c.source.x), static_cast<int>(c.source.y), static_cast<int>(c.source.w),
                      static_cast<int>(c.source.h)};
         if (c.source.w <= 0.0f || c.source.h <= 0.0f) {
             src.x = src.y = 0;
-            SDL_QueryTexture(image->second.texture, nullptr, nullptr, &src.w, &src.h);
+            SDL_QueryTexture(image.texture, nullptr, nullptr, &src.w, &src.h);
         }
-        if (!image->second.opaque && !PartOpaque(image->second, src)) return PixelBox{};
+        if (!image.opaque && !PartOpaque(image, src)) return PixelBox{};
         const SDL_FRect r = ToPixelRect(c.rect);
         box = PixelBox{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.x + r.w),
                        static_cast<int>(r.y + r.h)};
@@ -858,6 +857,7 @@ void SdlRenderer::DropIdle() {
             }
         }
         SDL_DestroyTexture(gone);
+        recent_.fill({});
         it = images_.erase(it);
     }
 }
@@ -977,11 +977,22 @@ SDL_Texture* SdlRenderer::Image(const std::string& path) {
     return ImageFor(path).texture;
 }
 
-const SdlRenderer::ImageEntry& SdlRenderer::ImageFor(const std::string& path) {
+SdlRenderer::ImageEntry* SdlRenderer::Loaded(const std::string& path) {
+    // A frame draws from a few pictures in runs: the last ones found are tried first.
+    for (const auto& [key, entry] : recent_) {
+        if (key != nullptr && *key == path) return entry;
+    }
     auto it = images_.find(path);
-    if (it != images_.end()) {
-        it->second.lastDrawn = renders_;
-        return it->second;
+    if (it == images_.end()) return nullptr;
+    recent_[nextRecent_] = {&it->first, &it->second};
+    nextRecent_ = (nextRecent_ + 1) % recent_.size();
+    return &it->second;
+}
+
+SdlRenderer::ImageEntry& SdlRenderer::ImageFor(const std::string& path) {
+    if (ImageEntry* found = Loaded(path)) {
+        found->lastDrawn = renders_;
+        return *found;
     }
     ImageEntry entry;
     entry.lastDrawn = renders_;

@@ -39,7 +39,7 @@ public:
     // On the software renderer, moves each flat picture onto the whole pixels it is drawn on, so that
     // two lists drawing the same pixels compare equal (a backdrop panning by a fraction of a pixel).
     // What the list draws stays the same, byte for byte.
-    void SnapToPixels(DrawList& list) const;
+    void SnapToPixels(DrawList& list);
     // Pictures loaded so far: a count that moves when a render loads one.
     int imagesLoaded() const { return imagesLoaded_; }
     // Pixels the last render drew again (the whole target when it drew everything).
@@ -147,7 +147,9 @@ private:
     // Whether every pixel of the image's part `src` is opaque, looked at once per part.
     bool PartOpaque(ImageEntry& image, const SDL_Rect& src);
     // The image's entry, loaded once (a null texture, logged once, when it cannot be read).
-    const ImageEntry& ImageFor(const std::string& path);
+    ImageEntry& ImageFor(const std::string& path);
+    // The image's entry if it was loaded, or null; never loads.
+    ImageEntry* Loaded(const std::string& path);
 
     SDL_Renderer* renderer_;
     bool software_ = false;
@@ -175,6 +177,9 @@ private:
     int nesting_ = 0;
     std::string fontPath_;
     std::map<std::string, ImageEntry> images_;
+    // The entries Loaded found last, with their keys in the map; cleared when an image goes.
+    std::array<std::pair<const std::string*, ImageEntry*>, 8> recent_{};
+    size_t nextRecent_ = 0;
     std::map<int, TTF_Font*> fonts_;
     std::map<std::pair<std::string, int>, TextEntry> texts_;
 };

@@ -899,6 +899,14 @@ TEST_F(SdlRendererTest, PicturesNoLongerDrawnAreLetGoSoon) {
     }
     EXPECT_EQ(r.TexturesHeld(), 1u) << "the picture not drawn for 60 renders is still held";
     EXPECT_EQ(r.Image(kept) != nullptr, true);
+    // Drawn again, the picture let go is loaded afresh and draws as it did.
+    r.Render(both);
+    EXPECT_EQ(r.TexturesHeld(), 2u);
+    const std::vector<Uint8> again = Pixels(r);
+    SdlRenderer fresh(renderer_);
+    fresh.Render(both);
+    ASSERT_FALSE(again.empty());
+    EXPECT_TRUE(again == Pixels(fresh));
 }
 
 }  // namespace engine
