@@ -104,6 +104,31 @@ void SampleNearest(const Uint8* from, int fromPitch, int sw, int sh, int w, int 
     }
 }
 
+// `box` less what the covers of items after item `at` hide: empty when one covers all of it, and
+// when `trim`, without the rows or columns one covers across the whole width or height.
+PixelBox Uncovered(PixelBox box, const std::vector<std::pair<size_t, PixelBox>>& covers, size_t at, bool trim) {
+    for (int pass = 0; pass < 2 && !box.empty(); ++pass) {
+        for (const auto& [i, c] : covers) {
+            if (i <= at) continue;
+            if (c.Contains(box)) return PixelBox{};
+            if (!trim) continue;
+            if (c.x0 <= box.x0 && c.x1 >= box.x1) {
+                if (c.y0 <= box.y0 && c.y1 > box.y0)
+                    box.y0 = c.y1;
+                else if (c.y1 >= box.y1 && c.y0 < box.y1)
+                    box.y1 = c.y0;
+            } else if (c.y0 <= box.y0 && c.y1 >= box.y1) {
+                if (c.x0 <= box.x0 && c.x1 > box.x0)
+                    box.x0 = c.x1;
+                else if (c.x1 >= box.x1 && c.x0 < box.x1)
+                    box.x1 = c.x0;
+            }
+            if (box.empty()) return PixelBox{};
+        }
+    }
+    return box;
+}
+
 // The scissor of a clipped command, as the renderer sets it.
 SDL_Rect ClipOf(const DrawCommand& c) {
     return SDL_Rect{static_cast<int>(std::floor(c.clip.x)), static_cast<int>(std::floor(c.clip.y)),
@@ -250,12 +275,10 @@ void SdlRenderer::DrawIn(const DrawList& list, const std::vector<DrawDamage::Ite
     for (size_t i = 0; i < items.size(); ++i) {
         const DrawDamage::Item& item = items[i];
         if (!item.box.Overlaps(box)) continue;
-        const PixelBox drawn = item.box.Intersect(box);
-        if (std::any_of(covers.begin(), covers.end(),
-                        [i, &drawn](const auto& cover) { return cover.first > i && cover.second.Contains(drawn); }))
-            continue;
+        const PixelBox drawn = Uncovered(item.box.Intersect(box), covers, i, !item.whole);
+        if (drawn.empty()) continue;
         const DrawCommand& c = *item.command;
-        PixelBox within = box;
+        PixelBox within = item.whole ? box : drawn;
         if (c.clipped) {
             const SDL_Rect clip = ClipOf(c);
             within = within.Intersect(PixelBox{clip.x, clip.y, clip.x + clip.w, clip.y + clip.h});

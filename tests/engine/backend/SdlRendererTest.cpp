@@ -701,7 +701,8 @@ TEST_F(SdlRendererTest, WhatMovesUnderAnOpaqueCoverIsNotDrawnAgain) {
 }
 
 // Inside a damaged area, what a later opaque command covers there is not drawn again: a sprite moving
-// over an opaque panel redraws the panel and itself, not the backdrop under the panel.
+// over an opaque panel redraws the panel and itself, not the backdrop under the panel; one crossing
+// the panel's edge redraws the backdrop beside the panel, and the frames stay those drawn whole.
 TEST_F(SdlRendererTest, WhatAnOpaqueCoverHidesInADamagedAreaIsNotDrawnAgain) {
     TempFolder dir;
     const std::string sprite = PatternPng(dir, "sprite.png", false);
@@ -724,7 +725,10 @@ TEST_F(SdlRendererTest, WhatAnOpaqueCoverHidesInADamagedAreaIsNotDrawnAgain) {
     };
     const std::vector<Case> cases = {
         {"over the panel", {{40, 20, 20, 12}, {44, 23, 20, 12}, {50, 30, 30, 18}}, 2},
-        {"across the panel's edge", {{20, 20, 20, 12}, {24, 22, 20, 12}}, 4},
+        {"across the panel's left edge", {{20, 20, 20, 12}, {24, 22, 20, 12}}, 4},
+        // The backdrop fill ends inside the panel: there, only the picture under it shows.
+        {"across the panel's lower edge", {{50, 62, 20, 12}, {54, 64, 20, 12}, {58, 60, 24, 14}}, 3},
+        {"across the panel's corner", {{110, 62, 20, 12}, {114, 65, 20, 12}}, 4},
     };
     const std::string font = FontLocator::Find();
     for (const Case& c : cases) {
