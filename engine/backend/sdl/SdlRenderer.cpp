@@ -199,9 +199,11 @@ void SdlRenderer::Render(const DrawList& list) {
     if (lastValid_ && tw == lastW_ && th == lastH_ && list.clear == last_.clear)
         damage = DrawDamage::Between(lastItems_, items, screen);
     if (damage.all) {
-        DrawAll(list, firstSeen);
+        // As one box the size of the window: what opaque commands cover is left out there too.
+        commandsRedrawn_ = 0;
+        DrawIn(list, items, screen);
+        SDL_RenderSetClipRect(renderer_, nullptr);
         pixelsRedrawn_ = screen.area();
-        commandsRedrawn_ = static_cast<int>(items.size());
     } else {
         pixelsRedrawn_ = 0;
         commandsRedrawn_ = 0;

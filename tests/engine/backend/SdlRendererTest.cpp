@@ -484,18 +484,27 @@ DrawCommand FillAt(DrawRect rect, Color color) {
 
 // Draws `frames` in turn with `tracked`, each compared byte for byte with the same frame drawn whole by
 // `whole` on the same window; `redrawn` checks the pixels each later frame drew again.
-void ExpectFramesAsDrawnWhole(SdlRenderer& tracked, SdlRenderer& whole, const std::vector<DrawList>& frames,
+void ExpectFramesAsDrawnWhole(SDL_Renderer* renderer, SdlRenderer& tracked, SdlRenderer& whole, const std::vector<DrawList>& frames,
                               const std::function<void(long long)>& redrawn) {
     for (size_t i = 0; i < frames.size(); ++i) {
         SCOPED_TRACE(i);
         tracked.Render(frames[i]);
         const std::vector<Uint8> got = Pixels(tracked);
         if (i > 0) redrawn(tracked.pixelsRedrawn());
+        // Drawn whole, every command, on a target of the window's format.
         whole.Invalidate();
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer, &w, &h);
+        SDL_Texture* target = SDL_CreateTexture(renderer, SDL_GetWindowPixelFormat(SDL_RenderGetWindow(renderer)), SDL_TEXTUREACCESS_TARGET, w, h);
+        ASSERT_NE(target, nullptr);
+        SDL_SetRenderTarget(renderer, target);
         whole.Render(frames[i]);
+        const std::vector<Uint8> expected = Pixels(whole);
+        SDL_SetRenderTarget(renderer, nullptr);
+        SDL_DestroyTexture(target);
         ASSERT_FALSE(got.empty());
-        EXPECT_TRUE(got == Pixels(whole));
-        // The window now holds the whole frame: the tracked renderer draws on from the same pixels.
+        EXPECT_TRUE(got == expected);
+        // The window keeps the tracked frame: the next one draws on from its pixels.
     }
 }
 
@@ -613,7 +622,7 @@ TEST_F(SdlRendererTest, FramesDrawnWhereTheyChangedMatchWholeFrames) {
         SCOPED_TRACE(c.what);
         SdlRenderer tracked(renderer_, font);
         SdlRenderer whole(renderer_, font);
-        ExpectFramesAsDrawnWhole(tracked, whole, c.frames, [&c](long long redrawn) {
+        ExpectFramesAsDrawnWhole(renderer_, tracked, whole, c.frames, [&c](long long redrawn) {
             if (c.partial)
                 EXPECT_LT(redrawn, 160 * 90);
             else
@@ -691,12 +700,19 @@ TEST_F(SdlRendererTest, WhatMovesUnderAnOpaqueCoverIsNotDrawnAgain) {
         SCOPED_TRACE(c.what);
         SdlRenderer tracked(renderer_, font);
         SdlRenderer whole(renderer_, font);
-        ExpectFramesAsDrawnWhole(tracked, whole, c.frames, [&c](long long redrawn) {
+        ExpectFramesAsDrawnWhole(renderer_, tracked, whole, c.frames, [&c](long long redrawn) {
             if (c.hidden)
                 EXPECT_EQ(redrawn, 0);
             else
                 EXPECT_GT(redrawn, 0);
         });
+        // Drawn whole again, the hidden sprite is still left out: the backdrop and the cover are drawn.
+        if (c.hidden) {
+            tracked.Invalidate();
+            tracked.Render(c.frames.back());
+            EXPECT_EQ(tracked.pixelsRedrawn(), 160 * 90);
+            EXPECT_EQ(tracked.commandsRedrawn(), 2);
+        }
     }
 }
 
@@ -737,7 +753,7 @@ TEST_F(SdlRendererTest, WhatAnOpaqueCoverHidesInADamagedAreaIsNotDrawnAgain) {
         for (const DrawRect& r : c.moves) frames.push_back(frame(r));
         SdlRenderer tracked(renderer_, font);
         SdlRenderer whole(renderer_, font);
-        ExpectFramesAsDrawnWhole(tracked, whole, frames, [&](long long redrawn) {
+        ExpectFramesAsDrawnWhole(renderer_, tracked, whole, frames, [&](long long redrawn) {
             EXPECT_GT(redrawn, 0);
             EXPECT_EQ(tracked.commandsRedrawn(), c.redrawn);
         });
