@@ -454,6 +454,45 @@ TEST_F(SetTeamUITest, GoSendsOneTeamAndMarksTheMap) {
     EXPECT_EQ(driver().Sounds().CountOf("cardoor_soundpkg"), carDoor + 1);
 }
 
+// The refusal toast rises to the top of the screen, over the team panel's orange title plate: its
+// words stand on a dark plate there, and no light art shows between them.
+TEST_F(SetTeamUITest, TheRefusalToastReadsOverTheTitlePlate) {
+    IdleSurvivors(2);
+    auto point = Point(true, 1, 1, 1, 0);
+    OpenTeam(point->ID, ETask_See);
+    driver().RunFor(1.0);
+    ASSERT_TRUE(driver().Tap(Team("info/team/ButtonGo")));
+    ASSERT_TRUE(Toasted(Language::qiangtianjiaxiaodui));
+    driver().RunFor(1.6);  // risen to the top, not yet fading
+    // Where the words are drawn.
+    float left = 1e9f, top = 1e9f, right = -1e9f, bottom = -1e9f;
+    for (const engine::DrawCommand& c : driver().Draw().commands) {
+        if (c.object.find("/UITips/PopWordUI/") == std::string::npos || c.object.find("/plate") != std::string::npos)
+            continue;
+        left = std::min(left, c.rect.x);
+        top = std::min(top, c.rect.y);
+        right = std::max(right, c.rect.x + c.rect.w);
+        bottom = std::max(bottom, c.rect.y + c.rect.h);
+    }
+    ASSERT_LT(left, right) << "the toast draws no words";
+    EXPECT_LT(bottom, 140.0f) << "the toast has risen over the title plate";
+    const std::string file = ShotFile("team-toast-1280.png");
+    ASSERT_TRUE(driver().Screenshot(file));
+    const ShotPixels shot = ShotPixels::Load(file);
+    ASSERT_GT(shot.width(), 0);
+    // Light pixels among the red words and their dark outline: the plate or lettering behind.
+    size_t light = 0, all = 0;
+    for (int y = std::max(0, static_cast<int>(top)); y < std::min(shot.height(), static_cast<int>(bottom)); ++y) {
+        for (int x = std::max(0, static_cast<int>(left)); x < std::min(shot.width(), static_cast<int>(right)); ++x) {
+            const uint32_t p = shot.At(x, y);
+            light += ((p >> 8) & 0xff) > 90;
+            ++all;
+        }
+    }
+    ASSERT_GT(all, 0u);
+    EXPECT_LT(light * 100, all) << light << " of " << all << " pixels among the words are light";
+}
+
 // Opening the team selection again while it closes builds a new panel with an empty team: a second
 // "go" does not send the last team again, and the old panel's end leaves the new one alone.
 TEST_F(SetTeamUITest, OpeningAgainWhileItClosesBuildsAnew) {
