@@ -108,6 +108,7 @@ void MapUI::Awake(UIBehaviourBase* uibase) {
     }
     ShowRoads();
     InitMapPos();
+    if (type != 1) FitNightMap();
     ShowMarkers();
 }
 
@@ -121,19 +122,68 @@ void MapUI::FitWindow(engine::UIPanel* clip) {
     PlaceWindow(clip, engine::Rect{0, (kTop + bottom) / 2, width, kTop - bottom}, kWindow);
 }
 
-void MapUI::FitNightWindow(engine::UIPanel* clip) {
+engine::Rect MapUI::NightRegion() const {
     // The night list's panel starts at x -80 and the clock's plate ends at y -250.
     const engine::Vector2 screen = engine::UIRoot::ScreenSizeInUnits();
     constexpr float kTop = 280;
     constexpr float kBottom = -236;
     constexpr float kRight = -100;
     const float left = std::max(-screen.x / 2, -640.0f) + 20;
-    const engine::Rect region{(left + kRight) / 2, (kTop + kBottom) / 2, kRight - left, kTop - kBottom};
+    return engine::Rect{(left + kRight) / 2, (kTop + kBottom) / 2, kRight - left, kTop - kBottom};
+}
+
+void MapUI::FitNightWindow(engine::UIPanel* clip) {
+    const engine::Rect region = NightRegion();
     // The map layer moves to the window's middle, so that every place centred on the map is
     // centred in the window.
     if (engine::Transform* map = Find(kMap)) map->SetLocalPosition({region.x, region.y, 0});
     PlaceWindow(clip, engine::Rect{0, 0, region.width, region.height}, kNightWindow);
     if (engine::Transform* window = Find(kNightWindow)) window->SetLocalPosition({region.x, region.y, 0});
+}
+
+bool MapUI::OpenDistricts(Box& out) const {
+    engine::Transform* info = Find(kInfo);
+    if (info == nullptr) return false;
+    constexpr float kBadge = 14;  // the shelter's badge and a car's count stand a little past a district
+    bool any = false;
+    for (int m = 1; m <= kMapGroups; ++m) {
+        engine::Transform* group = info->Find(std::to_string(m));
+        engine::Transform* ground = group != nullptr ? group->Find("ground") : nullptr;
+        auto* sprite = ground != nullptr ? ground->GetComponent<engine::UISprite>() : nullptr;
+        if (sprite == nullptr || !group->gameObject()->activeSelf()) continue;
+        const engine::Vector3 g = group->localPosition();
+        const Box b{g.x - sprite->width / 2.0f - kBadge, g.y - sprite->height / 2.0f - kBadge,
+                    g.x + sprite->width / 2.0f + kBadge, g.y + sprite->height / 2.0f + kBadge};
+        out = any ? Box{std::min(out.x0, b.x0), std::min(out.y0, b.y0), std::max(out.x1, b.x1), std::max(out.y1, b.y1)}
+                  : b;
+        any = true;
+    }
+    return any;
+}
+
+void MapUI::FitNightMap() {
+    engine::Transform* map = Find(kMap);
+    engine::Transform* info = Find(kInfo);
+    auto* clip = map != nullptr ? map->GetComponent<engine::UIPanel>() : nullptr;
+    if (info == nullptr || clip == nullptr) return;
+    // Where the map comes to rest, not where its slide in starts.
+    const auto* tween = info->GetComponent<engine::TweenPosition>();
+    const engine::Vector3 at = tween != nullptr && tween->enabled() ? tween->to : info->localPosition();
+    const engine::Vector3 k = info->localScale();
+    const engine::Rect region = NightRegion();
+    float scale = 1;
+    engine::Vector3 centre{0, 0, 0};
+    if (Box box{}; OpenDistricts(box)) {
+        constexpr float kMinScale = 0.25f;  // the whole world fits, at 4:3 too
+        const float w = k.x * (box.x1 - box.x0);
+        const float h = k.y * (box.y1 - box.y0);
+        scale = std::max(kMinScale, std::min({1.0f, region.width / w, region.height / h}));
+        centre = {at.x + k.x * (box.x0 + box.x1) / 2, at.y + k.y * (box.y0 + box.y1) / 2, 0};
+    }
+    map->SetLocalScale({scale, scale, 1});
+    map->SetLocalPosition({region.x - scale * centre.x, region.y - scale * centre.y, 0});
+    // The clip stays on the window, in the shrunk layer's own units.
+    clip->baseClipRegion = engine::Rect{centre.x, centre.y, region.width / scale, region.height / scale};
 }
 
 void MapUI::PlaceWindow(engine::UIPanel* clip, const engine::Rect& region, const char* frame) {
@@ -185,7 +235,8 @@ void MapUI::Pan(engine::Vector2 worldDelta) {
 }
 
 MapUI::PanBounds MapUI::DragBounds() const {
-    // The land under the maps keeps covering the window: a drag never shows the void past it.
+    // The land under the maps keeps covering the window, so a drag never shows the void past it,
+    // and the open districts stay in it: whole while they fit, else up to their far ends.
     PanBounds b{kMinX, kCentreMaxX, kCentreMinY, kCentreMaxY};
     engine::Transform* info = Find(kInfo);
     engine::Transform* land = Find(kLand);
@@ -203,6 +254,20 @@ MapUI::PanBounds MapUI::DragBounds() const {
     };
     span(window.x, window.width, at.x, static_cast<float>(plate->width), k.x, b.minX, b.maxX);
     span(window.y, window.height, at.y, static_cast<float>(plate->height), k.y, b.minY, b.maxY);
+    Box open{};
+    if (!OpenDistricts(open)) return b;
+    auto keepIn = [](float centre, float size, float from, float to, float scale, float& low, float& high) {
+        const float a = centre - size / 2 - scale * from;  // the districts' near end on the window's
+        const float z = centre + size / 2 - scale * to;    // their far end on the window's
+        const float lo = std::max(low, std::min(a, z));
+        const float hi = std::min(high, std::max(a, z));
+        if (lo <= hi) {
+            low = lo;
+            high = hi;
+        }
+    };
+    keepIn(window.x, window.width, open.x0, open.x1, k.x, b.minX, b.maxX);
+    keepIn(window.y, window.height, open.y0, open.y1, k.y, b.minY, b.maxY);
     return b;
 }
 
@@ -381,6 +446,7 @@ void MapUI::RefreshMap() {
         }
     }
     ShowRoads();
+    if (type != 1) FitNightMap();
 }
 
 void MapUI::InitMapPos() {

@@ -94,9 +94,19 @@ private:
         float minX, maxX, minY, maxY;
     };
     PanBounds DragBounds() const;
+    // The open districts' extent below the map layer's pan, a little past their ground for the
+    // badges on them; false when none is open.
+    struct Box {
+        float x0, y0, x1, y1;
+    };
+    bool OpenDistricts(Box& out) const;
     void FitWindow(engine::UIPanel* clip);
     // The night map's window: left of the night list, between the title bar and the clock.
+    engine::Rect NightRegion() const;
     void FitNightWindow(engine::UIPanel* clip);
+    // Shrinks the night map (never enlarges it) and centres it so that every open district shows
+    // whole in the night window, the clip kept on the window.
+    void FitNightMap();
     // Clips the map to `region` (in the map's units) and frames it with the sprite at `frame`.
     void PlaceWindow(engine::UIPanel* clip, const engine::Rect& region, const char* frame);
     void ShowRoads();
