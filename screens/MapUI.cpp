@@ -120,6 +120,8 @@ void MapUI::FitWindow(engine::UIPanel* clip) {
     const float width = std::min(screen.x, 1280.0f) - 2 * kMargin;
     const float bottom = -screen.y / 2 + 2 * kMargin;
     PlaceWindow(clip, engine::Rect{0, (kTop + bottom) / 2, width, kTop - bottom}, kWindow);
+    // The hint line stands under the window, clear of the districts.
+    if (engine::Transform* hint = Find(kHint)) hint->SetLocalPosition({0, bottom - 16, 0});
 }
 
 engine::Rect MapUI::NightRegion() const {

@@ -36,6 +36,7 @@ public:
     static constexpr const char* kInfo = "map/info";
     static constexpr const char* kLand = "map/info/land";
     static constexpr const char* kWindow = "type1/window";
+    static constexpr const char* kHint = "type1/hint";
     static constexpr const char* kNightWindow = "type2/window";
     static constexpr const char* kTask = "map/info/task";
     static constexpr const char* kTaskTip = "map/info/task/tip";

@@ -515,6 +515,37 @@ TEST_F(MapUITest, TheDayMapIsDraggedUpToEachEdgeWithItsDistrictsWhole) {
     }
 }
 
+// The hint line stands under the day map's window, on the screen, at 16:9 and at 4:3.
+TEST_F(MapUITest, TheHintStandsUnderTheWindow) {
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1024, 768}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        Start(width, height);
+        OpenDayMap();
+        engine::DrawRect hint{};
+        engine::DrawRect window{};
+        bool hinted = false;
+        bool clipped = false;
+        for (const engine::DrawCommand& c : driver().Draw().commands) {
+            if (c.object == At("type1/hint") && c.color.a > 0.01f) {
+                if (hinted) {
+                    hint.Enclose(c.rect);
+                } else {
+                    hint = c.rect;
+                }
+                hinted = true;
+            }
+            if (!clipped && c.clipped && c.object.rfind(At("map/info/"), 0) == 0) {
+                window = c.clip;
+                clipped = true;
+            }
+        }
+        ASSERT_TRUE(hinted && clipped);
+        EXPECT_GE(hint.y, window.y + window.h) << "the hint stands inside the map's window";
+        EXPECT_LE(hint.y + hint.h, static_cast<float>(height)) << "the hint runs off the screen";
+        CloseMap();
+    }
+}
+
 TEST_F(MapUITest, CentringOnAnExpeditionKeepsToItsBounds) {
     MapUI::Instance().Open(2);
     ASSERT_TRUE(driver().RunUntilShown(At("type2"), 40));
