@@ -115,8 +115,16 @@ void MapUI::Awake(UIBehaviourBase* uibase) {
 void MapUI::FitWindow(engine::UIPanel* clip) {
     // The day map's window fills the screen below the title bar, at 16:9 and at 4:3 alike.
     const engine::Vector2 screen = engine::UIRoot::ScreenSizeInUnits();
-    constexpr float kTop = 290;
     constexpr float kMargin = 20;
+    // The title bar keeps to the screen's top edge on a taller screen, and the window grows up to it.
+    const float lift = std::max(0.0f, screen.y / 2 - 360);
+    for (const char* part : {"type1/bar", "type1/title", "type1/caption", "type1/size", kClose}) {
+        if (engine::Transform* t = Find(part)) {
+            const engine::Vector3 at = t->localPosition();
+            t->SetLocalPosition({at.x, at.y + lift, at.z});
+        }
+    }
+    const float kTop = 290 + lift;
     const float width = std::min(screen.x, 1280.0f) - 2 * kMargin;
     const float bottom = -screen.y / 2 + 2 * kMargin;
     PlaceWindow(clip, engine::Rect{0, (kTop + bottom) / 2, width, kTop - bottom}, kWindow);

@@ -515,17 +515,28 @@ TEST_F(MapUITest, TheDayMapIsDraggedUpToEachEdgeWithItsDistrictsWhole) {
     }
 }
 
-// The hint line stands under the day map's window, on the screen, at 16:9 and at 4:3.
-TEST_F(MapUITest, TheHintStandsUnderTheWindow) {
+// The title bar keeps to the screen's top edge with the window under it, and the hint line stands
+// under the window, on the screen, at 16:9 and at 4:3.
+TEST_F(MapUITest, TheTitleBarAndTheHintStandAboveAndUnderTheWindow) {
     for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1024, 768}}) {
         SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
         Start(width, height);
         OpenDayMap();
         engine::DrawRect hint{};
         engine::DrawRect window{};
+        engine::DrawRect bar{};
         bool hinted = false;
         bool clipped = false;
+        bool barred = false;
         for (const engine::DrawCommand& c : driver().Draw().commands) {
+            if (c.object == At("type1/bar")) {
+                if (barred) {
+                    bar.Enclose(c.rect);
+                } else {
+                    bar = c.rect;
+                }
+                barred = true;
+            }
             if (c.object == At("type1/hint") && c.color.a > 0.01f) {
                 if (hinted) {
                     hint.Enclose(c.rect);
@@ -539,7 +550,10 @@ TEST_F(MapUITest, TheHintStandsUnderTheWindow) {
                 clipped = true;
             }
         }
-        ASSERT_TRUE(hinted && clipped);
+        ASSERT_TRUE(hinted && clipped && barred);
+        EXPECT_LE(bar.y, 12.0f) << "the title bar stands off the screen's top: " << bar.y << " " << bar.h;
+        EXPECT_GE(window.y, bar.y + bar.h - 12) << "the window runs under the title bar";
+        EXPECT_LE(window.y, bar.y + bar.h + 12) << "a gap between the title bar and the window";
         EXPECT_GE(hint.y, window.y + window.h) << "the hint stands inside the map's window";
         EXPECT_LE(hint.y + hint.h, static_cast<float>(height)) << "the hint runs off the screen";
         CloseMap();
