@@ -154,7 +154,6 @@ void MapUI::FitNightWindow(engine::UIPanel* clip) {
 bool MapUI::OpenDistricts(Box& out) const {
     engine::Transform* info = Find(kInfo);
     if (info == nullptr) return false;
-    constexpr float kBadge = 14;  // the shelter's badge and a car's count stand a little past a district
     bool any = false;
     for (int m = 1; m <= kMapGroups; ++m) {
         engine::Transform* group = info->Find(std::to_string(m));
@@ -162,8 +161,8 @@ bool MapUI::OpenDistricts(Box& out) const {
         auto* sprite = ground != nullptr ? ground->GetComponent<engine::UISprite>() : nullptr;
         if (sprite == nullptr || !group->gameObject()->activeSelf()) continue;
         const engine::Vector3 g = group->localPosition();
-        const Box b{g.x - sprite->width / 2.0f - kBadge, g.y - sprite->height / 2.0f - kBadge,
-                    g.x + sprite->width / 2.0f + kBadge, g.y + sprite->height / 2.0f + kBadge};
+        const Box b{g.x - sprite->width / 2.0f, g.y - sprite->height / 2.0f, g.x + sprite->width / 2.0f,
+                    g.y + sprite->height / 2.0f};
         out = any ? Box{std::min(out.x0, b.x0), std::min(out.y0, b.y0), std::max(out.x1, b.x1), std::max(out.y1, b.y1)}
                   : b;
         any = true;
@@ -181,19 +180,31 @@ void MapUI::FitNightMap() {
     const engine::Vector3 at = tween != nullptr && tween->enabled() ? tween->to : info->localPosition();
     const engine::Vector3 k = info->localScale();
     const engine::Rect region = NightRegion();
+    constexpr float kMarkerRoom = 32;  // the shelter's badge and a car with its marks, past a district's edge
     float scale = 1;
     engine::Vector3 centre{0, 0, 0};
     if (Box box{}; OpenDistricts(box)) {
         constexpr float kMinScale = 0.25f;  // the whole world fits, at 4:3 too
         const float w = k.x * (box.x1 - box.x0);
         const float h = k.y * (box.y1 - box.y0);
-        scale = std::max(kMinScale, std::min({1.0f, region.width / w, region.height / h}));
+        scale = std::min({1.0f, (region.width - 2 * kMarkerRoom) / w, (region.height - 2 * kMarkerRoom) / h});
+        scale = std::max(kMinScale, scale);
         centre = {at.x + k.x * (box.x0 + box.x1) / 2, at.y + k.y * (box.y0 + box.y1) / 2, 0};
     }
     map->SetLocalScale({scale, scale, 1});
     map->SetLocalPosition({region.x - scale * centre.x, region.y - scale * centre.y, 0});
     // The clip stays on the window, in the shrunk layer's own units.
     clip->baseClipRegion = engine::Rect{centre.x, centre.y, region.width / scale, region.height / scale};
+    // The shelter and the cars keep the size they have by day, so their counts and marks still read.
+    const engine::Vector3 keep{1 / scale, 1 / scale, 1};
+    if (engine::Transform* safe = Find(kSafe)) safe->SetLocalScale(keep);
+    for (int m = 1; m <= kMapGroups; ++m) {
+        engine::Transform* group = info->Find(std::to_string(m));
+        if (group == nullptr || !group->gameObject()->activeSelf()) continue;
+        for (engine::Transform* point : group->children()) {
+            if (engine::Transform* car = point->Find("task")) car->SetLocalScale(keep);
+        }
+    }
 }
 
 void MapUI::PlaceWindow(engine::UIPanel* clip, const engine::Rect& region, const char* frame) {
@@ -266,6 +277,8 @@ MapUI::PanBounds MapUI::DragBounds() const {
     span(window.y, window.height, at.y, static_cast<float>(plate->height), k.y, b.minY, b.maxY);
     Box open{};
     if (!OpenDistricts(open)) return b;
+    constexpr float kBadge = 8;  // a badge on a point at a district's edge stands a little past it
+    open = Box{open.x0 - kBadge, open.y0 - kBadge, open.x1 + kBadge, open.y1 + kBadge};
     auto keepIn = [](float centre, float size, float from, float to, float scale, float& low, float& high) {
         const float a = centre - size / 2 - scale * from;  // the districts' near end on the window's
         const float z = centre + size / 2 - scale * to;    // their far end on the window's

@@ -95,8 +95,7 @@ private:
         float minX, maxX, minY, maxY;
     };
     PanBounds DragBounds() const;
-    // The open districts' extent below the map layer's pan, a little past their ground for the
-    // badges on them; false when none is open.
+    // The open districts' extent below the map layer's pan; false when none is open.
     struct Box {
         float x0, y0, x1, y1;
     };
