@@ -408,11 +408,10 @@ TEST_F(SetTeamUITest, TheLongestNameEndsBeforeItsSendButton) {
     }
 }
 
-// English names of the usual lengths, from a short one to twelve letters, stand in the list at one
-// size: a list whose names jump between sizes reads as broken.
+// Names of the usual lengths, from a short one to twelve letters, stand in the list at one size, no
+// smaller than they need: a list whose names jump between sizes reads as broken.
 TEST_F(SetTeamUITest, TheListedNamesOfUsualLengthsShareOneSize) {
-    Language::Type = 3;
-    // A name row pair whose shown name ("given family") has `length` letters and spaces.
+    // A name row pair whose English name ("given family") has `length` letters and spaces.
     auto named = [](size_t length) {
         for (int i = 1; const NameConfig* a = DataManager::Instance().GetNameConfig(i); ++i) {
             for (int j = 1; const NameConfig* b = DataManager::Instance().GetNameConfig(j); ++j) {
@@ -432,26 +431,34 @@ TEST_F(SetTeamUITest, TheListedNamesOfUsualLengthsShareOneSize) {
         ASSERT_NE(hero, nullptr);
         hero->NameIndex1 = part1;
         hero->NameIndex2 = part2;
-        ASSERT_EQ(hero->GetName().size(), length);
         HeroManager::Instance().AddAHero(id);
         heroes.push_back(hero);
     }
-    OpenTeam(Point(true, 1, 1, 1, 0)->ID, ETask_See);
-    driver().Step(2);
-    const engine::DrawList list = driver().Draw();
-    std::vector<int> sizes;
-    for (const auto& hero : heroes) {
-        for (const engine::DrawCommand& c : list.commands) {
-            if (c.object == Entry(hero->ID, "name") && c.kind == engine::DrawCommand::Kind::Text) {
-                sizes.push_back(c.fontSize);
-                break;
+    struct Case {
+        int language;
+        int smallest;  // the size below which the names no longer read well
+    };
+    for (const Case& k : {Case{3, 16}, Case{1, 18}, Case{2, 18}}) {
+        SCOPED_TRACE("language " + std::to_string(k.language));
+        Language::Type = k.language;
+        OpenTeam(Point(true, 1, 1, 1, 0)->ID, ETask_See);
+        driver().Step(2);
+        const engine::DrawList list = driver().Draw();
+        std::vector<int> sizes;
+        for (const auto& hero : heroes) {
+            for (const engine::DrawCommand& c : list.commands) {
+                if (c.object == Entry(hero->ID, "name") && c.kind == engine::DrawCommand::Kind::Text) {
+                    sizes.push_back(c.fontSize);
+                    break;
+                }
             }
         }
+        ASSERT_EQ(sizes.size(), heroes.size()) << "a name is not drawn";
+        for (size_t n = 1; n < sizes.size(); ++n)
+            EXPECT_EQ(sizes[n], sizes[0]) << heroes[n]->GetName() << " against " << heroes[0]->GetName();
+        EXPECT_GE(sizes[0], k.smallest);
+        CloseTeamAndChoice();
     }
-    ASSERT_EQ(sizes.size(), heroes.size()) << "a name is not drawn";
-    for (size_t k = 1; k < sizes.size(); ++k)
-        EXPECT_EQ(sizes[k], sizes[0]) << heroes[k]->GetName() << " against " << heroes[0]->GetName();
-    CloseTeamAndChoice();
 }
 
 // "Go" from the day map: the expedition joins the run with the team's states, is marked on the map,
