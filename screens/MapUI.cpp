@@ -124,10 +124,10 @@ void MapUI::FitWindow(engine::UIPanel* clip) {
             t->SetLocalPosition({at.x, at.y + lift, at.z});
         }
     }
-    const float kTop = 290 + lift;
+    const float top = 290 + lift;
     const float width = std::min(screen.x, 1280.0f) - 2 * kMargin;
     const float bottom = -screen.y / 2 + 2 * kMargin;
-    PlaceWindow(clip, engine::Rect{0, (kTop + bottom) / 2, width, kTop - bottom}, kWindow);
+    PlaceWindow(clip, engine::Rect{0, (top + bottom) / 2, width, top - bottom}, kWindow);
     // The hint line stands under the window, clear of the districts.
     if (engine::Transform* hint = Find(kHint)) hint->SetLocalPosition({0, bottom - 16, 0});
 }
