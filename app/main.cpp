@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/backend/sdl/FreedMemory.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FatalError.h"
@@ -164,6 +165,7 @@ int EndOnFatalError(engine::Backend* backend, const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    engine::FreedMemory::GiveLargeBlocksBack();
     const auto options = Parse(argc, argv);
     if (!options) return 2;
 

@@ -10,6 +10,7 @@
 
 #include "bench/MemoryStages.h"
 #include "bench/WindowMeter.h"
+#include "engine/backend/sdl/FreedMemory.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/testing/Scenario.h"
@@ -97,6 +98,8 @@ TEST_P(DayMemoryBench, TitleThroughTheNightToDayTwo) {
     const Size size = GetParam();
     Language::Type = 1;
     engine::Random::Seed(2718u);
+    // As the game does first thing.
+    engine::FreedMemory::GiveLargeBlocksBack();
     ASSERT_TRUE(LaunchAsShipped(size.width, size.height));
     ASSERT_TRUE(meter_.Open(size.width, size.height));
     std::printf("%dx%d, renderer %s\n", size.width, size.height, meter_.renderer().c_str());

@@ -8,6 +8,7 @@
 #include "core/ResourceManager.h"
 #include "engine/core/Log.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/render/ClosedScreens.h"
 #include "ui/ScreenCatalog.h"
 #include "ui/UIBehaviourBase.h"
 #include "ui/UILogicManager.h"
@@ -275,6 +276,7 @@ void PanelManager::ClosePanel(const std::string& name) {
     const ScreenRow* row = ScreenCatalog::Find(name);
     if (row != nullptr && row->hideOnClose) {
         panel->SetActive(false);
+        engine::ClosedScreens::Notice();
         return;
     }
     // Gone at the end of the frame; no input reaches it before.
@@ -321,7 +323,10 @@ void PanelManager::DropPanel(const std::string& name) {
 }
 
 void PanelManager::HidePanel(const std::string& name) {
-    if (engine::Transform* child = ChildOfParent(name)) child->gameObject()->SetActive(false);
+    if (engine::Transform* child = ChildOfParent(name)) {
+        child->gameObject()->SetActive(false);
+        engine::ClosedScreens::Notice();
+    }
     RemoveOpenEntry(name);
 }
 

@@ -4,6 +4,7 @@
 #include "core/ResourceManager.h"
 #include "core/TimerManager.h"
 #include "engine/core/Log.h"
+#include "engine/render/ClosedScreens.h"
 #include "engine/render/Material.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIEventListener.h"
@@ -24,6 +25,7 @@ void UIBehaviourBase::Update() {
 
 void UIBehaviourBase::OnDestroy() {
     const std::string name = gameObject()->name();
+    engine::ClosedScreens::Notice();
     DependResourceManager::Instance().ReleaseResource(name + "_uipkg");
     auto names = std::move(resourceList_);
     resourceList_.clear();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -15,6 +17,7 @@
 #include "engine/core/LogCapture.h"
 #include "engine/core/ObjectTree.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/render/ClosedScreens.h"
 #include "engine/render/Material.h"
 #include "engine/testing/TestDriver.h"
 #include "engine/ui/TweenScale.h"
@@ -365,6 +368,49 @@ TEST_F(PanelManagerTest, WaitingOverlayIsHiddenAndOtherScreensGoAtTheEndOfTheFra
 
     pm().ClosePanel("");
     pm().ClosePanel("NeverOpenedUI");
+}
+
+// Each way a screen leaves the window tells the renderer, once, when it has gone, so that its
+// pictures go with it; opening a screen or closing one that is not there tells nothing.
+TEST_F(PanelManagerTest, AScreenThatGoesTellsTheRendererOnceWhenItHasGone) {
+    struct Case {
+        const char* what;
+        const char* name;
+        std::function<void(PanelManager&, const std::string&)> close;
+        double before;  // seconds after the close at which it is still there
+        double after;   // seconds after the close at which it is gone
+    };
+    const Case cases[] = {
+        {"closed", "ChoiceHeroUI", [](PanelManager& p, const std::string& n) { p.ClosePanel(n); }, 0, 0.1},
+        {"closed with its shrinking tween", "MenuUI", [](PanelManager& p, const std::string& n) { p.ClosePanel(n); },
+         0.3, 0.6},
+        {"forced closed", "HelpUI", [](PanelManager& p, const std::string& n) { p.ForceCLosePanel(n); }, 0, 0.1},
+        {"hidden on close", "WaitLoadingUI", [](PanelManager& p, const std::string& n) { p.ClosePanel(n); }, -1, 0.1},
+        {"hidden", "GMUI", [](PanelManager& p, const std::string& n) { p.HidePanel(n); }, -1, 0.1},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        pm().CreatePanel(k.name);
+        driver.Step(2);
+        driver.RunFor(0.5);
+        ASSERT_NE(Panel(k.name), nullptr);
+        const int opened = engine::ClosedScreens::count();
+        k.close(pm(), k.name);
+        if (k.before >= 0) {
+            driver.RunFor(k.before);
+            EXPECT_EQ(engine::ClosedScreens::count(), opened) << "told before it went";
+        }
+        driver.RunFor(k.after - std::max(k.before, 0.0));
+        EXPECT_EQ(engine::ClosedScreens::count(), opened + 1);
+        driver.RunFor(0.5);
+        EXPECT_EQ(engine::ClosedScreens::count(), opened + 1) << "told more than once";
+    }
+    const int quiet = engine::ClosedScreens::count();
+    pm().ClosePanel("NeverOpenedUI");
+    pm().HidePanel("NeverOpenedUI");
+    pm().CreatePanel("ChoiceHeroUI");
+    driver.Step(2);
+    EXPECT_EQ(engine::ClosedScreens::count(), quiet);
 }
 
 TEST_F(PanelManagerTest, TipPanelsAreBuiltOnceAndNotReactivated) {

@@ -9,6 +9,7 @@
 #include <SDL_ttf.h>
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/backend/sdl/FreedMemory.h"
 #include "engine/backend/sdl/GlRendererName.h"
 #include "engine/backend/sdl/GraphicsDevices.h"
 #include "engine/backend/sdl/OpenAlAudioDevice.h"
@@ -19,6 +20,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/io/Resources.h"
+#include "engine/render/ClosedScreens.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/WebLink.h"
@@ -129,7 +131,8 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const Options& options) {
 }
 
 SdlBackend::SdlBackend(const Options& options, SDL_Window* window, SDL_Renderer* renderer)
-    : options_(options), window_(window), sdlRenderer_(renderer) {
+    : options_(options), window_(window), sdlRenderer_(renderer), closesSeen_(ClosedScreens::count()) {
+    FreedMemory::GiveLargeBlocksBack();
     renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_, options_.fontPath);
     int w = 0;
     int h = 0;
@@ -293,6 +296,10 @@ void SdlBackend::EndFrame() {
 
 void SdlBackend::Present() {
     ++frames_;
+    if (ClosedScreens::count() != closesSeen_) {
+        closesSeen_ = ClosedScreens::count();
+        renderer_->ScreenClosed();
+    }
     const bool screenshotDue =
         !options_.screenshotPath.empty() && !screenshotWritten_ && frames_ >= options_.screenshotFrames;
     renderer_->SnapToPixels(list_);

@@ -73,6 +73,8 @@ private:
     bool shownValid_ = false;
     int frames_ = 0;
     int framesDrawn_ = 0;
+    // Screen closes passed on to the renderer so far.
+    int closesSeen_ = 0;
     bool quit_ = false;
     bool screenshotWritten_ = false;
     bool mouseDown_ = false;

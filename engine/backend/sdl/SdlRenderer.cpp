@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "engine/backend/sdl/FontLocator.h"
@@ -45,6 +46,8 @@ constexpr long kPreparedMaxTargets = 4;
 constexpr double kKeptEdgeCopyTargets = 2.5;
 // A kept part of a panning copy reaches this fraction of the target past what is seen on each side.
 constexpr int kPreparedMargin = 16;
+// Rows a scaled picture is sampled in at a time, through a scratch this high.
+constexpr int kSampleBandRows = 32;
 
 bool IsTurned(const DrawCommand& c) {
     return std::fmod(c.angle, 360.0f) != 0.0f;
@@ -148,6 +151,7 @@ size_t SdlRenderer::TexturesHeld() const {
 void SdlRenderer::Render(const DrawList& list) {
     if (nesting_ == 0) {
         ++renders_;
+        if (closed_) LetClosedScreenGo(list);
         DropGonePictures();
         DropIdle();
     }
@@ -687,41 +691,55 @@ bool SdlRenderer::DrawSampled(SDL_Texture* tex, const SDL_Rect& src, const SDL_R
         const SDL_Rect onTarget = seen;
         if (SDL_IntersectRect(&onTarget, &clip, &seen) == SDL_FALSE) return true;
     }
+    // Sampled and blitted a band of rows at a time, so that the scratch stays small.
+    const int bandRows = std::min(seen.h, kSampleBandRows);
     ScratchEntry& scratch = scratch_[format];
-    if (scratch.w < seen.w || scratch.h < seen.h) {
+    if (scratch.w < seen.w || scratch.h < bandRows) {
         if (scratch.texture) SDL_DestroyTexture(scratch.texture);
         scratch.w = std::max(scratch.w, seen.w);
-        scratch.h = std::max(scratch.h, seen.h);
+        scratch.h = std::max(scratch.h, bandRows);
         scratch.texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, scratch.w, scratch.h);
         if (!scratch.texture) {
             scratch = ScratchEntry{};
             return false;
         }
     }
-    void* from = nullptr;
-    void* to = nullptr;
-    int fromPitch = 0, toPitch = 0;
-    const SDL_Rect part{0, 0, seen.w, seen.h};
-    if (SDL_LockTexture(tex, &src, &from, &fromPitch) != 0) return false;
-    if (SDL_LockTexture(scratch.texture, &part, &to, &toPitch) != 0) {
-        SDL_UnlockTexture(tex);
-        return false;
-    }
-    SampleNearest(static_cast<const Uint8*>(from), fromPitch, src.w, src.h, full.w, full.h,
-                  SDL_Rect{seen.x - full.x, seen.y - full.y, seen.w, seen.h}, static_cast<Uint8*>(to), toPitch);
-    SDL_UnlockTexture(scratch.texture);
-    SDL_UnlockTexture(tex);
     SDL_SetTextureColorMod(scratch.texture, ToByte(c.color.r), ToByte(c.color.g), ToByte(c.color.b));
     SDL_SetTextureAlphaMod(scratch.texture, ToByte(c.color.a));
     const bool cover = opaque && ToByte(c.color.a) == 255;
     SDL_SetTextureBlendMode(scratch.texture, cover ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_RenderCopy(renderer_, scratch.texture, &part, &seen);
+    for (int row = 0; row < seen.h; row += bandRows) {
+        const int rows = std::min(bandRows, seen.h - row);
+        void* from = nullptr;
+        void* to = nullptr;
+        int fromPitch = 0, toPitch = 0;
+        const SDL_Rect part{0, 0, seen.w, rows};
+        const bool locked = SDL_LockTexture(tex, &src, &from, &fromPitch) == 0;
+        if (!locked || SDL_LockTexture(scratch.texture, &part, &to, &toPitch) != 0) {
+            if (locked) SDL_UnlockTexture(tex);
+            // Bands already drawn stay: drawing it again whole would blend them twice.
+            if (row == 0) return false;
+            Log::Warning(std::string("SdlRenderer: cannot sample a picture: ") + SDL_GetError());
+            return true;
+        }
+        SampleNearest(static_cast<const Uint8*>(from), fromPitch, src.w, src.h, full.w, full.h,
+                      SDL_Rect{seen.x - full.x, seen.y - full.y + row, seen.w, rows}, static_cast<Uint8*>(to),
+                      toPitch);
+        SDL_UnlockTexture(scratch.texture);
+        SDL_UnlockTexture(tex);
+        const SDL_Rect band{seen.x, seen.y + row, seen.w, rows};
+        SDL_RenderCopy(renderer_, scratch.texture, &part, &band);
+    }
     return true;
 }
 
 void SdlRenderer::DropIdle() {
+    DropNotDrawnSince(renders_ - kPreparedIdleRenders - 1, renders_ - kImageIdleRenders - 1);
+}
+
+void SdlRenderer::DropNotDrawnSince(int preparedRender, int imageRender) {
     for (auto it = prepared_.begin(); it != prepared_.end();) {
-        if (renders_ - it->second.lastDrawn > kPreparedIdleRenders) {
+        if (it->second.lastDrawn <= preparedRender) {
             SDL_DestroyTexture(it->second.texture);
             it = prepared_.erase(it);
         } else {
@@ -730,7 +748,7 @@ void SdlRenderer::DropIdle() {
     }
     for (auto it = images_.begin(); it != images_.end();) {
         // One that could not be read stays, so that it is logged once.
-        if (!it->second.texture || renders_ - it->second.lastDrawn <= kImageIdleRenders) {
+        if (!it->second.texture || it->second.lastDrawn > imageRender) {
             ++it;
             continue;
         }
@@ -747,6 +765,35 @@ void SdlRenderer::DropIdle() {
         SDL_DestroyTexture(gone);
         it = images_.erase(it);
     }
+}
+
+void SdlRenderer::LetClosedScreenGo(const DrawList& list) {
+    closed_ = false;
+    // What the list draws stays, even what it draws under a cover.
+    for (const DrawCommand& c : list.commands) {
+        if (c.kind == DrawCommand::Kind::Image) {
+            const auto image = images_.find(c.image);
+            if (image != images_.end()) image->second.lastDrawn = renders_;
+        } else if (c.kind == DrawCommand::Kind::Text) {
+            const auto text = texts_.find(std::make_pair(c.text, c.fontSize));
+            if (text != texts_.end()) text->second.lastDrawn = renders_;
+        }
+    }
+    // Copies of the pictures that stay are left to idle out.
+    DropNotDrawnSince(std::numeric_limits<int>::min(), renders_ - 1);
+    for (auto it = texts_.begin(); it != texts_.end();) {
+        if (it->second.lastDrawn < renders_) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = texts_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    // The sampling scratch grows to the widest copy drawn; the next screen grows its own.
+    for (auto& [format, entry] : scratch_) {
+        if (entry.texture) SDL_DestroyTexture(entry.texture);
+    }
+    scratch_.clear();
 }
 
 void SdlRenderer::DrawText(const DrawCommand& c) {
@@ -934,6 +981,7 @@ SDL_Texture* SdlRenderer::TextTexture(const std::string& text, int size, int& w,
     auto key = std::make_pair(text, size);
     auto it = texts_.find(key);
     if (it != texts_.end()) {
+        it->second.lastDrawn = renders_;
         w = it->second.w;
         h = it->second.h;
         return it->second.texture;
@@ -948,6 +996,7 @@ SDL_Texture* SdlRenderer::TextTexture(const std::string& text, int size, int& w,
     }
     SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
     TextEntry entry;
+    entry.lastDrawn = renders_;
     if (surface) {
         entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
         entry.w = surface->w;

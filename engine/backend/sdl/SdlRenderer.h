@@ -39,6 +39,11 @@ public:
     // two lists drawing the same pixels compare equal (a backdrop panning by a fraction of a pixel).
     // What the list draws stays the same, byte for byte.
     void SnapToPixels(DrawList& list) const;
+    // A screen closed: the next render first lets go of the pictures, their copies and the texts that
+    // its list does not draw.
+    void ScreenClosed() { closed_ = true; }
+    // Whether the image at `path` is held now.
+    bool Holds(const std::string& path) const { return images_.count(path) != 0; }
     // Pictures loaded so far: a count that moves when a render loads one.
     int imagesLoaded() const { return imagesLoaded_; }
     // Pixels the last render drew again (the whole target when it drew everything).
@@ -95,11 +100,17 @@ private:
     SDL_Texture* StreamingTexture(SDL_Surface* surface);
     // Drops prepared copies and images not drawn for a while.
     void DropIdle();
+    // Drops prepared copies last drawn at `preparedRender` or before, and images (with their copies)
+    // last drawn at `imageRender` or before.
+    void DropNotDrawnSince(int preparedRender, int imageRender);
+    // Lets go of what `list` does not draw, after a screen closed.
+    void LetClosedScreenGo(const DrawList& list);
     TTF_Font* Font(int size);
     SDL_Texture* TextTexture(const std::string& text, int size, int& w, int& h);
 
     struct TextEntry {
         SDL_Texture* texture = nullptr;
+        int lastDrawn = 0;
         int w = 0;
         int h = 0;
     };
@@ -145,6 +156,8 @@ private:
     // Top-level renders so far: the clock idle textures are measured by.
     int renders_ = 0;
     int imagesLoaded_ = 0;
+    // A screen closed since the last render.
+    bool closed_ = false;
     // Whether a scaled copy crossing the edge may be kept: it is, or the kept ones leave room.
     bool MayKeep(const PreparedKey& key, int tw, int th) const;
     std::map<PreparedKey, PreparedEntry> prepared_;

@@ -778,4 +778,77 @@ TEST_F(SdlRendererTest, PicturesNoLongerDrawnAreLetGoSoon) {
     EXPECT_EQ(r.Image(kept) != nullptr, true);
 }
 
+// After a screen closes, the next render first lets go of what its list does not draw: the closed
+// screen's pictures and texts. What the next screen draws stays, and what it shares is not loaded again.
+TEST_F(SdlRendererTest, AClosedScreensPicturesGoAtTheNextRenderWhatShowsStays) {
+    TempFolder dir;
+    const std::string old = PatternPng(dir, "old.png", false);
+    const std::string shared = PatternPng(dir, "shared.png", true);
+    const std::string next = PatternPng(dir, "next.png", false);
+    ASSERT_FALSE(old.empty() || shared.empty() || next.empty());
+    // A frame draws some of the pictures, or nothing at all (its list equals the one shown).
+    enum Frame { kNone, kBlank, kShared, kNext, kBoth };
+    struct Case {
+        const char* what;
+        bool closed;
+        std::vector<Frame> frames;
+        bool oldHeld, sharedHeld, nextHeld, oldTextHeld;
+        int loads;  // pictures loaded after the close
+    };
+    const Case cases[] = {
+        {"the next screen shows at once", true, {kBoth, kBoth, kBoth}, false, true, true, false, 1},
+        {"the screen under it stays as it was", true, {kShared, kShared, kShared}, false, true, false, false, 0},
+        {"a screen shown a frame late loads what it shares again", true, {kBlank, kBoth, kBoth}, false, true, true,
+         false, 2},
+        {"nothing drawn since the close keeps everything", true, {kNone, kNone, kNone, kNone}, true, true, false,
+         true, 0},
+        {"nothing drawn, then the next screen", true, {kNone, kNone, kNext, kNext}, false, false, true, false, 1},
+        {"no screen closed: an unused picture idles first", false, {kNext, kNext, kNext, kNext}, true, true, true,
+         true, 1},
+    };
+    auto text = [](const std::string& words, float y) {
+        DrawCommand c;
+        c.kind = DrawCommand::Kind::Text;
+        c.text = words;
+        c.fontSize = 12;
+        c.rect = {4, y, 150, 12};
+        c.color = {1, 1, 1, 1};
+        return c;
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        SdlRenderer r(renderer_);
+        DrawList before;
+        before.clear = {0.1f, 0.2f, 0.3f, 1.0f};
+        before.commands.push_back(ImageAt(shared, {10, 10, 20, 12}));
+        before.commands.push_back(ImageAt(old, {40, 10, 20, 12}));
+        before.commands.push_back(text("Old", 40));
+        for (int frame = 0; frame < 3; ++frame) {
+            before.commands[0].rect.x = 10.0f + static_cast<float>(frame % 2);
+            r.Render(before);
+        }
+        const int loaded = r.imagesLoaded();
+        if (k.closed) r.ScreenClosed();
+        for (size_t i = 0; i < k.frames.size(); ++i) {
+            if (k.frames[i] == kNone) continue;
+            DrawList list;
+            list.clear = before.clear;
+            // Each frame moves a little, so that each is drawn.
+            const float dx = static_cast<float>(i % 2);
+            if (k.frames[i] == kShared || k.frames[i] == kBoth)
+                list.commands.push_back(ImageAt(shared, {10 + dx, 10, 20, 12}));
+            if (k.frames[i] == kNext || k.frames[i] == kBoth)
+                list.commands.push_back(ImageAt(next, {70 + dx, 10, 20, 12}));
+            if (k.frames[i] == kBlank) list.commands.push_back(FillAt({dx, 0, 10, 10}, {1, 0, 0, 1}));
+            r.Render(list);
+        }
+        EXPECT_EQ(r.Holds(old), k.oldHeld);
+        EXPECT_EQ(r.Holds(shared), k.sharedHeld);
+        EXPECT_EQ(r.Holds(next), k.nextHeld);
+        EXPECT_EQ(r.imagesLoaded() - loaded, k.loads) << "a picture the next screen shares was loaded again";
+        const size_t images = (k.oldHeld ? 1u : 0u) + (k.sharedHeld ? 1u : 0u) + (k.nextHeld ? 1u : 0u);
+        EXPECT_EQ(r.TexturesHeld(), images + (k.oldTextHeld ? 1u : 0u)) << "the closed screen's text";
+    }
+}
+
 }  // namespace engine
