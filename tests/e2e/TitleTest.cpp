@@ -16,6 +16,7 @@
 #include "engine/io/Settings.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
@@ -324,6 +325,35 @@ TEST_F(TitleTest, TheWorldUnderTheTitleIsDrawnOnlyWhileARunIsShown) {
     ASSERT_TRUE(driver().RunUntilShown(kTitle + "Grid/new", 40));
     driver().Step();
     EXPECT_FALSE(drawn(sky)) << "drawn under the title after a run";
+}
+
+// The backdrop holds only the part its pan shows: through a whole round of the pan, at each step,
+// it covers the screen.
+TEST_F(TitleTest, TheTitleBackdropCoversTheScreenThroughItsWholePan) {
+    ASSERT_TRUE(OpenTitle());
+    const std::string backdrop = kTitle + "title/Texture";
+    const float w = static_cast<float>(engine::Screen::width());
+    const float h = static_cast<float>(engine::Screen::height());
+    float left = 0, right = 0, low = 0, high = 0;
+    for (int step = 0; step < 240; ++step) {
+        driver().Step(1, 0.5);
+        const engine::DrawList list = driver().Draw();
+        const engine::DrawCommand* c = list.FindByObject(backdrop);
+        ASSERT_NE(c, nullptr) << "step " << step;
+        EXPECT_TRUE(c->rect.x <= 0 && c->rect.y <= 0 && c->rect.x + c->rect.w >= w && c->rect.y + c->rect.h >= h)
+            << "step " << step << ": " << c->rect.x << "," << c->rect.y << " " << c->rect.w << "x" << c->rect.h;
+        const float cx = c->rect.x + c->rect.w / 2 - w / 2, cy = c->rect.y + c->rect.h / 2 - h / 2;
+        left = std::min(left, cx);
+        right = std::max(right, cx);
+        low = std::min(low, cy);
+        high = std::max(high, cy);
+    }
+    // The round reached every turning point.
+    const float unit = h / 720.0f;
+    EXPECT_LT(left, -150 * unit);
+    EXPECT_GT(right, 150 * unit);
+    EXPECT_LT(low, -320 * unit);
+    EXPECT_GT(high, 320 * unit);
 }
 
 // A blank name gives the red toast and keeps the box; cancelling the name or the leader choice leaves

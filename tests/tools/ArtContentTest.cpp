@@ -1,6 +1,7 @@
 // The built pictures against what the content and the code look up.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -203,6 +204,44 @@ TEST(ArtContent, TheTitleDrawsFromNoPageOfTheLeaderPortraits) {
         EXPECT_FALSE(titlePages.count(page)) << "portrait " << sprite << " is on a page of the title";
     }
     EXPECT_GE(portraits, 9);
+}
+
+// The title lettering is held only as large as it is: each language's picture is cut to the box
+// of its ink, centred where the full-screen picture was, and the title's widget has the picture's
+// size, so the lettering is drawn 1:1 where it always was.
+TEST(ArtContent, TheTitleLetteringIsCutToItsInkAndFillsItsWidget) {
+    const json layout = json::parse(ReadAll(kContent / "BuildResData/ResUI/UIPKG/LoginUI_uipkg.json"));
+    const json* widget = nullptr;
+    for (const json& child : layout.at("children"))
+        if (child.value("name", "") == "title")
+            for (const json& c : child.at("components"))
+                if (c.value("type", "") == "UITexture") widget = &c;
+    ASSERT_NE(widget, nullptr) << "no title picture in the title's layout";
+    int highest = 1 << 30;
+    for (const char* name : {"login1_texpkg", "login2_texpkg"}) {
+        const fs::path file = Find(std::string("BuildResData/ResUI/Texture/") + name, ".png");
+        ASSERT_FALSE(file.empty()) << name << " was not built";
+        const PngImage picture = PngImage::Read(file);
+        EXPECT_EQ(picture.width, widget->at("width").get<int>()) << name;
+        EXPECT_EQ(picture.height, widget->at("height").get<int>()) << name;
+        auto inkInColumn = [&](int x) {
+            for (int y = 0; y < picture.height; ++y)
+                if (picture.At(x, y)[3] != 0) return true;
+            return false;
+        };
+        auto inkInRow = [&](int y) {
+            for (int x = 0; x < picture.width; ++x)
+                if (picture.At(x, y)[3] != 0) return true;
+            return false;
+        };
+        EXPECT_TRUE(inkInColumn(0)) << name << " has an empty left edge";
+        EXPECT_TRUE(inkInColumn(picture.width - 1)) << name << " has an empty right edge";
+        int top = 0;
+        while (top < picture.height && !inkInRow(top)) ++top;
+        highest = std::min(highest, top);
+    }
+    // One box for both, centred on the screen: it starts where the higher lettering starts.
+    EXPECT_LE(highest, 5) << highest << " empty rows above the lettering";
 }
 
 TEST(ArtContent, TheCommittedPaletteSheetShowsEveryPaletteColour) {

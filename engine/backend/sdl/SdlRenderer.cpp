@@ -5,6 +5,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cstring>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -42,8 +43,9 @@ constexpr int kImageIdleRenders = 45;
 // The largest prepared copy, in areas of the target.
 constexpr long kPreparedMaxTargets = 4;
 // Kept copies of scaled pictures crossing the target's edge, in target areas: beyond it, another such
-// picture is sampled afresh where it is drawn (the same pixels, more work, no memory held).
-constexpr double kKeptEdgeCopyTargets = 2.5;
+// picture is sampled afresh where it is drawn (the same pixels, more work, no memory held). None are
+// kept: a panning backdrop's copy held more than a sampled frame costs.
+constexpr double kKeptEdgeCopyTargets = 0.0;
 // A kept part of a panning copy reaches this fraction of the target past what is seen on each side.
 constexpr int kPreparedMargin = 16;
 // Rows a scaled picture is sampled in at a time, through a scratch this high.
@@ -94,10 +96,17 @@ void SampleNearest(const Uint8* from, int fromPitch, int sw, int sh, int w, int 
                    int toPitch) {
     const Uint32 incx = (static_cast<Uint32>(sw) << 16) / static_cast<Uint32>(w);
     const Uint32 incy = (static_cast<Uint32>(sh) << 16) / static_cast<Uint32>(h);
+    Uint32 last = ~0u;
     for (int y = 0; y < window.h; ++y) {
         const Uint32 posy = incy / 2 + incy * static_cast<Uint32>(window.y + y);
-        const Uint32* row = reinterpret_cast<const Uint32*>(from + static_cast<size_t>(posy >> 16) * fromPitch);
         Uint32* out = reinterpret_cast<Uint32*>(to + static_cast<size_t>(y) * toPitch);
+        // A row sampled from the same source row as the one above is a copy of it.
+        if (y > 0 && (posy >> 16) == last) {
+            std::memcpy(out, to + static_cast<size_t>(y - 1) * toPitch, static_cast<size_t>(window.w) * 4);
+            continue;
+        }
+        last = posy >> 16;
+        const Uint32* row = reinterpret_cast<const Uint32*>(from + static_cast<size_t>(last) * fromPitch);
         Uint32 posx = incx / 2 + incx * static_cast<Uint32>(window.x);
         for (int x = 0; x < window.w; ++x, posx += incx) out[x] = row[posx >> 16];
     }

@@ -714,7 +714,7 @@ TEST_F(SdlRendererTest, ListsSnappedToPixelsDrawTheSameAndMatchWhenNothingMoved)
 
 // More scaled pictures crossing the edge than the kept copies have room for: those past the room are
 // sampled where they are drawn, and every frame still gives SDL's own pixels, command by command.
-TEST_F(SdlRendererTest, EdgeCrossingCopiesPastTheKeptRoomDrawWhatSdlDraws) {
+TEST_F(SdlRendererTest, EdgeCrossingCopiesAreSampledAndDrawWhatSdlDraws) {
     TempFolder dir;
     const std::string translucent = PatternPng(dir, "translucent.png", false);
     const std::string opaque = PatternPng(dir, "opaque.png", true);
@@ -747,8 +747,8 @@ TEST_F(SdlRendererTest, EdgeCrossingCopiesPastTheKeptRoomDrawWhatSdlDraws) {
     for (int frame = 1; frame <= 3; ++frame) {
         sdl_->Render(list);
         EXPECT_TRUE(Pixels(*sdl_) == expected) << "frame " << frame;
-        // Two pictures, and kept copies for fewer than the five crossing the edge.
-        EXPECT_LT(sdl_->TexturesHeld(), 2u + copies.size()) << "frame " << frame;
+        // The two pictures only: copies crossing the edge are sampled where they are drawn, none kept.
+        EXPECT_EQ(sdl_->TexturesHeld(), 2u) << "frame " << frame;
         sdl_->Invalidate();
     }
 }

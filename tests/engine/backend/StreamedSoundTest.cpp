@@ -1,3 +1,5 @@
+#include <AL/alc.h>
+#include <AL/efx.h>
 #include <gtest/gtest.h>
 #include <sndfile.h>
 
@@ -159,6 +161,27 @@ TEST(StreamedSoundTest, AFileCutShortOrGoneWhileStreamedIsLoggedAndItsStreamStop
         EXPECT_TRUE(log.Contains(LogLevel::Error, std::string("AudioStream: bg_login_soundpkg: ") + c.error))
             << (log.lines().empty() ? "" : log.lines().back().message);
     }
+}
+
+// The context asks for no effect sends (their state in every one of OpenAL's voices was most of
+// its memory), and sounds still play on it.
+TEST(StreamedSoundTest, TheOpenAlContextHasNoEffectSendsAndStillPlays) {
+    auto device = OpenAlAudioDevice::Open();
+    if (!device) GTEST_SKIP() << "no OpenAL device (ALSOFT_DRIVERS=null expected)";
+    ALCcontext* context = alcGetCurrentContext();
+    ASSERT_NE(context, nullptr);
+    ALCint sends = -1;
+    alcGetIntegerv(alcGetContextsDevice(context), ALC_MAX_AUXILIARY_SENDS, 1, &sends);
+    EXPECT_EQ(sends, 0);
+    TempFolder folder;
+    const auto path = WriteSound(folder.path(), "click_soundpkg", Kind::Wav, 1, 8000, 0.3);
+    auto clip = SndfileDecoder::DecodeFile("click_soundpkg", path.string());
+    ASSERT_NE(clip, nullptr);
+    const int voice = device->CreateVoice();
+    ASSERT_NE(voice, 0);
+    device->Play(voice, clip, 0.0f, 1.0f, 1.0f, false, false);
+    EXPECT_TRUE(device->IsPlaying(voice));
+    EXPECT_TRUE(WaitFor([&] { return !device->IsPlaying(voice); }, 3.0));
 }
 
 TEST(StreamedSoundTest, OpenAlPlaysAStreamThroughItsQueueOnTheNullDriver) {
