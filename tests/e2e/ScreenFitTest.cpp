@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIWidget.h"
 #include "screens/BattleUI.h"
+#include "tables/Language.h"
 #include "tests/e2e/GameFixture.h"
 #include "tests/e2e/ShotPixels.h"
 #include "ui/EndMovieUI.h"
@@ -223,6 +225,16 @@ TEST_P(ScreenFitTest, TheTitleAndTheRunShowEveryWidget) {
     ASSERT_TRUE(driver().RunUntilShown(kGameOver + "/Label", 20));
     Settle(1.5);
     EXPECT_TRUE(Shows(kGameOver));
+    // Its picture reaches the top and the bottom edge: no bands of the bare backdrop at 4:3.
+    const std::string overShot = ShotFile("fit-gameover-") + Name(GetParam()) + ".png";
+    ASSERT_TRUE(driver().Screenshot(overShot));
+    const ShotPixels over = ShotPixels::Load(overShot);
+    ASSERT_GT(over.width(), 0);
+    for (const int top : {0, over.height() - 40}) {
+        SCOPED_TRACE("rows from " + std::to_string(top));
+        const size_t bare = over.Near(0, top, over.width(), top + 40, 5, 5, 8, 6);
+        EXPECT_LT(bare, static_cast<size_t>(over.width()) * 40 / 20) << "backdrop pixels in the band";
+    }
 }
 
 // The ending's four pages and the battle playback.
@@ -252,6 +264,54 @@ TEST_P(ScreenFitTest, TheEndingAndTheBattleShowEveryWidget) {
                                "AnchorBr/Texture"}));
     EXPECT_TRUE(TapsReach(kBattle));
     driver().Screenshot(ShotFile("fit-battle-") + Name(GetParam()) + ".png");
+}
+
+// The ending in each language: every page's texts stay on the screen and apart from each other, and
+// its pictures reach the top and the bottom edge (no bands of the bare backdrop at 4:3).
+TEST_P(ScreenFitTest, TheEndingFillsTheScreenInEveryLanguage) {
+    ASSERT_TRUE(Launched());
+    for (int language : {1, 2, 3}) {
+        SCOPED_TRACE("language " + std::to_string(language));
+        Language::Type = language;
+        EndMovieUI::Instance().Open();
+        ASSERT_TRUE(driver().RunUntilShown(kEnding + "/bg", 10));
+        Settle(4.0);
+        for (int tap = 1; tap <= 7; ++tap) {
+            SCOPED_TRACE("ending tap " + std::to_string(tap));
+            ASSERT_TRUE(driver().Tap(kEnding + "/bg"));
+            Settle(3.0);
+            EXPECT_TRUE(Fits(kEnding));
+            const engine::DrawList list = driver().Draw();
+            std::map<std::string, engine::DrawRect> texts;
+            for (const engine::DrawCommand& c : list.commands) {
+                if (c.kind != engine::DrawCommand::Kind::Text || c.object.rfind(kEnding + "/", 0) != 0 ||
+                    c.color.a <= 0.01f)
+                    continue;
+                auto [it, made] = texts.emplace(c.object, c.rect);
+                if (!made) it->second.Enclose(c.rect);
+            }
+            for (auto a = texts.begin(); a != texts.end(); ++a)
+                for (auto b = std::next(a); b != texts.end(); ++b) {
+                    const engine::DrawRect& p = a->second;
+                    const engine::DrawRect& q = b->second;
+                    EXPECT_FALSE(p.x < q.x + q.w && q.x < p.x + p.w && p.y < q.y + q.h && q.y < p.y + p.h)
+                        << a->first << " meets " << b->first;
+                }
+            const std::string shot = ShotFile("fit-ending-") + std::to_string(language) + "-" + std::to_string(tap) +
+                                     "-" + Name(GetParam()) + ".png";
+            ASSERT_TRUE(driver().Screenshot(shot));
+            const ShotPixels page = ShotPixels::Load(shot);
+            ASSERT_GT(page.width(), 0);
+            for (const int top : {0, page.height() - 40}) {
+                const size_t bare = page.Near(0, top, page.width(), top + 40, 13, 13, 20, 6);
+                EXPECT_LT(bare, static_cast<size_t>(page.width()) * 40 / 20) << "backdrop in the rows from " << top;
+            }
+        }
+        EndMovieUI::Instance().CloseUI();
+        ASSERT_TRUE(driver().WaitFor(
+            "the ending closes", [this] { return driver().Find(kEnding) == nullptr; }, 40));
+    }
+    Language::Type = 1;
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ScreenFitTest, ::testing::Values(Size{1280, 720}, Size{1024, 768}),
