@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
+#include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
 #include "scene/Hero.h"
 #include "scene/HeroManager.h"
@@ -29,6 +30,8 @@ namespace {
 constexpr const char* kScreen = "HeroInfoUI";
 // Shown over an empty slot's frame.
 constexpr const char* kHint = "/hint";
+// The remove button over an empty slot: grey and faint.
+constexpr engine::Color kIdleRemove(0.42f, 0.42f, 0.42f, 0.55f);
 
 std::string SlotPath(int slot, const char* child) {
     return std::string(HeroInfoUI::kSlot) + std::to_string(slot) + child;
@@ -146,6 +149,11 @@ void HeroInfoUI::SetSlotIcon(int slot, const std::string& icon) {
     if (go == nullptr || behaviour == nullptr) return;
     behaviour->SetUITexture(go->GetComponent<engine::UITexture>(), icon);
     panel.SetActive(SlotPath(slot, kHint), icon.empty());
+    // An empty slot's remove button stays tappable but greyed: there is nothing to take off.
+    if (engine::GameObject* x = panel.Find(SlotPath(slot, "/x"))) {
+        if (auto* sprite = x->GetComponent<engine::UISprite>())
+            sprite->color = icon.empty() ? kIdleRemove : engine::Color::white();
+    }
 }
 
 void HeroInfoUI::AddEquip(engine::GameObject* obj) {

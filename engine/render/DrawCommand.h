@@ -39,6 +39,9 @@ struct DrawCommand {
     std::string text;    // one run of plain text (Text)
     int fontSize = 0;
     bool underline = false;
+    // Text: where the printed run stands in `rect.w`, which was laid out with fixed glyph metrics and
+    // so is only near the font's own width: 0 at the left, 0.5 centred, 1 at the right.
+    float textAlign = 0.0f;
     DrawRect rect;       // where it lands on screen
     Color color;         // tint; color.a already holds the effective alpha
     float alpha = 1.0f;  // effective alpha alone

@@ -123,6 +123,11 @@ void UILabel::Draw(DrawContext& ctx, const DrawContext::Key& key, const DrawRect
         float h = static_cast<float>(r.fontSize);
         return Rect(box.xMin() + run.x, box.yMax() - drop - run.y - h, run.width, h);
     };
+    // A box sized to its text stands on its pivot; a wider box places its lines by their alignment.
+    const float textAlign = overflow == TextLayout::Overflow::ResizeFreely ? PivotOffset(pivot).x
+                            : alignment == TextLayout::Alignment::Center  ? 0.5f
+                            : alignment == TextLayout::Alignment::Right   ? 1.0f
+                                                                          : 0.0f;
     auto emit = [&](const TextLayout::Run& run, Vector2 offset, Color tint, const DrawRect* cut) {
         DrawContext::Placement at = ctx.Place(t, runLocal(run));
         DrawCommand& c = ctx.Add(*gameObject(), key, cut);
@@ -130,6 +135,7 @@ void UILabel::Draw(DrawContext& ctx, const DrawContext::Key& key, const DrawRect
         c.text.assign(run.text);
         c.fontSize = pixelSize;
         c.underline = run.underline;
+        c.textAlign = textAlign;
         // The effect offset moves the copy along the label's own axes.
         c.rect = DrawRect{at.rect.x + offset.x * scale, at.rect.y + offset.y * scale, run.width * scale,
                           static_cast<float>(r.fontSize) * scale};

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <utility>
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/LogCapture.h"
 #include "engine/core/Transform.h"
 #include "engine/render/CharacterRig.h"
+#include "engine/render/DrawList.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UITexture.h"
 #include "scene/Hero.h"
@@ -298,6 +301,23 @@ TEST_P(HeroScreensPictureTest, TheSheetAndThePickerAreDrawn) {
     const std::string sheet = ShotFile("hero-sheet-") + size + ".png";
     ASSERT_TRUE(driver().Screenshot(sheet));
     EXPECT_TRUE(ShotPixels::Load(sheet).Filled());
+    // The helmet slot is empty: its remove button is greyed, the weapon's stays red.
+    const engine::DrawList list = driver().Draw();
+    const ShotPixels pixels = ShotPixels::Load(sheet);
+    for (const auto& [slot, red] : {std::pair{1, false}, std::pair{2, true}}) {
+        SCOPED_TRACE("slot " + std::to_string(slot));
+        const std::string x = kSheet + "info/" + std::to_string(slot) + "/x";
+        const auto c = std::find_if(list.commands.begin(), list.commands.end(),
+                                    [&](const engine::DrawCommand& d) { return d.object == x; });
+        ASSERT_NE(c, list.commands.end());
+        const size_t reds = pixels.Near(static_cast<int>(c->rect.x), static_cast<int>(c->rect.y),
+                                        static_cast<int>(c->rect.x + c->rect.w), static_cast<int>(c->rect.y + c->rect.h),
+                                        192, 66, 59, 40);
+        if (red)
+            EXPECT_GT(reds, 200u);
+        else
+            EXPECT_LT(reds, 20u);
+    }
     ASSERT_TRUE(driver().Tap(kSheet + "info/1"));
     ASSERT_TRUE(driver().RunUntilShown(kPicker + "ok", 20));
     driver().RunFor(0.5);

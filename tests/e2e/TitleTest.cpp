@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -869,6 +871,7 @@ TEST_F(TitleTest, HelpPagesKeepTheirTextsInsideTheFrameAndApart) {
         driver().RunFor(0.5);
         const std::vector<std::pair<const char*, const char*>> pages = {
             {"1", "heroinfo"}, {"2", "house"}, {"3", "task"}, {"4", "ziyuan"}};
+        float headingY = 0;
         for (const auto& [tab, page] : pages) {
             SCOPED_TRACE("language " + std::to_string(language) + ", page " + page);
             ASSERT_TRUE(driver().Tap(help + "btn/" + tab));
@@ -889,6 +892,31 @@ TEST_F(TitleTest, HelpPagesKeepTheirTextsInsideTheFrameAndApart) {
                 EXPECT_FALSE(meet(r, closes[0].r)) << texts[i].object << " runs under the close button";
                 for (size_t j = i + 1; j < texts.size(); ++j)
                     EXPECT_FALSE(meet(r, texts[j].r)) << texts[i].object << " meets " << texts[j].object;
+            }
+            // The supplies page: its two column headings stand level, each just above its own list.
+            if (std::string(page) == "ziyuan") {
+                for (const char* column : {"ziyuan/Label", "ziyuan/Label2"}) {
+                    SCOPED_TRACE(column);
+                    const std::string base = help + column;
+                    std::optional<engine::DrawRect> heading;
+                    std::optional<engine::DrawRect> first;
+                    for (const Box& t : texts) {
+                        const bool under = t.object.rfind(base + "/", 0) == 0;
+                        const char next = under ? t.object[base.size() + 1] : '\0';
+                        if (t.object == base || (under && !std::isdigit(static_cast<unsigned char>(next))))
+                            heading = t.r;
+                        else if (t.object.rfind(base + "/2", 0) == 0 && !first)
+                            first = t.r;
+                    }
+                    ASSERT_TRUE(heading && first);
+                    const float gap = first->y - (heading->y + heading->h);
+                    EXPECT_TRUE(gap >= 6 && gap <= 50) << "heading to list: " << gap;
+                    if (std::string(column) == "ziyuan/Label") {
+                        headingY = heading->y;
+                    } else {
+                        EXPECT_NEAR(heading->y, headingY, 2.0f) << "the headings are not level";
+                    }
+                }
             }
             // The survivors' and the missions' pages fill their right half with a picture, clear of
             // every word.

@@ -15,6 +15,7 @@
 #include "engine/backend/sdl/OpenAlAudioDevice.h"
 #include "engine/backend/sdl/SdlRenderer.h"
 #include "engine/backend/sdl/SndfileDecoder.h"
+#include "engine/backend/sdl/SystemBrowser.h"
 #include "engine/backend/sdl/WindowFit.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -138,7 +139,7 @@ SdlBackend::SdlBackend(const Options& options, SDL_Window* window, SDL_Renderer*
     int h = 0;
     SDL_GetRendererOutputSize(sdlRenderer_, &w, &h);
     Screen::SetSize(w, h);
-    WebLink::SetHandler([](const std::string& url) { SDL_OpenURL(url.c_str()); });
+    WebLink::SetHandler([](const std::string& url) { SystemBrowser::Open(url); });
     if (options_.audio) {
         if (auto device = OpenAlAudioDevice::Open()) AudioDevice::SetCurrent(std::move(device));
         Resources::RegisterLoader<AudioClip>(
