@@ -169,9 +169,7 @@ SdlRenderer::~SdlRenderer() {
     for (auto& [key, entry] : texts_) {
         if (entry.texture) SDL_DestroyTexture(entry.texture);
     }
-    for (auto& [size, font] : fonts_) {
-        if (font) TTF_CloseFont(font);
-    }
+    if (font_) TTF_CloseFont(font_);
     for (auto& [key, entry] : pictures_) {
         if (entry.texture) SDL_DestroyTexture(entry.texture);
     }
@@ -1234,13 +1232,26 @@ SDL_Texture* SdlRenderer::StreamingTexture(SDL_Surface* surface) {
 }
 
 TTF_Font* SdlRenderer::Font(int size) {
-    auto it = fonts_.find(size);
-    if (it != fonts_.end()) return it->second;
-    TTF_Font* font = fontPath_.empty() ? nullptr : TTF_OpenFontIndex(fontPath_.c_str(), size, 0);
-    if (!fontPath_.empty() && !font)
-        Log::Warning("SdlRenderer: cannot open font " + fontPath_ + ": " + TTF_GetError());
-    fonts_[size] = font;
-    return font;
+    // One face serves every size: texts are drawn once each into their own texture, so moving it
+    // from size to size costs little, and each open face held its own tables.
+    if (fontPath_.empty() || fontFailed_) return nullptr;
+    if (font_ == nullptr) {
+        font_ = TTF_OpenFontIndex(fontPath_.c_str(), size, 0);
+        if (font_ == nullptr) {
+            fontFailed_ = true;
+            Log::Warning("SdlRenderer: cannot open font " + fontPath_ + ": " + TTF_GetError());
+            return nullptr;
+        }
+        fontSize_ = size;
+    }
+    if (fontSize_ != size) {
+        if (TTF_SetFontSize(font_, size) != 0) {
+            Log::Warning("SdlRenderer: cannot set font size " + std::to_string(size) + ": " + TTF_GetError());
+            return nullptr;
+        }
+        fontSize_ = size;
+    }
+    return font_;
 }
 
 SDL_Texture* SdlRenderer::TextTexture(const std::string& text, int size, int& w, int& h) {

@@ -216,7 +216,10 @@ private:
     // The entries Loaded found last, with their keys in the map; cleared when an image goes.
     std::array<std::pair<const std::string*, ImageEntry*>, 8> recent_{};
     size_t nextRecent_ = 0;
-    std::map<int, TTF_Font*> fonts_;
+    // The font face, at the size it was last set to.
+    TTF_Font* font_ = nullptr;
+    int fontSize_ = 0;
+    bool fontFailed_ = false;
     std::map<std::pair<std::string, int>, TextEntry> texts_;
 };
 

@@ -1186,4 +1186,44 @@ TEST_F(SdlRendererTest, IndexedPicturesDrawWhatSdlDrawsOfTheirTexture) {
     }
 }
 
+// One face serves every size: texts drawn one after another at sizes that go up and back down give
+// the pixels of a renderer that opened its face at that size for that text alone.
+TEST_F(SdlRendererTest, TextsAtEachSizeFromOneFaceMatchAFaceOpenedAtThatSize) {
+    const std::string font = FontLocator::Find();
+    ASSERT_FALSE(font.empty());
+    struct Step {
+        const char* text;
+        int size;
+    };
+    const std::vector<Step> steps = {
+        {"避难所 Ab", 18}, {"守住 Cd", 32}, {"最后 Ef", 18}, {"的家 Gh", 24}, {"末日 Ij", 12}, {"之下 Kl", 32},
+    };
+    auto listOf = [](const Step& step) {
+        DrawList list;
+        list.clear = {0, 0, 0, 1};
+        DrawCommand text;
+        text.kind = DrawCommand::Kind::Text;
+        text.text = step.text;
+        text.fontSize = step.size;
+        text.rect = {4, 20, 150, 50};
+        text.color = {1, 1, 1, 1};
+        list.commands.push_back(text);
+        return list;
+    };
+    SdlRenderer shared(renderer_, font);
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.text);
+        std::vector<Uint8> expected;
+        {
+            SdlRenderer fresh(renderer_, font);
+            fresh.Render(listOf(step));
+            expected = Pixels(fresh);
+        }
+        ASSERT_FALSE(expected.empty());
+        shared.Invalidate();
+        shared.Render(listOf(step));
+        EXPECT_TRUE(Pixels(shared) == expected) << "size " << step.size;
+    }
+}
+
 }  // namespace engine
