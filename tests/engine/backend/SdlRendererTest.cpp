@@ -124,6 +124,20 @@ TEST_F(SdlRendererTest, DrawsChineseAndLatinTextWithTheLocatedFont) {
     EXPECT_EQ(outside, 0);
 }
 
+// A list of one white text on black.
+DrawList WhiteText(const std::string& what, int size, DrawRect rect) {
+    DrawList list;
+    list.clear = {0, 0, 0, 1};
+    DrawCommand text;
+    text.kind = DrawCommand::Kind::Text;
+    text.text = what;
+    text.fontSize = size;
+    text.rect = rect;
+    text.color = {1, 1, 1, 1};
+    list.commands.push_back(text);
+    return list;
+}
+
 // A text command's box is one line of the label's font size: the ink of a line sits centred in it,
 // so a label centred on a button reads centred (Chinese and Latin, small and large sizes).
 TEST_F(SdlRendererTest, TextInkIsCentredInItsLineBox) {
@@ -133,16 +147,7 @@ TEST_F(SdlRendererTest, TextInkIsCentredInItsLineBox) {
         int size;
     };
     for (const Case& k : {Case{"派遣", 20}, Case{"一键派遣", 28}, Case{"行动", 40}, Case{"HOME", 24}}) {
-        DrawList list;
-        list.clear = {0, 0, 0, 1};
-        DrawCommand text;
-        text.kind = DrawCommand::Kind::Text;
-        text.text = k.text;
-        text.fontSize = k.size;
-        text.rect = {4, 20, 150, static_cast<float>(k.size)};
-        text.color = {1, 1, 1, 1};
-        list.commands.push_back(text);
-        sdl_->Render(list);
+        sdl_->Render(WhiteText(k.text, k.size, {4, 20, 150, static_cast<float>(k.size)}));
         SDL_Surface* s = sdl_->ReadPixels();
         ASSERT_NE(s, nullptr);
         int top = -1;
@@ -1198,18 +1203,7 @@ TEST_F(SdlRendererTest, TextsAtEachSizeFromOneFaceMatchAFaceOpenedAtThatSize) {
     const std::vector<Step> steps = {
         {"避难所 Ab", 18}, {"守住 Cd", 32}, {"最后 Ef", 18}, {"的家 Gh", 24}, {"末日 Ij", 12}, {"之下 Kl", 32},
     };
-    auto listOf = [](const Step& step) {
-        DrawList list;
-        list.clear = {0, 0, 0, 1};
-        DrawCommand text;
-        text.kind = DrawCommand::Kind::Text;
-        text.text = step.text;
-        text.fontSize = step.size;
-        text.rect = {4, 20, 150, 50};
-        text.color = {1, 1, 1, 1};
-        list.commands.push_back(text);
-        return list;
-    };
+    auto listOf = [](const Step& step) { return WhiteText(step.text, step.size, {4, 20, 150, 50}); };
     SdlRenderer shared(renderer_, font);
     for (const Step& step : steps) {
         SCOPED_TRACE(step.text);
