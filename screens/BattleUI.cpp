@@ -1,5 +1,6 @@
 #include "screens/BattleUI.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -29,6 +30,9 @@ namespace {
 constexpr int kSkipText = 192;
 constexpr float kAttackX = -640;
 constexpr float kFireX = -360;
+// Survivors' places at least this many pixels apart across, drawn at most this many times.
+constexpr float kHeroApart = 80;
+constexpr int kHeroDraws = 6;
 
 // An integer from min to max, both included.
 int Between(int min, int max) { return engine::Random::Range(min, max + 1); }
@@ -119,6 +123,7 @@ std::vector<std::shared_ptr<HeroData>> BattleUI::LineUp(const std::vector<int>& 
 
 void BattleUI::BuildHeroes() {
     BattleHeroList.clear();
+    placedX_.clear();
     const auto line = LineUp(heroIDList);
     for (size_t k = 0; k < line.size(); ++k) {
         auto hero = std::make_shared<BattleHero>(line[k], static_cast<int>(k));
@@ -233,9 +238,22 @@ engine::Transform* BattleUI::GetHeroParent() {
 }
 
 engine::Vector3 BattleUI::GetHeroPos(int uid) {
-    const float r = engine::Random::Range(-0.5f, 0.5f);
     const float k = static_cast<float>(uid);
-    return {r + heroOffsetx * k, heroOffsety * k, heroOffsetz * k};
+    // A place on top of an earlier survivor's is drawn again, as the zombies' are, so that a team
+    // reads as so many figures; the last draw is kept.
+    engine::Transform* parent = GetHeroParent();
+    const float across = parent != nullptr && parent->localScale().x != 0
+                             ? kHeroApart / std::abs(parent->localScale().x)
+                             : 0.0f;
+    float x = 0;
+    for (int draw = 0; draw < kHeroDraws; ++draw) {
+        x = engine::Random::Range(-0.5f, 0.5f) + heroOffsetx * k;
+        const bool onAnother = std::any_of(placedX_.begin(), placedX_.end(),
+                                           [&](float other) { return std::abs(other - x) < across; });
+        if (!onAnother) break;
+    }
+    placedX_.push_back(x);
+    return {x, heroOffsety * k, heroOffsetz * k};
 }
 
 void BattleUI::Update() {

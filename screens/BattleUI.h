@@ -81,4 +81,6 @@ private:
     void Show(const char* path, bool shown);
     // Each playback has its own number; a timer of an earlier one does nothing.
     int playback_ = 0;
+    // Where across the survivors of this playback stand so far, in the hero parent's units.
+    std::vector<float> placedX_;
 };

@@ -11,6 +11,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
 #include "platform/VelmarInterface.h"
 #include "scene/Hero.h"
@@ -60,6 +61,12 @@ constexpr int kTextPhTake = 58;         // phTakeInfo
 constexpr int kTextFinalRescue = 61;    // faxiantianyinghaoevent
 
 constexpr int kEnglishAttackFont = 27;
+// The picture stands this far left of the text panel, and the dialog this far inside the screen.
+constexpr float kPictureGap = 20;
+constexpr float kScreenMargin = 16;
+constexpr float kHalfScreenWidth = 640;  // the UI root is 1280 wide at every shape of screen
+constexpr const char* kInfo = "info";
+constexpr const char* kFrame = "info/frame";
 // The timer group of the ending's countdown.
 constexpr int kEndingGroup = 20;
 constexpr float kEndingFade = 1.3f;
@@ -290,6 +297,36 @@ void EventUI::LayOut(UIBehaviourBase* uibase) {
         default:
             engine::Log::Error("EventUI.Awake: no event type " + std::to_string(Type));
             break;
+    }
+    if (Type == Event_SafeHouseBattle) {
+        PlaceBesideFrame(kAttackPicture);
+    } else if (picture.resource != nullptr) {
+        PlaceBesideFrame(kTexture);
+    }
+}
+
+void EventUI::PlaceBesideFrame(const char* path) {
+    engine::Transform* info = transform ? transform->Find(kInfo) : nullptr;
+    engine::Transform* frame = transform ? transform->Find(kFrame) : nullptr;
+    engine::Transform* pictureT = transform ? transform->Find(path) : nullptr;
+    auto* plate = frame != nullptr ? frame->GetComponent<engine::UISprite>() : nullptr;
+    auto* picture = pictureT != nullptr ? pictureT->GetComponent<engine::UITexture>() : nullptr;
+    if (info == nullptr || plate == nullptr || picture == nullptr) {
+        engine::Log::Error(std::string("EventUI.Awake: no text panel or picture to lay out beside it: ") + path);
+        return;
+    }
+    // Right-aligned to the panel's left edge, whatever its width.
+    const float half = static_cast<float>(picture->width) / 2.0f;
+    engine::Vector3 at = pictureT->localPosition();
+    at.x = frame->localPosition().x - static_cast<float>(plate->width) / 2.0f - kPictureGap - half;
+    pictureT->SetLocalPosition(at);
+    // A wide picture moves the whole dialog right until it clears the screen's left edge.
+    engine::Vector3 dialog = info->localPosition();
+    const float left = dialog.x + at.x - half;
+    const float edge = kScreenMargin - kHalfScreenWidth;
+    if (left < edge) {
+        dialog.x += edge - left;
+        info->SetLocalPosition(dialog);
     }
 }
 

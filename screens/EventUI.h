@@ -75,6 +75,8 @@ private:
     void Build();
     void LayOut(UIBehaviourBase* uibase);
     void ShowPicture(UIBehaviourBase* uibase, const std::string& resource, int width, int height);
+    // Stands the picture at `path` left of the text panel and keeps the two inside the screen.
+    void PlaceBesideFrame(const char* path);
     void ShowLanguageCaptions();
     std::string RobberText() const;
     void RequestVideo(engine::GameObject* obj);

@@ -108,32 +108,103 @@ void MapUI::Awake(UIBehaviourBase* uibase) {
     }
     ShowRoads();
     InitMapPos();
+    if (type != 1) FitNightMap();
     ShowMarkers();
 }
 
 void MapUI::FitWindow(engine::UIPanel* clip) {
     // The day map's window fills the screen below the title bar, at 16:9 and at 4:3 alike.
     const engine::Vector2 screen = engine::UIRoot::ScreenSizeInUnits();
-    constexpr float kTop = 290;
     constexpr float kMargin = 20;
+    // The title bar keeps to the screen's top edge on a taller screen, and the window grows up to it.
+    const float lift = std::max(0.0f, screen.y / 2 - 360);
+    for (const char* part : {"type1/bar", "type1/title", "type1/caption", "type1/size", kClose}) {
+        if (engine::Transform* t = Find(part)) {
+            const engine::Vector3 at = t->localPosition();
+            t->SetLocalPosition({at.x, at.y + lift, at.z});
+        }
+    }
+    const float top = 290 + lift;
     const float width = std::min(screen.x, 1280.0f) - 2 * kMargin;
     const float bottom = -screen.y / 2 + 2 * kMargin;
-    PlaceWindow(clip, engine::Rect{0, (kTop + bottom) / 2, width, kTop - bottom}, kWindow);
+    PlaceWindow(clip, engine::Rect{0, (top + bottom) / 2, width, top - bottom}, kWindow);
+    // The hint line stands under the window, clear of the districts.
+    if (engine::Transform* hint = Find(kHint)) hint->SetLocalPosition({0, bottom - 16, 0});
 }
 
-void MapUI::FitNightWindow(engine::UIPanel* clip) {
+engine::Rect MapUI::NightRegion() const {
     // The night list's panel starts at x -80 and the clock's plate ends at y -250.
     const engine::Vector2 screen = engine::UIRoot::ScreenSizeInUnits();
     constexpr float kTop = 280;
     constexpr float kBottom = -236;
     constexpr float kRight = -100;
     const float left = std::max(-screen.x / 2, -640.0f) + 20;
-    const engine::Rect region{(left + kRight) / 2, (kTop + kBottom) / 2, kRight - left, kTop - kBottom};
+    return engine::Rect{(left + kRight) / 2, (kTop + kBottom) / 2, kRight - left, kTop - kBottom};
+}
+
+void MapUI::FitNightWindow(engine::UIPanel* clip) {
+    const engine::Rect region = NightRegion();
     // The map layer moves to the window's middle, so that every place centred on the map is
     // centred in the window.
     if (engine::Transform* map = Find(kMap)) map->SetLocalPosition({region.x, region.y, 0});
     PlaceWindow(clip, engine::Rect{0, 0, region.width, region.height}, kNightWindow);
     if (engine::Transform* window = Find(kNightWindow)) window->SetLocalPosition({region.x, region.y, 0});
+}
+
+bool MapUI::OpenDistricts(Box& out) const {
+    engine::Transform* info = Find(kInfo);
+    if (info == nullptr) return false;
+    bool any = false;
+    for (int m = 1; m <= kMapGroups; ++m) {
+        engine::Transform* group = info->Find(std::to_string(m));
+        engine::Transform* ground = group != nullptr ? group->Find("ground") : nullptr;
+        auto* sprite = ground != nullptr ? ground->GetComponent<engine::UISprite>() : nullptr;
+        if (sprite == nullptr || !group->gameObject()->activeSelf()) continue;
+        const engine::Vector3 g = group->localPosition();
+        const Box b{g.x - sprite->width / 2.0f, g.y - sprite->height / 2.0f, g.x + sprite->width / 2.0f,
+                    g.y + sprite->height / 2.0f};
+        out = any ? Box{std::min(out.x0, b.x0), std::min(out.y0, b.y0), std::max(out.x1, b.x1), std::max(out.y1, b.y1)}
+                  : b;
+        any = true;
+    }
+    return any;
+}
+
+void MapUI::FitNightMap() {
+    engine::Transform* map = Find(kMap);
+    engine::Transform* info = Find(kInfo);
+    auto* clip = map != nullptr ? map->GetComponent<engine::UIPanel>() : nullptr;
+    if (info == nullptr || clip == nullptr) return;
+    // Where the map comes to rest, not where its slide in starts.
+    const auto* tween = info->GetComponent<engine::TweenPosition>();
+    const engine::Vector3 at = tween != nullptr && tween->enabled() ? tween->to : info->localPosition();
+    const engine::Vector3 k = info->localScale();
+    const engine::Rect region = NightRegion();
+    constexpr float kMarkerRoom = 32;  // the shelter's badge and a car with its marks, past a district's edge
+    float scale = 1;
+    engine::Vector3 centre{0, 0, 0};
+    if (Box box{}; OpenDistricts(box)) {
+        constexpr float kMinScale = 0.25f;  // the whole world fits, at 4:3 too
+        const float w = k.x * (box.x1 - box.x0);
+        const float h = k.y * (box.y1 - box.y0);
+        scale = std::min({1.0f, (region.width - 2 * kMarkerRoom) / w, (region.height - 2 * kMarkerRoom) / h});
+        scale = std::max(kMinScale, scale);
+        centre = {at.x + k.x * (box.x0 + box.x1) / 2, at.y + k.y * (box.y0 + box.y1) / 2, 0};
+    }
+    map->SetLocalScale({scale, scale, 1});
+    map->SetLocalPosition({region.x - scale * centre.x, region.y - scale * centre.y, 0});
+    // The clip stays on the window, in the shrunk layer's own units.
+    clip->baseClipRegion = engine::Rect{centre.x, centre.y, region.width / scale, region.height / scale};
+    // The shelter and the cars keep the size they have by day, so their counts and marks still read.
+    const engine::Vector3 keep{1 / scale, 1 / scale, 1};
+    if (engine::Transform* safe = Find(kSafe)) safe->SetLocalScale(keep);
+    for (int m = 1; m <= kMapGroups; ++m) {
+        engine::Transform* group = info->Find(std::to_string(m));
+        if (group == nullptr || !group->gameObject()->activeSelf()) continue;
+        for (engine::Transform* point : group->children()) {
+            if (engine::Transform* car = point->Find("task")) car->SetLocalScale(keep);
+        }
+    }
 }
 
 void MapUI::PlaceWindow(engine::UIPanel* clip, const engine::Rect& region, const char* frame) {
@@ -185,7 +256,8 @@ void MapUI::Pan(engine::Vector2 worldDelta) {
 }
 
 MapUI::PanBounds MapUI::DragBounds() const {
-    // The land under the maps keeps covering the window: a drag never shows the void past it.
+    // The land under the maps keeps covering the window, so a drag never shows the void past it,
+    // and the open districts stay in it: whole while they fit, else up to their far ends.
     PanBounds b{kMinX, kCentreMaxX, kCentreMinY, kCentreMaxY};
     engine::Transform* info = Find(kInfo);
     engine::Transform* land = Find(kLand);
@@ -203,6 +275,22 @@ MapUI::PanBounds MapUI::DragBounds() const {
     };
     span(window.x, window.width, at.x, static_cast<float>(plate->width), k.x, b.minX, b.maxX);
     span(window.y, window.height, at.y, static_cast<float>(plate->height), k.y, b.minY, b.maxY);
+    Box open{};
+    if (!OpenDistricts(open)) return b;
+    constexpr float kBadge = 8;  // a badge on a point at a district's edge stands a little past it
+    open = Box{open.x0 - kBadge, open.y0 - kBadge, open.x1 + kBadge, open.y1 + kBadge};
+    auto keepIn = [](float centre, float size, float from, float to, float scale, float& low, float& high) {
+        const float a = centre - size / 2 - scale * from;  // the districts' near end on the window's
+        const float z = centre + size / 2 - scale * to;    // their far end on the window's
+        const float lo = std::max(low, std::min(a, z));
+        const float hi = std::min(high, std::max(a, z));
+        if (lo <= hi) {
+            low = lo;
+            high = hi;
+        }
+    };
+    keepIn(window.x, window.width, open.x0, open.x1, k.x, b.minX, b.maxX);
+    keepIn(window.y, window.height, open.y0, open.y1, k.y, b.minY, b.maxY);
     return b;
 }
 
@@ -381,6 +469,7 @@ void MapUI::RefreshMap() {
         }
     }
     ShowRoads();
+    if (type != 1) FitNightMap();
 }
 
 void MapUI::InitMapPos() {

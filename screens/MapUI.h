@@ -36,6 +36,7 @@ public:
     static constexpr const char* kInfo = "map/info";
     static constexpr const char* kLand = "map/info/land";
     static constexpr const char* kWindow = "type1/window";
+    static constexpr const char* kHint = "type1/hint";
     static constexpr const char* kNightWindow = "type2/window";
     static constexpr const char* kTask = "map/info/task";
     static constexpr const char* kTaskTip = "map/info/task/tip";
@@ -94,9 +95,18 @@ private:
         float minX, maxX, minY, maxY;
     };
     PanBounds DragBounds() const;
+    // The open districts' extent below the map layer's pan; false when none is open.
+    struct Box {
+        float x0, y0, x1, y1;
+    };
+    bool OpenDistricts(Box& out) const;
     void FitWindow(engine::UIPanel* clip);
     // The night map's window: left of the night list, between the title bar and the clock.
+    engine::Rect NightRegion() const;
     void FitNightWindow(engine::UIPanel* clip);
+    // Shrinks the night map (never enlarges it) and centres it so that every open district shows
+    // whole in the night window, the clip kept on the window.
+    void FitNightMap();
     // Clips the map to `region` (in the map's units) and frames it with the sprite at `frame`.
     void PlaceWindow(engine::UIPanel* clip, const engine::Rect& region, const char* frame);
     void ShowRoads();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -166,11 +167,21 @@ void SetTeamUI::InitNoTaskHeroList() {
     noTaskHeroNum = static_cast<int>(heroes.size());
     if (tmpl == nullptr || grid == nullptr) return;
     tmpl->SetActive(true);
+    std::vector<engine::UILabel*> names;
     for (const auto& hero : heroes) {
         engine::GameObject* entry = engine::Instantiate(*tmpl, grid->transform(), false);
         initnoTaskHeroItem(entry, hero);
+        engine::Transform* name = entry->transform()->Find("name");
+        if (auto* label = name != nullptr ? name->GetComponent<engine::UILabel>() : nullptr) names.push_back(label);
     }
     tmpl->SetActive(false);
+    // The names stand at one size, the smallest any of them needs to fit its box.
+    int size = 0;
+    for (const engine::UILabel* label : names) {
+        const int fits = label->Layout().fontSize;
+        size = size == 0 ? fits : std::min(size, fits);
+    }
+    for (engine::UILabel* label : names) label->fontSize = size;
     RepositionGrid();
 }
 

@@ -1,10 +1,22 @@
 #include "ui/PopWordUI.h"
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/core/Log.h"
 #include "engine/ui/TweenAlpha.h"
 #include "engine/ui/TweenPosition.h"
 #include "engine/ui/TweenScale.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "ui/PanelManager.h"
+
+namespace {
+constexpr const char* kPlate = "plate";
+constexpr int kPlatePadX = 26;
+constexpr int kPlatePadY = 8;
+}  // namespace
 
 void PopWordUI::Open() {
     if (PanelManager* manager = PanelManager::Instance()) {
@@ -56,6 +68,16 @@ void PopWordUI::Pop(const std::string& info, engine::Color color) {
     if (auto* label = toast->GetComponent<engine::UILabel>()) {
         label->SetText(info);
         label->color = color;
+        // The words stand on a dark plate cut to their length, so they read over any art.
+        engine::Transform* plateT = toast->transform()->Find(kPlate);
+        auto* plate = plateT != nullptr ? plateT->GetComponent<engine::UISprite>() : nullptr;
+        if (plate != nullptr) {
+            const engine::Vector2 printed = label->printedSize();
+            plate->width = static_cast<int>(std::ceil(printed.x)) + kPlatePadX * 2;
+            plate->height = std::max(static_cast<int>(std::ceil(printed.y)), label->fontSize) + kPlatePadY * 2;
+        } else {
+            engine::Log::Error(std::string("PopWordUI.Pop: the toast has no ") + kPlate);
+        }
     }
     engine::Destroy(toast, 4.0f);
 }

@@ -37,6 +37,8 @@ public:
         PixelBox box;
         // It can only be drawn whole: damage that reaches into its box takes all of it.
         bool whole = false;
+        // Pixels of its box it surely covers with opaque ones, whatever lies under them.
+        PixelBox cover;
     };
 
     struct Result {

@@ -292,8 +292,8 @@ TEST_F(BattleTest, AvatarsStandInTheirPlacesFacingTheZombiesAndRunWhenTheBattleI
 }
 
 // A team of four reads as four figures on the screen: each avatar keeps its size, and the places
-// step far enough apart that no two stand on one spot (each one's head and shoulders clear of the
-// one in front, or the two side by side).
+// step far enough apart that no two stand on one spot (the two side by side, or one wholly above
+// the other's shoulders).
 TEST_F(BattleTest, EachSurvivorOfTheLineStandsApartOnTheScreen) {
     constexpr int kTeam = 4;
     for (int i = 1; i <= kTeam; ++i) AddHero(i, true, kFlareGun);
@@ -331,7 +331,9 @@ TEST_F(BattleTest, EachSurvivorOfTheLineStandsApartOnTheScreen) {
         const engine::DrawRect& b = boxes[static_cast<size_t>(k)];
         const float dx = std::abs((a.x + a.w / 2) - (b.x + b.w / 2));
         const float dy = std::abs(a.y - b.y);
-        EXPECT_TRUE(dy >= a.h * 0.35f || dx >= a.w * 0.7f)
+        // The line stands on the road, only a little deeper at each place: figures a head apart in
+        // depth but on one spot across read as one with two heads.
+        EXPECT_TRUE(dy >= a.h * 0.6f || dx >= a.w * 0.7f)
             << "places " << k - 1 << " and " << k << " are " << dx << " across and " << dy << " down";
     }
 }

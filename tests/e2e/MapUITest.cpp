@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/GlobalScripts.h"
@@ -463,6 +464,100 @@ TEST_F(MapUITest, TheDayMapIsDraggedWithinItsLandAndADragIsNoTap) {
         EXPECT_GE(land.y + land.h, window.y + window.h - 12) << "the void shows at the bottom";
     }
     CloseMap();
+}
+
+// Dragged as far as it goes each way, the day map keeps every open district whole in its window
+// and brings them up to that edge of the window, at 16:9 and at 4:3.
+TEST_F(MapUITest, TheDayMapIsDraggedUpToEachEdgeWithItsDistrictsWhole) {
+    struct Way {
+        const char* name;
+        engine::Vector2 by;  // the finger's move, y up
+    };
+    const Way ways[] = {{"left", {-3000, 0}}, {"right", {3000, 0}}, {"down", {0, -3000}}, {"up", {0, 3000}}};
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1024, 768}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        Start(width, height);
+        OpenDayMap();
+        for (const Way& way : ways) {
+            SCOPED_TRACE(way.name);
+            const engine::Vector2 from{static_cast<float>(width) / 2, static_cast<float>(height) / 2};
+            driver().DragAt(from, {from.x + way.by.x, from.y + way.by.y}, 12);
+            driver().Step(2);
+            // The open districts' drawn extent and the window they are clipped to.
+            engine::DrawRect box{};
+            engine::DrawRect window{};
+            size_t drawn = 0;
+            const std::string prefix = At("map/info/");
+            for (const engine::DrawCommand& c : driver().Draw().commands) {
+                if (c.object.rfind(prefix, 0) != 0 || c.object.size() < 7 ||
+                    c.object.compare(c.object.size() - 7, 7, "/ground") != 0)
+                    continue;
+                ASSERT_TRUE(c.clipped) << c.object;
+                window = c.clip;
+                if (drawn++ == 0) {
+                    box = c.rect;
+                } else {
+                    box.Enclose(c.rect);
+                }
+            }
+            ASSERT_EQ(drawn, Maps().MapOpenIDList.size()) << "every open district is drawn";
+            const float left = box.x - window.x;
+            const float right = window.x + window.w - (box.x + box.w);
+            const float top = box.y - window.y;
+            const float bottom = window.y + window.h - (box.y + box.h);
+            EXPECT_TRUE(left >= -0.5f && right >= -0.5f && top >= -0.5f && bottom >= -0.5f)
+                << "a district is cut: " << left << " " << right << " " << top << " " << bottom;
+            constexpr float kNear = 40;  // the badges' room past a district
+            const float gap = way.by.x < 0 ? left : way.by.x > 0 ? right : way.by.y < 0 ? bottom : top;
+            EXPECT_LE(gap, kNear) << "the districts stop short of the window's edge";
+        }
+        CloseMap();
+    }
+}
+
+// The title bar keeps to the screen's top edge with the window under it, and the hint line stands
+// under the window, on the screen, at 16:9 and at 4:3.
+TEST_F(MapUITest, TheTitleBarAndTheHintStandAboveAndUnderTheWindow) {
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1024, 768}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        Start(width, height);
+        OpenDayMap();
+        engine::DrawRect hint{};
+        engine::DrawRect window{};
+        engine::DrawRect bar{};
+        bool hinted = false;
+        bool clipped = false;
+        bool barred = false;
+        for (const engine::DrawCommand& c : driver().Draw().commands) {
+            if (c.object == At("type1/bar")) {
+                if (barred) {
+                    bar.Enclose(c.rect);
+                } else {
+                    bar = c.rect;
+                }
+                barred = true;
+            }
+            if (c.object == At("type1/hint") && c.color.a > 0.01f) {
+                if (hinted) {
+                    hint.Enclose(c.rect);
+                } else {
+                    hint = c.rect;
+                }
+                hinted = true;
+            }
+            if (!clipped && c.clipped && c.object.rfind(At("map/info/"), 0) == 0) {
+                window = c.clip;
+                clipped = true;
+            }
+        }
+        ASSERT_TRUE(hinted && clipped && barred);
+        EXPECT_LE(bar.y, 12.0f) << "the title bar stands off the screen's top: " << bar.y << " " << bar.h;
+        EXPECT_GE(window.y, bar.y + bar.h - 12) << "the window runs under the title bar";
+        EXPECT_LE(window.y, bar.y + bar.h + 12) << "a gap between the title bar and the window";
+        EXPECT_GE(hint.y, window.y + window.h) << "the hint stands inside the map's window";
+        EXPECT_LE(hint.y + hint.h, static_cast<float>(height)) << "the hint runs off the screen";
+        CloseMap();
+    }
 }
 
 TEST_F(MapUITest, CentringOnAnExpeditionKeepsToItsBounds) {

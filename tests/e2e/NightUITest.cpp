@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -807,6 +808,53 @@ TEST_P(NightUIShotTest, TheMapStaysInItsWindowBesideTheList) {
     engine::DrawRect shelter{};
     EXPECT_TRUE(ShownBox(list, kMap + "map/info/safe", shelter)) << "the shelter is out of the window";
 }
+
+// The night window at a screen size, with a number of maps opened past the three a run starts with.
+class NightMapFitTest : public NightUITest,
+                        public ::testing::WithParamInterface<std::tuple<std::pair<int, int>, int>> {
+protected:
+    NightMapFitTest() {
+        screenWidth_ = std::get<0>(GetParam()).first;
+        screenHeight_ = std::get<0>(GetParam()).second;
+    }
+};
+
+TEST_P(NightMapFitTest, EveryOpenDistrictShowsWholeInTheWindow) {
+    StartRun(1);
+    StrongGuard();
+    MapDataManager& maps = MapDataManager::Instance();
+    for (int m = 1, added = 0; m <= 32 && added < std::get<1>(GetParam()); ++m) {
+        if (maps.bMapOpen(m)) continue;
+        maps.OpenMap(m);
+        ++added;
+    }
+    ASSERT_TRUE(Send(0, ETask_Search, 1, 5000));
+    EndDay();
+    driver().RunFor(1.0);  // the map's slide in
+    const engine::DrawList list = driver().Draw();
+    engine::DrawRect frame{};
+    ASSERT_TRUE(ShownBox(list, kMap + "type2/window", frame));
+    for (int m : maps.MapOpenIDList) {
+        const std::string ground = kMap + "map/info/" + std::to_string(m) + "/ground";
+        auto c = std::find_if(list.commands.begin(), list.commands.end(),
+                              [&ground](const engine::DrawCommand& d) { return d.object == ground; });
+        ASSERT_NE(c, list.commands.end()) << "district " << m << " is not drawn";
+        ASSERT_TRUE(c->clipped) << "district " << m << " is not clipped to the window";
+        const engine::DrawRect& r = c->rect;
+        const engine::DrawRect& window = c->clip;
+        constexpr float kPixel = 0.5f;
+        EXPECT_TRUE(r.x >= window.x - kPixel && r.y >= window.y - kPixel &&
+                    r.x + r.w <= window.x + window.w + kPixel && r.y + r.h <= window.y + window.h + kPixel)
+            << "district " << m << " at " << r.x << "," << r.y << " " << r.w << "x" << r.h << " is cut by the window "
+            << window.x << "," << window.y << " " << window.w << "x" << window.h;
+        EXPECT_TRUE(Meet(r, frame) && r.x >= frame.x && r.x + r.w <= frame.x + frame.w)
+            << "district " << m << " runs past the frame";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, NightMapFitTest,
+                         ::testing::Combine(::testing::Values(std::make_pair(1280, 720), std::make_pair(1024, 768)),
+                                            ::testing::Values(0, 4, 32)));
 
 INSTANTIATE_TEST_SUITE_P(Screens, NightUIShotTest,
                          ::testing::Values(std::make_pair(1280, 720), std::make_pair(1024, 768)));

@@ -4,6 +4,7 @@
 #include <functional>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,12 +15,19 @@
 #include "engine/testing/TapTarget.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIWidget.h"
+#include "core/Seam.h"
+#include "scene/BattleHero.h"
 #include "screens/BattleUI.h"
+#include "screens/EventUI.h"
 #include "tables/Language.h"
 #include "tests/e2e/GameFixture.h"
 #include "tests/e2e/ShotPixels.h"
 #include "ui/EndMovieUI.h"
 #include "ui/WorldScreensUI.h"
+#include "world/GameData.h"
+#include "world/HeroData.h"
+#include "world/WorldScreens.h"
+#include "world/WorldTypes.h"
 
 namespace {
 
@@ -35,6 +43,7 @@ const std::string kBox = kParent + "MessageBoxUI";
 const std::string kGameOver = kParent + "GameOverUI";
 const std::string kEnding = kParent + "EndMovieUI";
 const std::string kBattle = kParent + "BattleUI";
+const std::string kEvent = kParent + "EventUI";
 
 struct Size {
     int width;
@@ -68,10 +77,9 @@ class ScreenFitTest : public GameFixture, public ::testing::WithParamInterface<S
 protected:
     // `past`: paths below the panel that reach past the edge by design (actors walking in, overlays
     // that hang over the edge).
-    ::testing::AssertionResult Fits(const std::string& panel, const std::vector<std::string>& past = {}) {
-        const engine::DrawList list = driver().Draw();
-        const float w = static_cast<float>(list.width), h = static_cast<float>(list.height);
-        // What each object draws, as one rectangle (a sliced sprite draws in pieces).
+    // What each object below the panel draws, as one rectangle (a sliced sprite draws in pieces).
+    static std::map<std::string, engine::DrawRect> Bounds(const engine::DrawList& list, const std::string& panel,
+                                                          const std::vector<std::string>& past = {}) {
         std::map<std::string, engine::DrawRect> bounds;
         for (const engine::DrawCommand& c : list.commands) {
             if (c.object.rfind(panel + "/", 0) != 0 || c.color.a <= 0.01f) continue;
@@ -86,6 +94,13 @@ protected:
                 b.Enclose(r);
             }
         }
+        return bounds;
+    }
+
+    ::testing::AssertionResult Fits(const std::string& panel, const std::vector<std::string>& past = {}) {
+        const engine::DrawList list = driver().Draw();
+        const float w = static_cast<float>(list.width), h = static_cast<float>(list.height);
+        const std::map<std::string, engine::DrawRect> bounds = Bounds(list, panel, past);
         std::string off;
         for (const auto& [object, r] : bounds) {
             if (!AxisFits(r.x, r.w, w) || !AxisFits(r.y, r.h, h)) {
@@ -264,6 +279,105 @@ TEST_P(ScreenFitTest, TheEndingAndTheBattleShowEveryWidget) {
                                "AnchorBr/Texture"}));
     EXPECT_TRUE(TapsReach(kBattle));
     driver().Screenshot(ShotFile("fit-battle-") + Name(GetParam()) + ".png");
+}
+
+// Each event dialog shows its picture beside the text panel, never over it, and both on the screen;
+// the trader's three buttons stand inside the panel.
+TEST_P(ScreenFitTest, EachEventPictureStandsBesideItsTextPanel) {
+    ASSERT_TRUE(Launched());
+    struct Case {
+        int type;  // 0: the trader
+        const char* picture;
+    };
+    const std::vector<Case> cases = {
+        {Evnet_Help, "info/Texture"},          {Event_tianyinghaoguangbo, "info/Texture"},
+        {Event_Power_info, "info/Texture"},    {Event_HelpTeamLost, "info/Texture"},
+        {Event_SafeHouseBattle, "info/attack"}, {0, "info/Texture"},
+    };
+    WorldScreens& world = Seam<WorldScreens>::Get();
+    for (const Case& c : cases) {
+        SCOPED_TRACE("event " + std::to_string(c.type) + " at " + Name(GetParam()));
+        if (c.type == 0) {
+            world.EventUIShopOpen(0);
+        } else {
+            world.EventUIOpen(c.type);
+        }
+        ASSERT_TRUE(driver().RunUntilShown(kEvent + "/info/frame", 40));
+        Settle(1.0);
+        const engine::DrawList list = driver().Draw();
+        const auto bounds = Bounds(list, kEvent);
+        const auto picture = bounds.find(kEvent + "/" + c.picture);
+        const auto frame = bounds.find(kEvent + "/info/frame");
+        ASSERT_NE(picture, bounds.end()) << "no picture drawn";
+        ASSERT_NE(frame, bounds.end()) << "no text panel drawn";
+        const engine::DrawRect& p = picture->second;
+        const engine::DrawRect& f = frame->second;
+        EXPECT_LE(p.x + p.w, f.x) << "the picture reaches " << p.x + p.w << ", the panel starts at " << f.x;
+        EXPECT_GE(p.x, 0.0f);
+        EXPECT_LE(f.x + f.w, static_cast<float>(list.width));
+        if (c.type == 0) {
+            for (const char* button : {"info/go", "info/shopad", "info/cancle"}) {
+                const auto b = bounds.find(kEvent + "/" + button);
+                ASSERT_NE(b, bounds.end()) << button;
+                EXPECT_GE(b->second.x, f.x) << button << " crosses the panel's left edge";
+                EXPECT_LE(b->second.x + b->second.w, f.x + f.w) << button << " crosses the panel's right edge";
+            }
+        }
+        driver().Screenshot(ShotFile("fit-event-" + std::to_string(c.type) + "-") + Name(GetParam()) + ".png");
+        EventUI::Instance().CloseUI();
+        ASSERT_TRUE(driver().WaitFor(
+            "the event closes", [this] { return driver().FindAny(kEvent + "/info") == nullptr; }, 40));
+    }
+}
+
+// A lone guard and a team of four stand on the ground of the playback, between the far edge of the
+// road and the foreground, at both shapes of screen.
+TEST_P(ScreenFitTest, TheBattlesSurvivorsStandOnTheGround) {
+    ASSERT_TRUE(Launched());
+    for (int id = 901; id <= 904; ++id) GameData::Instance().HeroDataList.push_back(std::make_shared<HeroData>(id, 1));
+    struct Case {
+        int map;  // 1 the shelter's, 2 a street
+        std::vector<int> team;
+    };
+    const std::vector<Case> cases = {{1, {901}}, {2, {901, 902, 903, 904}}};
+    for (const auto& [map, team] : cases) {
+        SCOPED_TRACE(std::to_string(team.size()) + " on map " + std::to_string(map) + " at " + Name(GetParam()));
+        BattleUI::Instance().Open(team, 1.0f, map, true, [] {}, 0);
+        ASSERT_TRUE(driver().RunUntil(
+            [&] {
+                auto& line = BattleUI::Instance().BattleHeroList;
+                return line.size() == team.size() && line.back()->RootTrans() != nullptr;
+            },
+            40));
+        auto& line = BattleUI::Instance().BattleHeroList;
+        for (size_t k = 0; k < line.size(); ++k) line[k]->RootTrans()->gameObject()->SetName("avatar" + std::to_string(k));
+        driver().Step();
+        const engine::DrawList list = driver().Draw();
+        // The playback's picture is 1280 units wide, centred, and fills the screen's width.
+        const float unit = static_cast<float>(list.width) / 1280.0f;
+        const float middle = static_cast<float>(list.height) / 2.0f;
+        const float farEdge = middle + 40.0f * unit, nearEdge = middle + 250.0f * unit;
+        for (size_t k = 0; k < line.size(); ++k) {
+            float feet = -1, left = 1e9f, right = -1e9f;
+            const std::string avatar = "/heroParent/avatar" + std::to_string(k) + "/";
+            for (const engine::DrawCommand& c : list.commands) {
+                if (c.object.find(avatar) == std::string::npos || c.object.find("MuzzleFlash") != std::string::npos)
+                    continue;
+                feet = std::max(feet, c.rect.y + c.rect.h);
+                left = std::min(left, c.rect.x);
+                right = std::max(right, c.rect.x + c.rect.w);
+            }
+            ASSERT_GE(feet, 0.0f) << "avatar " << k << " draws nothing";
+            EXPECT_GE(feet, farEdge) << "avatar " << k << " stands above the road";
+            EXPECT_LE(feet, nearEdge) << "avatar " << k << " stands below the ground";
+            EXPECT_GE(left, 0.0f) << "avatar " << k;
+            EXPECT_LE(right, static_cast<float>(list.width)) << "avatar " << k;
+        }
+        driver().Screenshot(ShotFile("fit-battle-team" + std::to_string(team.size()) + "-") + Name(GetParam()) + ".png");
+        BattleUI::Instance().EffectClose(nullptr);
+        ASSERT_TRUE(driver().WaitFor(
+            "the playback closes", [this] { return driver().Find(kBattle) == nullptr; }, 80));
+    }
 }
 
 // The ending in each language: every page's texts stay on the screen and apart from each other, and

@@ -408,6 +408,59 @@ TEST_F(SetTeamUITest, TheLongestNameEndsBeforeItsSendButton) {
     }
 }
 
+// Names of the usual lengths, from a short one to twelve letters, stand in the list at one size, no
+// smaller than they need: a list whose names jump between sizes reads as broken.
+TEST_F(SetTeamUITest, TheListedNamesOfUsualLengthsShareOneSize) {
+    // A name row pair whose English name ("given family") has `length` letters and spaces.
+    auto named = [](size_t length) {
+        for (int i = 1; const NameConfig* a = DataManager::Instance().GetNameConfig(i); ++i) {
+            for (int j = 1; const NameConfig* b = DataManager::Instance().GetNameConfig(j); ++j) {
+                if (WorldServices::NamePart(a, 2, 3).size() + 1 + WorldServices::NamePart(b, 1, 3).size() == length)
+                    return std::make_pair(j, i);
+            }
+        }
+        return std::make_pair(0, 0);
+    };
+    IdleSurvivors(0);
+    std::vector<std::shared_ptr<HeroData>> heroes;
+    for (size_t length : {7u, 9u, 11u, 12u}) {
+        const auto [part1, part2] = named(length);
+        ASSERT_GT(part1, 0) << "no name of " << length << " letters";
+        const int id = Game().AddAHero();
+        auto hero = Game().GetHeroDataByID(id);
+        ASSERT_NE(hero, nullptr);
+        hero->NameIndex1 = part1;
+        hero->NameIndex2 = part2;
+        HeroManager::Instance().AddAHero(id);
+        heroes.push_back(hero);
+    }
+    struct Case {
+        int language;
+        int smallest;  // the size below which the names no longer read well
+    };
+    for (const Case& k : {Case{3, 16}, Case{1, 18}, Case{2, 18}}) {
+        SCOPED_TRACE("language " + std::to_string(k.language));
+        Language::Type = k.language;
+        OpenTeam(Point(true, 1, 1, 1, 0)->ID, ETask_See);
+        driver().Step(2);
+        const engine::DrawList list = driver().Draw();
+        std::vector<int> sizes;
+        for (const auto& hero : heroes) {
+            for (const engine::DrawCommand& c : list.commands) {
+                if (c.object == Entry(hero->ID, "name") && c.kind == engine::DrawCommand::Kind::Text) {
+                    sizes.push_back(c.fontSize);
+                    break;
+                }
+            }
+        }
+        ASSERT_EQ(sizes.size(), heroes.size()) << "a name is not drawn";
+        for (size_t n = 1; n < sizes.size(); ++n)
+            EXPECT_EQ(sizes[n], sizes[0]) << heroes[n]->GetName() << " against " << heroes[0]->GetName();
+        EXPECT_GE(sizes[0], k.smallest);
+        CloseTeamAndChoice();
+    }
+}
+
 // "Go" from the day map: the expedition joins the run with the team's states, is marked on the map,
 // both screens close, and closing the map sends the car once. A second tap on "go" sends nothing.
 TEST_F(SetTeamUITest, GoSendsOneTeamAndMarksTheMap) {
@@ -452,6 +505,45 @@ TEST_F(SetTeamUITest, GoSendsOneTeamAndMarksTheMap) {
     EXPECT_FALSE(MapUI::Instance().bShowCarAni) << "closing the map sends the car";
     driver().RunFor(0.5);
     EXPECT_EQ(driver().Sounds().CountOf("cardoor_soundpkg"), carDoor + 1);
+}
+
+// The refusal toast rises to the top of the screen, over the team panel's orange title plate: its
+// words stand on a dark plate there, and no light art shows between them.
+TEST_F(SetTeamUITest, TheRefusalToastReadsOverTheTitlePlate) {
+    IdleSurvivors(2);
+    auto point = Point(true, 1, 1, 1, 0);
+    OpenTeam(point->ID, ETask_See);
+    driver().RunFor(1.0);
+    ASSERT_TRUE(driver().Tap(Team("info/team/ButtonGo")));
+    ASSERT_TRUE(Toasted(Language::qiangtianjiaxiaodui));
+    driver().RunFor(1.6);  // risen to the top, not yet fading
+    // Where the words are drawn.
+    float left = 1e9f, top = 1e9f, right = -1e9f, bottom = -1e9f;
+    for (const engine::DrawCommand& c : driver().Draw().commands) {
+        if (c.object.find("/UITips/PopWordUI/") == std::string::npos || c.object.find("/plate") != std::string::npos)
+            continue;
+        left = std::min(left, c.rect.x);
+        top = std::min(top, c.rect.y);
+        right = std::max(right, c.rect.x + c.rect.w);
+        bottom = std::max(bottom, c.rect.y + c.rect.h);
+    }
+    ASSERT_LT(left, right) << "the toast draws no words";
+    EXPECT_LT(bottom, 140.0f) << "the toast has risen over the title plate";
+    const std::string file = ShotFile("team-toast-1280.png");
+    ASSERT_TRUE(driver().Screenshot(file));
+    const ShotPixels shot = ShotPixels::Load(file);
+    ASSERT_GT(shot.width(), 0);
+    // Light pixels among the red words and their dark outline: the plate or lettering behind.
+    size_t light = 0, all = 0;
+    for (int y = std::max(0, static_cast<int>(top)); y < std::min(shot.height(), static_cast<int>(bottom)); ++y) {
+        for (int x = std::max(0, static_cast<int>(left)); x < std::min(shot.width(), static_cast<int>(right)); ++x) {
+            const uint32_t p = shot.At(x, y);
+            light += ((p >> 8) & 0xff) > 90;
+            ++all;
+        }
+    }
+    ASSERT_GT(all, 0u);
+    EXPECT_LT(light * 100, all) << light << " of " << all << " pixels among the words are light";
 }
 
 // Opening the team selection again while it closes builds a new panel with an empty team: a second

@@ -48,6 +48,10 @@ constexpr long kPreparedMaxTargets = 4;
 constexpr double kKeptEdgeCopyTargets = 0.0;
 // A kept part of a panning copy reaches this fraction of the target past what is seen on each side.
 constexpr int kPreparedMargin = 16;
+// Opaque commands that may hide whole commands under them, looked at per frame: the largest ones, and
+// only those covering at least this many pixels.
+constexpr size_t kMaxCovers = 16;
+constexpr long long kMinCoverArea = 32 * 32;
 // Rows a scaled picture is sampled in at a time, through a scratch this high.
 constexpr int kSampleBandRows = 32;
 
@@ -115,6 +119,31 @@ void SampleNearest(const Uint8* from, int fromPitch, int sw, int sh, int w, int 
         Uint32 posx = incx / 2 + incx * static_cast<Uint32>(window.x);
         for (int x = 0; x < window.w; ++x, posx += incx) out[x] = row[posx >> 16];
     }
+}
+
+// `box` less what the covers of items after item `at` hide: empty when one covers all of it, and
+// when `trim`, without the rows or columns one covers across the whole width or height.
+PixelBox Uncovered(PixelBox box, const std::vector<std::pair<size_t, PixelBox>>& covers, size_t at, bool trim) {
+    for (int pass = 0; pass < 2 && !box.empty(); ++pass) {
+        for (const auto& [i, c] : covers) {
+            if (i <= at) continue;
+            if (c.Contains(box)) return PixelBox{};
+            if (!trim) continue;
+            if (c.x0 <= box.x0 && c.x1 >= box.x1) {
+                if (c.y0 <= box.y0 && c.y1 > box.y0)
+                    box.y0 = c.y1;
+                else if (c.y1 >= box.y1 && c.y0 < box.y1)
+                    box.y1 = c.y0;
+            } else if (c.y0 <= box.y0 && c.y1 >= box.y1) {
+                if (c.x0 <= box.x0 && c.x1 > box.x0)
+                    box.x0 = c.x1;
+                else if (c.x1 >= box.x1 && c.x0 < box.x1)
+                    box.x1 = c.x0;
+            }
+            if (box.empty()) return PixelBox{};
+        }
+    }
+    return box;
 }
 
 // The scissor of a clipped command, as the renderer sets it.
@@ -188,10 +217,14 @@ void SdlRenderer::Render(const DrawList& list) {
     if (lastValid_ && tw == lastW_ && th == lastH_ && list.clear == last_.clear)
         damage = DrawDamage::Between(lastItems_, items, screen);
     if (damage.all) {
-        DrawAll(list, firstSeen);
+        // As one box the size of the window: what opaque commands cover is left out there too.
+        commandsRedrawn_ = 0;
+        DrawIn(list, items, screen);
+        SDL_RenderSetClipRect(renderer_, nullptr);
         pixelsRedrawn_ = screen.area();
     } else {
         pixelsRedrawn_ = 0;
+        commandsRedrawn_ = 0;
         for (const PixelBox& box : damage.boxes) {
             DrawIn(list, items, box);
             pixelsRedrawn_ += box.area();
@@ -208,7 +241,7 @@ void SdlRenderer::Render(const DrawList& list) {
     lastH_ = th;
 }
 
-void SdlRenderer::SnapToPixels(DrawList& list) const {
+void SdlRenderer::SnapToPixels(DrawList& list) {
     if (!software_) return;
     // A flat picture is placed by its whole-pixel rectangle alone (see DrawImage), and its pivot turns
     // nothing; turned and swept ones are drawn from their exact corners, and a picture that cannot be
@@ -216,8 +249,8 @@ void SdlRenderer::SnapToPixels(DrawList& list) const {
     // one alive.
     for (DrawCommand& c : list.commands) {
         if (c.kind != DrawCommand::Kind::Image || c.angle != 0.0f || c.radial.active()) continue;
-        const auto image = images_.find(c.image);
-        if (image == images_.end() || image->second.texture == nullptr) continue;
+        const ImageEntry* image = Loaded(c.image);
+        if (image == nullptr || image->texture == nullptr) continue;
         const SDL_FRect r = ToPixelRect(c.rect);
         c.rect = DrawRect{r.x, r.y, r.w, r.h};
         c.pivot = Vector2(r.x, r.y);
@@ -252,10 +285,20 @@ void SdlRenderer::DrawIn(const DrawList& list, const std::vector<DrawDamage::Ite
                            ToByte(list.clear.a));
     SDL_RenderFillRect(renderer_, &area);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    for (const DrawDamage::Item& item : items) {
+    // Within the box, what a later opaque command covers is not drawn.
+    std::vector<std::pair<size_t, PixelBox>>& covers = boxCovers_;
+    covers.clear();
+    for (size_t i = 0; i < items.size(); ++i) {
+        const PixelBox cover = items[i].cover.Intersect(box);
+        if (!cover.empty()) covers.emplace_back(i, cover);
+    }
+    for (size_t i = 0; i < items.size(); ++i) {
+        const DrawDamage::Item& item = items[i];
         if (!item.box.Overlaps(box)) continue;
+        const PixelBox drawn = Uncovered(item.box.Intersect(box), covers, i, !item.whole);
+        if (drawn.empty()) continue;
         const DrawCommand& c = *item.command;
-        PixelBox within = box;
+        PixelBox within = item.whole ? box : drawn;
         if (c.clipped) {
             const SDL_Rect clip = ClipOf(c);
             within = within.Intersect(PixelBox{clip.x, clip.y, clip.x + clip.w, clip.y + clip.h});
@@ -264,6 +307,7 @@ void SdlRenderer::DrawIn(const DrawList& list, const std::vector<DrawDamage::Ite
         const SDL_Rect r{within.x0, within.y0, within.x1 - within.x0, within.y1 - within.y0};
         SDL_RenderSetClipRect(renderer_, &r);
         DrawOne(c);
+        ++commandsRedrawn_;
     }
 }
 
@@ -304,9 +348,102 @@ std::vector<DrawDamage::Item> SdlRenderer::ItemsOf(const DrawList& list, size_t 
             item.box = item.box.Intersect(PixelBox{clip.x, clip.y, clip.x + clip.w, clip.y + clip.h});
         }
         item.box = item.box.Intersect(PixelBox{0, 0, tw, th});
+        if (item.box.area() >= kMinCoverArea) item.cover = CoverOf(c).Intersect(item.box);
         items.push_back(item);
     }
+    // What an opaque command later in the list covers whole never shows: it is left out, so that what
+    // moves under a panel neither damages the frame nor is drawn again. The largest covers are enough.
+    std::vector<PixelBox> covers;
+    std::vector<bool> hidden(items.size(), false);
+    for (size_t i = items.size(); i-- > 0;) {
+        const PixelBox& box = items[i].box;
+        if (!box.empty() && std::any_of(covers.begin(), covers.end(), [&box](const PixelBox& c) { return c.Contains(box); })) {
+            hidden[i] = true;
+            continue;
+        }
+        const PixelBox& cover = items[i].cover;
+        if (cover.area() < kMinCoverArea) continue;
+        if (covers.size() < kMaxCovers) {
+            covers.push_back(cover);
+            continue;
+        }
+        auto smallest = std::min_element(covers.begin(), covers.end(),
+                                         [](const PixelBox& a, const PixelBox& b) { return a.area() < b.area(); });
+        if (smallest->area() < cover.area()) *smallest = cover;
+    }
+    if (std::find(hidden.begin(), hidden.end(), true) != hidden.end()) {
+        size_t kept = 0;
+        for (size_t i = 0; i < items.size(); ++i) {
+            if (!hidden[i]) items[kept++] = items[i];
+        }
+        items.resize(kept);
+    }
     return items;
+}
+
+PixelBox SdlRenderer::CoverOf(const DrawCommand& c) {
+    if (IsTurned(c) || c.radial.active() || ToByte(c.color.a) != 255) return PixelBox{};
+    PixelBox box;
+    if (c.kind == DrawCommand::Kind::Fill) {
+        box = PixelBox{static_cast<int>(std::ceil(c.rect.x)), static_cast<int>(std::ceil(c.rect.y)),
+                       static_cast<int>(std::floor(c.rect.x + c.rect.w)), static_cast<int>(std::floor(c.rect.y + c.rect.h))};
+    } else if (c.kind == DrawCommand::Kind::Image && !c.flipX && !c.flipY && !c.image.empty()) {
+        ImageEntry& image = ImageFor(c.image);
+        if (image.texture == nullptr) return PixelBox{};
+        SDL_Rect src{static_cast<int>(c.source.x), static_cast<int>(c.source.y), static_cast<int>(c.source.w),
+                     static_cast<int>(c.source.h)};
+        if (c.source.w <= 0.0f || c.source.h <= 0.0f) {
+            src.x = src.y = 0;
+            SDL_QueryTexture(image.texture, nullptr, nullptr, &src.w, &src.h);
+        }
+        if (!image.opaque && !PartOpaque(image, src)) return PixelBox{};
+        const SDL_FRect r = ToPixelRect(c.rect);
+        box = PixelBox{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.x + r.w),
+                       static_cast<int>(r.y + r.h)};
+    } else {
+        return PixelBox{};
+    }
+    // A pixel in from each edge, for SDL's rounding.
+    box = PixelBox{box.x0 + 1, box.y0 + 1, box.x1 - 1, box.y1 - 1};
+    if (c.clipped) {
+        const SDL_Rect clip = ClipOf(c);
+        box = box.Intersect(PixelBox{clip.x, clip.y, clip.x + clip.w, clip.y + clip.h});
+    }
+    return box;
+}
+
+bool SdlRenderer::PartOpaque(ImageEntry& image, const SDL_Rect& src) {
+    const std::array<int, 4> key{src.x, src.y, src.w, src.h};
+    if (auto it = image.opaqueParts.find(key); it != image.opaqueParts.end()) return it->second;
+    bool opaque = false;
+    Uint32 format = SDL_PIXELFORMAT_UNKNOWN;
+    int access = SDL_TEXTUREACCESS_STATIC, texW = 0, texH = 0;
+    SDL_QueryTexture(image.texture, &format, &access, &texW, &texH);
+    const Uint32 alpha = SDL_ISPIXELFORMAT_ALPHA(format) && SDL_BYTESPERPIXEL(format) == 4 ? [format] {
+        int bpp = 0;
+        Uint32 r = 0, g = 0, b = 0, a = 0;
+        SDL_PixelFormatEnumToMasks(format, &bpp, &r, &g, &b, &a);
+        return a;
+    }() : 0;
+    void* pixels = nullptr;
+    int pitch = 0;
+    const bool inside = src.x >= 0 && src.y >= 0 && src.w > 0 && src.h > 0 && src.x + src.w <= texW && src.y + src.h <= texH;
+    if (alpha != 0 && inside && access == SDL_TEXTUREACCESS_STREAMING &&
+        SDL_LockTexture(image.texture, &src, &pixels, &pitch) == 0) {
+        opaque = true;
+        for (int y = 0; y < src.h && opaque; ++y) {
+            const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels) + static_cast<ptrdiff_t>(y) * pitch);
+            for (int x = 0; x < src.w; ++x) {
+                if ((row[x] & alpha) != alpha) {
+                    opaque = false;
+                    break;
+                }
+            }
+        }
+        SDL_UnlockTexture(image.texture);
+    }
+    image.opaqueParts.emplace(key, opaque);
+    return opaque;
 }
 
 PixelBox SdlRenderer::BoxOf(const DrawCommand& c, bool& whole) {
@@ -777,6 +914,7 @@ void SdlRenderer::DropNotDrawnSince(int preparedRender, int imageRender) {
             }
         }
         SDL_DestroyTexture(gone);
+        recent_.fill({});
         it = images_.erase(it);
     }
 }
@@ -926,13 +1064,25 @@ SDL_Texture* SdlRenderer::Image(const std::string& path) {
     return ImageFor(path).texture;
 }
 
-const SdlRenderer::ImageEntry& SdlRenderer::ImageFor(const std::string& path) {
-    auto it = images_.find(path);
-    if (it != images_.end()) {
-        it->second.lastDrawn = renders_;
-        return it->second;
+SdlRenderer::ImageEntry* SdlRenderer::Loaded(const std::string& path) {
+    // A frame draws from a few pictures in runs: the last ones found are tried first.
+    for (const auto& [key, entry] : recent_) {
+        if (key != nullptr && *key == path) return entry;
     }
-    ImageEntry entry{nullptr, renders_, false};
+    auto it = images_.find(path);
+    if (it == images_.end()) return nullptr;
+    recent_[nextRecent_] = {&it->first, &it->second};
+    nextRecent_ = (nextRecent_ + 1) % recent_.size();
+    return &it->second;
+}
+
+SdlRenderer::ImageEntry& SdlRenderer::ImageFor(const std::string& path) {
+    if (ImageEntry* found = Loaded(path)) {
+        found->lastDrawn = renders_;
+        return *found;
+    }
+    ImageEntry entry;
+    entry.lastDrawn = renders_;
     // The decoded pixels go once the texture holds them.
     if (SDL_Surface* surface = IMG_Load(path.c_str())) {
         entry.opaque = Opaque(surface);

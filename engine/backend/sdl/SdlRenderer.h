@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <compare>
 #include <map>
 #include <memory>
@@ -38,7 +39,7 @@ public:
     // On the software renderer, moves each flat picture onto the whole pixels it is drawn on, so that
     // two lists drawing the same pixels compare equal (a backdrop panning by a fraction of a pixel).
     // What the list draws stays the same, byte for byte.
-    void SnapToPixels(DrawList& list) const;
+    void SnapToPixels(DrawList& list);
     // A screen closed: the next render first lets go of the pictures, their copies and the texts that
     // its list does not draw.
     void ScreenClosed() { closed_ = true; }
@@ -48,6 +49,8 @@ public:
     int imagesLoaded() const { return imagesLoaded_; }
     // Pixels the last render drew again (the whole target when it drew everything).
     long long pixelsRedrawn() const { return pixelsRedrawn_; }
+    // Commands the last tracked render drew again, once per box they were drawn in.
+    int commandsRedrawn() const { return commandsRedrawn_; }
 
     // The current target's pixels as a new RGBA surface (caller frees), or nullptr.
     SDL_Surface* ReadPixels() const;
@@ -77,6 +80,8 @@ private:
     std::vector<DrawDamage::Item> ItemsOf(const DrawList& list, size_t first);
     // The pixels `c` may touch; `whole` when SDL would draw it differently in part.
     PixelBox BoxOf(const DrawCommand& c, bool& whole);
+    // Pixels `c` surely covers with opaque ones, whatever lies under them (empty when none are sure).
+    PixelBox CoverOf(const DrawCommand& c);
     void DrawFill(const DrawCommand& c);
     void DrawImage(const DrawCommand& c);
     void DrawText(const DrawCommand& c);
@@ -128,6 +133,8 @@ private:
         int lastDrawn = 0;
         // Every pixel fully covering: an untinted copy at its own size needs no blending.
         bool opaque = false;
+        // Parts (x, y, w, h) found all opaque or not, for pictures that are not.
+        std::map<std::array<int, 4>, bool> opaqueParts;
     };
 
     struct ScratchEntry {
@@ -150,8 +157,12 @@ private:
         int x = 0, y = 0, w = 0, h = 0;
     };
 
+    // Whether every pixel of the image's part `src` is opaque, looked at once per part.
+    bool PartOpaque(ImageEntry& image, const SDL_Rect& src);
     // The image's entry, loaded once (a null texture, logged once, when it cannot be read).
-    const ImageEntry& ImageFor(const std::string& path);
+    ImageEntry& ImageFor(const std::string& path);
+    // The image's entry if it was loaded, or null; never loads.
+    ImageEntry* Loaded(const std::string& path);
 
     SDL_Renderer* renderer_;
     bool software_ = false;
@@ -171,6 +182,9 @@ private:
     bool lastValid_ = false;
     int lastW_ = 0, lastH_ = 0;
     long long pixelsRedrawn_ = 0;
+    int commandsRedrawn_ = 0;
+    // Scratch of DrawIn: the covers reaching into its box, by item.
+    std::vector<std::pair<size_t, PixelBox>> boxCovers_;
     // Scratch of DrawGeometry, kept between calls.
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
@@ -178,6 +192,9 @@ private:
     int nesting_ = 0;
     std::string fontPath_;
     std::map<std::string, ImageEntry> images_;
+    // The entries Loaded found last, with their keys in the map; cleared when an image goes.
+    std::array<std::pair<const std::string*, ImageEntry*>, 8> recent_{};
+    size_t nextRecent_ = 0;
     std::map<int, TTF_Font*> fonts_;
     std::map<std::pair<std::string, int>, TextEntry> texts_;
 };

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -416,8 +417,8 @@ TEST_F(SdlRendererTest, PicturesAreDrawnThroughTheirEffects) {
     EXPECT_GE(blurred.size(), 40u);
 }
 
-// A 20x12 picture whose every pixel differs; translucent unless `opaque`.
-std::string PatternPng(const TempFolder& dir, const std::string& name, bool opaque) {
+// A 20x12 picture whose every pixel differs; translucent unless `opaque`, but for its first `opaqueColumns`.
+std::string PatternPng(const TempFolder& dir, const std::string& name, bool opaque, int opaqueColumns = 0) {
     const std::string path = (dir.path() / name).string();
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 20, 12, 32, SDL_PIXELFORMAT_RGBA32);
     for (int y = 0; y < s->h; ++y) {
@@ -426,7 +427,7 @@ std::string PatternPng(const TempFolder& dir, const std::string& name, bool opaq
             p[0] = static_cast<Uint8>(x * 12);
             p[1] = static_cast<Uint8>(y * 20);
             p[2] = static_cast<Uint8>((x * 7 + y * 13) % 256);
-            p[3] = opaque ? 255 : static_cast<Uint8>(60 + (x * 9 + y * 5) % 196);
+            p[3] = opaque || x < opaqueColumns ? 255 : static_cast<Uint8>(60 + (x * 9 + y * 5) % 196);
         }
     }
     const bool ok = IMG_SavePNG(s, path.c_str()) == 0;
@@ -577,6 +578,32 @@ DrawCommand FillAt(DrawRect rect, Color color) {
     return c;
 }
 
+// Draws `frames` in turn with `tracked`, each compared byte for byte with the same frame drawn whole by
+// `whole` on the same window; `redrawn` checks the pixels each later frame drew again.
+void ExpectFramesAsDrawnWhole(SDL_Renderer* renderer, SdlRenderer& tracked, SdlRenderer& whole, const std::vector<DrawList>& frames,
+                              const std::function<void(long long)>& redrawn) {
+    for (size_t i = 0; i < frames.size(); ++i) {
+        SCOPED_TRACE(i);
+        tracked.Render(frames[i]);
+        const std::vector<Uint8> got = Pixels(tracked);
+        if (i > 0) redrawn(tracked.pixelsRedrawn());
+        // Drawn whole, every command, on a target of the window's format.
+        whole.Invalidate();
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer, &w, &h);
+        SDL_Texture* target = SDL_CreateTexture(renderer, SDL_GetWindowPixelFormat(SDL_RenderGetWindow(renderer)), SDL_TEXTUREACCESS_TARGET, w, h);
+        ASSERT_NE(target, nullptr);
+        SDL_SetRenderTarget(renderer, target);
+        whole.Render(frames[i]);
+        const std::vector<Uint8> expected = Pixels(whole);
+        SDL_SetRenderTarget(renderer, nullptr);
+        SDL_DestroyTexture(target);
+        ASSERT_FALSE(got.empty());
+        EXPECT_TRUE(got == expected);
+        // The window keeps the tracked frame: the next one draws on from its pixels.
+    }
+}
+
 }  // namespace
 
 // Frames drawn again only where they changed give the pixels of drawing each frame whole, byte for
@@ -691,25 +718,141 @@ TEST_F(SdlRendererTest, FramesDrawnWhereTheyChangedMatchWholeFrames) {
         SCOPED_TRACE(c.what);
         SdlRenderer tracked(renderer_, font);
         SdlRenderer whole(renderer_, font);
-        for (size_t i = 0; i < c.frames.size(); ++i) {
-            SCOPED_TRACE(i);
-            tracked.Render(c.frames[i]);
-            const std::vector<Uint8> got = Pixels(tracked);
-            if (i > 0) {
-                if (c.partial)
-                    EXPECT_LT(tracked.pixelsRedrawn(), 160 * 90);
-                else
-                    EXPECT_EQ(tracked.pixelsRedrawn(), 160 * 90);
-            }
-            whole.Invalidate();
-            whole.Render(c.frames[i]);
-            ASSERT_FALSE(got.empty());
-            EXPECT_TRUE(got == Pixels(whole));
-            // The window now holds the whole frame: the tracked renderer draws on from the same pixels.
-        }
+        ExpectFramesAsDrawnWhole(renderer_, tracked, whole, c.frames, [&c](long long redrawn) {
+            if (c.partial)
+                EXPECT_LT(redrawn, 160 * 90);
+            else
+                EXPECT_EQ(redrawn, 160 * 90);
+        });
         // The same list again draws nothing.
         tracked.Render(c.frames.back());
         EXPECT_EQ(tracked.pixelsRedrawn(), 0);
+    }
+}
+
+// What moves under a cover of opaque pixels (a fill, an opaque picture, the opaque part of a picture)
+// is not drawn again, and the frames still match frames drawn whole; what shows through or beside a
+// cover is drawn again.
+TEST_F(SdlRendererTest, WhatMovesUnderAnOpaqueCoverIsNotDrawnAgain) {
+    TempFolder dir;
+    const std::string sprite = PatternPng(dir, "sprite.png", false);
+    const std::string solid = PatternPng(dir, "solid.png", true);
+    const std::string half = PatternPng(dir, "half.png", false, 12);
+    ASSERT_FALSE(sprite.empty());
+    ASSERT_FALSE(solid.empty());
+    ASSERT_FALSE(half.empty());
+    auto frame = [&](DrawRect moving, const DrawCommand& cover) {
+        DrawList l;
+        l.clear = {0.1f, 0.2f, 0.3f, 1};
+        l.commands.push_back(FillAt({0, 0, 160, 60}, {0.9f, 0.4f, 0.1f, 0.5f}));
+        l.commands.push_back(ImageAt(sprite, moving, {1, 0.9f, 0.8f, 0.9f}));
+        l.commands.push_back(cover);
+        return l;
+    };
+    const std::vector<DrawRect> moves = {{40, 20, 20, 12}, {44, 23, 20, 12}, {47, 25, 25, 15}};
+    const DrawRect over{30, 10, 90, 60};
+    auto part = [&](float x) {
+        DrawCommand c = ImageAt(half, over);
+        c.source = {x, 0, 8, 12};
+        return c;
+    };
+    DrawCommand clippedShort = ImageAt(solid, over);
+    clippedShort.clipped = true;
+    clippedShort.clip = {30, 10, 25, 60};
+    DrawCommand clippedAround = ImageAt(solid, over);
+    clippedAround.clipped = true;
+    clippedAround.clip = {35, 15, 60, 40};
+    DrawCommand tinted = ImageAt(solid, over, {0.5f, 0.7f, 1, 1});
+
+    struct Case {
+        const char* what;
+        std::vector<DrawList> frames;
+        bool hidden;  // the later frames draw nothing again
+    };
+    auto under = [&](const DrawCommand& cover) {
+        std::vector<DrawList> frames;
+        for (const DrawRect& r : moves) frames.push_back(frame(r, cover));
+        return frames;
+    };
+    const std::vector<Case> cases = {
+        {"opaque fill", under(FillAt(over, {0.2f, 0.3f, 0.4f, 1})), true},
+        {"opaque picture, scaled", under(ImageAt(solid, over)), true},
+        {"opaque picture, tinted", under(tinted), true},
+        {"opaque part of a picture", under(part(0)), true},
+        {"opaque picture, clipped around the sprite", under(clippedAround), true},
+        {"translucent fill", under(FillAt(over, {0.2f, 0.3f, 0.4f, 0.95f})), false},
+        {"faded picture", under(ImageAt(solid, over, {1, 1, 1, 0.95f})), false},
+        {"part with translucent pixels", under(part(6)), false},
+        {"picture clipped short of the sprite", under(clippedShort), false},
+        {"sprite moving out from under", {frame(moves[0], FillAt({30, 10, 40, 40}, {0.2f, 0.3f, 0.4f, 1})),
+                                          frame({60, 20, 20, 12}, FillAt({30, 10, 40, 40}, {0.2f, 0.3f, 0.4f, 1}))},
+         false},
+        {"cover moving off the sprite", {frame(moves[0], FillAt(over, {0.2f, 0.3f, 0.4f, 1})),
+                                         frame(moves[0], FillAt({50, 10, 90, 60}, {0.2f, 0.3f, 0.4f, 1}))},
+         false},
+    };
+    const std::string font = FontLocator::Find();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SdlRenderer tracked(renderer_, font);
+        SdlRenderer whole(renderer_, font);
+        ExpectFramesAsDrawnWhole(renderer_, tracked, whole, c.frames, [&c](long long redrawn) {
+            if (c.hidden)
+                EXPECT_EQ(redrawn, 0);
+            else
+                EXPECT_GT(redrawn, 0);
+        });
+        // Drawn whole again, the hidden sprite is still left out: the backdrop and the cover are drawn.
+        if (c.hidden) {
+            tracked.Invalidate();
+            tracked.Render(c.frames.back());
+            EXPECT_EQ(tracked.pixelsRedrawn(), 160 * 90);
+            EXPECT_EQ(tracked.commandsRedrawn(), 2);
+        }
+    }
+}
+
+// Inside a damaged area, what a later opaque command covers there is not drawn again: a sprite moving
+// over an opaque panel redraws the panel and itself, not the backdrop under the panel; one crossing
+// the panel's edge redraws the backdrop beside the panel, and the frames stay those drawn whole.
+TEST_F(SdlRendererTest, WhatAnOpaqueCoverHidesInADamagedAreaIsNotDrawnAgain) {
+    TempFolder dir;
+    const std::string sprite = PatternPng(dir, "sprite.png", false);
+    const std::string solid = PatternPng(dir, "solid.png", true);
+    ASSERT_FALSE(sprite.empty());
+    ASSERT_FALSE(solid.empty());
+    auto frame = [&](DrawRect moving) {
+        DrawList l;
+        l.clear = {0.1f, 0.2f, 0.3f, 1};
+        l.commands.push_back(FillAt({0, 0, 160, 60}, {0.9f, 0.4f, 0.1f, 0.5f}));
+        l.commands.push_back(ImageAt(sprite, {0, 0, 160, 90}, {1, 1, 1, 0.8f}));
+        l.commands.push_back(ImageAt(solid, {30, 10, 90, 60}));
+        l.commands.push_back(ImageAt(sprite, moving));
+        return l;
+    };
+    struct Case {
+        const char* what;
+        std::vector<DrawRect> moves;
+        int redrawn;  // commands each later frame draws again
+    };
+    const std::vector<Case> cases = {
+        {"over the panel", {{40, 20, 20, 12}, {44, 23, 20, 12}, {50, 30, 30, 18}}, 2},
+        {"across the panel's left edge", {{20, 20, 20, 12}, {24, 22, 20, 12}}, 4},
+        // The backdrop fill ends inside the panel: there, only the picture under it shows.
+        {"across the panel's lower edge", {{50, 62, 20, 12}, {54, 64, 20, 12}, {58, 60, 24, 14}}, 3},
+        {"across the panel's corner", {{110, 62, 20, 12}, {114, 65, 20, 12}}, 4},
+    };
+    const std::string font = FontLocator::Find();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<DrawList> frames;
+        for (const DrawRect& r : c.moves) frames.push_back(frame(r));
+        SdlRenderer tracked(renderer_, font);
+        SdlRenderer whole(renderer_, font);
+        ExpectFramesAsDrawnWhole(renderer_, tracked, whole, frames, [&](long long redrawn) {
+            EXPECT_GT(redrawn, 0);
+            EXPECT_EQ(tracked.commandsRedrawn(), c.redrawn);
+        });
     }
 }
 
@@ -872,6 +1015,14 @@ TEST_F(SdlRendererTest, PicturesNoLongerDrawnAreLetGoSoon) {
     }
     EXPECT_EQ(r.TexturesHeld(), 1u) << "the picture not drawn for 60 renders is still held";
     EXPECT_EQ(r.Image(kept) != nullptr, true);
+    // Drawn again, the picture let go is loaded afresh and draws as it did.
+    r.Render(both);
+    EXPECT_EQ(r.TexturesHeld(), 2u);
+    const std::vector<Uint8> again = Pixels(r);
+    SdlRenderer fresh(renderer_);
+    fresh.Render(both);
+    ASSERT_FALSE(again.empty());
+    EXPECT_TRUE(again == Pixels(fresh));
 }
 
 // After a screen closes, the next render first lets go of what its list does not draw: the closed

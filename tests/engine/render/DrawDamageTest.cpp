@@ -30,7 +30,7 @@ std::vector<DrawDamage::Item> ItemsOf(const std::vector<Shown>& frame, std::vect
         store.push_back(c);
     }
     std::vector<DrawDamage::Item> items;
-    for (size_t i = 0; i < frame.size(); ++i) items.push_back({&store[i], 0, frame[i].box, frame[i].whole});
+    for (size_t i = 0; i < frame.size(); ++i) items.push_back({&store[i], 0, frame[i].box, frame[i].whole, {}});
     return items;
 }
 
