@@ -1138,8 +1138,18 @@ TTF_Font* SdlRenderer::Font(int size) {
     TTF_Font* font = fontPath_.empty() ? nullptr : TTF_OpenFontIndex(fontPath_.c_str(), size, 0);
     if (!fontPath_.empty() && !font)
         Log::Warning("SdlRenderer: cannot open font " + fontPath_ + ": " + TTF_GetError());
+    // Light hinting keeps the font's own advances, placed at fractions of a pixel: text prints as
+    // wide as TextLayout lays it out, at every size.
+    if (font) TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
     fonts_[size] = font;
     return font;
+}
+
+int SdlRenderer::PrintedWidth(const std::string& text, int size) {
+    TTF_Font* font = Font(size);
+    int w = 0;
+    if (!font || TTF_SizeUTF8(font, text.c_str(), &w, nullptr) != 0) return 0;
+    return w;
 }
 
 SDL_Texture* SdlRenderer::TextTexture(const std::string& text, int size, int& w, int& h) {
