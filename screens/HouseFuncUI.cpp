@@ -32,6 +32,8 @@ namespace {
 
 constexpr const char* kScreen = "HouseFuncUI";
 constexpr int kOutputCaption = 157;
+// What a night in the hospital does for its patients.
+constexpr int kHospitalCaption = 1089;
 
 const engine::Color kTrapSelected(0.11764706f, 0.3137255f, 0.36862746f, 1);
 const engine::Color kTrapOther(0.20392157f, 0.54509807f, 0.6431373f, 1);
@@ -140,6 +142,7 @@ void HouseFuncUI::Awake(UIBehaviourBase* uibase) {
     child.SetText(kCaption, Language::GetLanguage(Language::kediaopaixcz));
     child.SetText(kNeedLabel, Language::GetLanguage(Language::xuyao));
     child.SetText(kOkLabel, Language::GetLanguage(Language::zhizuo));
+    child.SetText(std::string(kHospital) + "/Label", Language::GetLanguage(kHospitalCaption));
     for (const char* producing : {kKitchen, kRecreation}) {
         const std::string at(producing);
         child.SetText(at, Language::GetLanguage(Language::chanchu) + ":");

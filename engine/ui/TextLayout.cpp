@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Utf8.h"
+#include "engine/ui/GlyphAdvances.h"
 #include "engine/ui/LabelMarkup.h"
 
 namespace engine {
@@ -105,9 +106,8 @@ std::vector<Line> Wrap(const std::vector<Glyph>& glyphs, int fontSize, float max
 }  // namespace
 
 float TextLayout::Advance(char32_t c, int fontSize) {
-    float size = static_cast<float>(fontSize);
-    if (c < 0x80) return std::round(size * 0.5f);
-    return size;
+    // Unrounded: the font places glyphs at fractions of a pixel, so a run is as wide as their sum.
+    return GlyphAdvances::Em(c) * static_cast<float>(fontSize);
 }
 
 float TextLayout::Measure(std::string_view plainText, int fontSize) {

@@ -8,8 +8,8 @@
 
 namespace engine {
 
-// Lays label text out in a box with fixed glyph metrics (Latin half a font size wide, other
-// characters a full font size), so layouts come out the same in every backend.
+// Lays label text out in a box with the shipped font's own advances (GlyphAdvances), so layouts come
+// out the same in every backend and as wide as the font draws them.
 class TextLayout {
 public:
     enum class Overflow { ShrinkContent, ClampContent, ResizeFreely, ResizeHeight };
@@ -45,7 +45,7 @@ public:
     };
 
     static Result Layout(std::string_view text, const Options& options);
-    // Advance of one code point at `fontSize`.
+    // Advance of one code point at `fontSize`, in (fractional) pixels.
     static float Advance(char32_t c, int fontSize);
     static float Measure(std::string_view plainText, int fontSize);
 };

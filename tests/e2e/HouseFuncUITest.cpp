@@ -81,12 +81,13 @@ TEST_F(HouseFuncUITest, EachRoomTypeShowsItsPictureGroupAndSlots) {
         const char* group;
         int slots;
         bool ok;
+        int caption;  // the text row the group's own caption says what the room does with
     };
     const std::vector<Case> cases = {
-        {EHouseType_make, "1832", "info/gongchang", 1, true},
-        {EHouseType_recreation, "1830", "info/yule", 3, false},
-        {EHouseType_kitchen, "1826", "info/chufang", 3, false},
-        {EHouseType_Hospital, "1834", "info/hospital", 5, false},
+        {EHouseType_make, "1832", "info/gongchang", 1, true, Language::xuyao},
+        {EHouseType_recreation, "1830", "info/yule", 3, false, 157},
+        {EHouseType_kitchen, "1826", "info/chufang", 3, false, 157},
+        {EHouseType_Hospital, "1834", "info/hospital", 5, false, 1089},
     };
     const std::vector<std::string> groups = {"info/gongchang", "info/yule", "info/chufang", "info/hospital"};
     for (const Case& c : cases) {
@@ -97,6 +98,8 @@ TEST_F(HouseFuncUITest, EachRoomTypeShowsItsPictureGroupAndSlots) {
         EXPECT_TRUE(driver().ExpectText(kRoom + "info/house/Label", Language::GetHouseName(c.type)));
         for (const auto& g : groups) EXPECT_EQ(driver().IsShown(kRoom + g), g == c.group) << g;
         EXPECT_EQ(Slots(), c.slots);
+        EXPECT_TRUE(driver().IsShown(kRoom + c.group + "/Label"));
+        EXPECT_TRUE(driver().ExpectText(kRoom + c.group + "/Label", Language::GetLanguage(c.caption)));
         EXPECT_EQ(driver().IsShown(kRoom + "ok"), c.ok);
         EXPECT_TRUE(driver().ExpectText(kRoom + "info/heros/0", Language::GetLanguage(Language::kongque)));
         EXPECT_FALSE(HeroManager::Instance().BUpdate) << "the walkers stand still";

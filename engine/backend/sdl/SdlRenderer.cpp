@@ -1242,6 +1242,9 @@ TTF_Font* SdlRenderer::Font(int size) {
             Log::Warning("SdlRenderer: cannot open font " + fontPath_ + ": " + TTF_GetError());
             return nullptr;
         }
+        // Light hinting keeps the font's own advances, placed at fractions of a pixel: text prints as
+        // wide as TextLayout lays it out, at every size.
+        TTF_SetFontHinting(font_, TTF_HINTING_LIGHT);
         fontSize_ = size;
     }
     if (fontSize_ != size) {
@@ -1252,6 +1255,13 @@ TTF_Font* SdlRenderer::Font(int size) {
         fontSize_ = size;
     }
     return font_;
+}
+
+int SdlRenderer::PrintedWidth(const std::string& text, int size) {
+    TTF_Font* font = Font(size);
+    int w = 0;
+    if (!font || TTF_SizeUTF8(font, text.c_str(), &w, nullptr) != 0) return 0;
+    return w;
 }
 
 SDL_Texture* SdlRenderer::TextTexture(const std::string& text, int size, int& w, int& h) {

@@ -63,6 +63,8 @@ public:
     bool SavePng(const std::string& path) const;
 
     const std::string& FontPath() const { return fontPath_; }
+    // Pixels `text` prints wide at `size`; 0 without a font.
+    int PrintedWidth(const std::string& text, int size);
     // Texture of an image file, loaded once; nullptr (logged once) when it cannot be read, and for a
     // picture kept indexed.
     SDL_Texture* Image(const std::string& path);

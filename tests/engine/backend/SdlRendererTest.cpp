@@ -15,6 +15,8 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Shader.h"
+#include "engine/ui/GlyphAdvances.h"
+#include "engine/ui/TextLayout.h"
 #include "engine/testing/TempFolder.h"
 
 namespace engine {
@@ -167,8 +169,8 @@ TEST_F(SdlRendererTest, TextInkIsCentredInItsLineBox) {
     }
 }
 
-// Runs are laid out with fixed glyph metrics, so the printed text is narrower or wider than its
-// run's box: it stands in the box by the run's alignment.
+// A run's box can be wider than its text (a centred or right-aligned label): the printed text stands
+// in the box by the run's alignment.
 TEST_F(SdlRendererTest, TextStandsInItsRunBoxByItsAlignment) {
     sdl_ = std::make_unique<SdlRenderer>(renderer_, FontLocator::Find());
     struct Case {
@@ -204,6 +206,60 @@ TEST_F(SdlRendererTest, TextStandsInItsRunBoxByItsAlignment) {
         // The ink's place in the box, with the font's side bearings as slack.
         const float expected = boxLeft + (boxWidth - inkWidth) * k.align;
         EXPECT_NEAR(static_cast<float>(left), expected, 4.0f) << k.text << " aligned " << k.align;
+    }
+}
+
+// The layout's advance table is the shipped font's: every tabled glyph, and the full-width marks and
+// ideographs the texts use, against the font's own design grid.
+TEST(GlyphAdvancesTest, AdvancesAreTheShippedFontsOwn) {
+    ASSERT_EQ(TTF_Init(), 0);
+    const std::string path = FontLocator::Find();
+    ASSERT_FALSE(path.empty());
+    TTF_Font* font = TTF_OpenFontIndex(path.c_str(), GlyphAdvances::kUnitsPerEm, 0);
+    ASSERT_NE(font, nullptr) << TTF_GetError();
+    TTF_SetFontHinting(font, TTF_HINTING_NONE);
+    std::vector<char32_t> codes;
+    for (char32_t c = GlyphAdvances::kFirstTabled; c <= GlyphAdvances::kLastTabled; ++c) codes.push_back(c);
+    for (char32_t c : {0x2026, 0x3001, 0x3002, 0x300C, 0x300D, 0xFF01, 0xFF08, 0xFF09, 0xFF0C, 0xFF1A, 0xFF1B,
+                       0xFF1F, 0x4E00, 0x6551, 0x907F})
+        codes.push_back(c);
+    for (char32_t c : codes) {
+        int advance = -1;
+        ASSERT_EQ(TTF_GlyphMetrics32(font, static_cast<Uint32>(c), nullptr, nullptr, nullptr, nullptr, &advance), 0)
+            << "U+" << std::hex << static_cast<unsigned>(c);
+        EXPECT_EQ(GlyphAdvances::Units(c), advance) << "U+" << std::hex << static_cast<unsigned>(c);
+    }
+    TTF_CloseFont(font);
+    TTF_Quit();
+}
+
+// A laid-out line is as wide as the renderer prints it, English or mixed, small or large.
+TEST_F(SdlRendererTest, LaidOutLinesAreAsWideAsTheyPrint) {
+    sdl_ = std::make_unique<SdlRenderer>(renderer_, FontLocator::Find());
+    const char* texts[] = {
+        "illicit",
+        "New Game",
+        "MISSION",
+        "WWWMMM",
+        "Day 12: 3 survivors, 40 food",
+        "The shelter holds out for another night, barely.",
+        "(a+b)*c = [x]; {y}!? ~_^ @#$%&",
+        "Slot 1 (empty)",
+        "Wang Wei 王伟",
+        "派遣 Send",
+        "救援…",
+    };
+    for (int size : {12, 14, 16, 20, 24, 30, 36}) {
+        for (const char* text : texts) {
+            TextLayout::Options o;
+            o.fontSize = size;
+            o.overflow = TextLayout::Overflow::ResizeFreely;
+            o.markup = false;
+            const TextLayout::Result laid = TextLayout::Layout(text, o);
+            const int printed = sdl_->PrintedWidth(text, size);
+            ASSERT_GT(printed, 0) << text;
+            EXPECT_NEAR(laid.printedWidth, static_cast<float>(printed), 1.5f) << text << " at " << size;
+        }
     }
 }
 

@@ -9,7 +9,7 @@ using Overflow = TextLayout::Overflow;
 
 TEST(TextLayoutTest, WrapsLatinAtSpacesAndCjkAnywhere) {
     TextLayout::Options o;
-    o.fontSize = 20;  // Latin 10 wide, CJK 20 wide
+    o.fontSize = 20;  // CJK 20 wide; Latin as the font draws it
     o.width = 120;
     o.height = 200;
     o.overflow = Overflow::ResizeHeight;
@@ -25,6 +25,14 @@ TEST(TextLayoutTest, WrapsLatinAtSpacesAndCjkAnywhere) {
     ASSERT_EQ(cjk.lines, 2);
     EXPECT_EQ(cjk.runs[0].text, "一二三四五");
     EXPECT_EQ(cjk.runs[1].text, "六七");
+
+    // Narrow letters take little room: two of these words (about 42 each) share a line.
+    auto narrow = TextLayout::Layout("illicit illicit illicit", o);
+    ASSERT_EQ(narrow.lines, 2);
+    EXPECT_EQ(narrow.runs[0].text, "illicit illicit ");
+    EXPECT_EQ(narrow.runs[1].text, "illicit");
+    // Wide ones take more than half a font size each: six of them pass 100.
+    EXPECT_EQ(TextLayout::Layout("WWWMMM", o).lines, 2);
 }
 
 TEST(TextLayoutTest, MarkupColoursSplitRunsAndKeepLabelAlpha) {
@@ -36,7 +44,7 @@ TEST(TextLayoutTest, MarkupColoursSplitRunsAndKeepLabelAlpha) {
     auto r = TextLayout::Layout("ab[FF0000]cd[-]e\nf", o);
     ASSERT_EQ(r.runs.size(), 4u);
     EXPECT_EQ(r.runs[1].text, "cd");
-    EXPECT_FLOAT_EQ(r.runs[1].x, 20.0f);
+    EXPECT_FLOAT_EQ(r.runs[1].x, TextLayout::Measure("ab", 20));
     EXPECT_EQ(r.runs[1].color, Color(1, 0, 0, 0.5f));
     EXPECT_EQ(r.runs[2].text, "e");
     EXPECT_EQ(r.runs[3].text, "f");
@@ -114,10 +122,11 @@ TEST(TextLayoutTest, ShrinkClampAndAlignment) {
 
     o.overflow = Overflow::ResizeHeight;
     o.alignment = TextLayout::Alignment::Center;
+    const float ab = TextLayout::Measure("ab", 20);
     auto centred = TextLayout::Layout("ab", o);
-    EXPECT_FLOAT_EQ(centred.runs[0].x, 40.0f);
+    EXPECT_NEAR(centred.runs[0].x, (100.0f - ab) * 0.5f, 0.5f);
     o.alignment = TextLayout::Alignment::Right;
-    EXPECT_FLOAT_EQ(TextLayout::Layout("ab", o).runs[0].x, 80.0f);
+    EXPECT_FLOAT_EQ(TextLayout::Layout("ab", o).runs[0].x, 100.0f - ab);
 }
 
 }  // namespace
