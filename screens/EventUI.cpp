@@ -361,7 +361,9 @@ std::string EventUI::RobberText() const {
     } else {
         engine::Log::Error("EventUI.Awake: no map point " + std::to_string(taskData->SceneID));
     }
-    return "\n\n\nMission:" + point + "\n\n" + Language::GetRobberTip();
+    // The caption in the player's language ("Mission: …" in English), not a fixed English word.
+    return "\n\n\n" + Language::Captioned(Language::GetLanguage(Language::renwu), point) + "\n\n" +
+           Language::GetRobberTip();
 }
 
 void EventUI::Close() {

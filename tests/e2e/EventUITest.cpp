@@ -278,7 +278,7 @@ TEST_F(EventUITest, EachTypeShowsItsPictureTextAndButtons) {
             EXPECT_EQ(text, Language::GetLanguage(c.text));
         }
         if (c.type == Event_Robber) {
-            EXPECT_NE(text.find("Mission:"), std::string::npos) << text;
+            EXPECT_NE(text.find(Language::GetLanguage(Language::renwu) + ":"), std::string::npos) << text;
         }
         if (c.type == Evnet_Help) {
             EXPECT_EQ(text, Language::GetHelpTip(EventUI::Instance().HerpPeopleNum));
@@ -318,6 +318,33 @@ TEST_F(EventUITest, CaptionsComeFromTheTableOnlyInTraditionalChineseAndEnglish) 
         EXPECT_EQ(driver().PlainText(At("info/go/Label")), table ? Language::GetLanguage(160) : layoutGo);
         EXPECT_EQ(driver().PlainText(At("info/items/2/Label")), table ? Language::GetLanguage(166) : layoutMetal);
         EXPECT_EQ(driver().PlainText(At("info/items/2")), std::to_string(Game().metal));
+        EventUI::Instance().CloseUI();
+        ASSERT_TRUE(WaitGone());
+    }
+    Language::Type = 1;
+}
+
+// The robbed team's place is named after a caption in the player's own language.
+TEST_F(EventUITest, TheRobbersNameTheMissionInThePlayersLanguage) {
+    Survivor(500, 10, HState_Task_Search);
+    ASSERT_FALSE(MapDataManager::Instance().MapSceneDataList.empty());
+    const auto& scene = MapDataManager::Instance().MapSceneDataList.front();
+    auto task = Expedition(scene->ID, {500});
+    struct Case {
+        int language;
+        std::string caption;
+    };
+    for (const Case& c : {Case{1, "任务:"}, Case{2, "任務:"}, Case{3, "Mission: "}}) {
+        SCOPED_TRACE("language " + std::to_string(c.language));
+        Language::Type = c.language;
+        world().EventUIOpenTask(Event_Robber, task);
+        ASSERT_TRUE(driver().RunUntil([this] { return Up(); }, 20));
+        driver().Step(3);
+        const std::string text = driver().PlainText(At("info/bigInfo"));
+        EXPECT_NE(text.find(c.caption + scene->GetName()), std::string::npos) << text;
+        if (c.language != 3) {
+            EXPECT_EQ(text.find("Mission"), std::string::npos) << text;
+        }
         EventUI::Instance().CloseUI();
         ASSERT_TRUE(WaitGone());
     }
