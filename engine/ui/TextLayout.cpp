@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "engine/core/Utf8.h"
 #include "engine/ui/GlyphAdvances.h"
@@ -63,6 +64,12 @@ std::vector<Glyph> ToGlyphs(std::string_view text, const TextLayout::Options& o)
     return glyphs;
 }
 
+// Marks that close a phrase: a wrapped line does not start with one.
+bool ClosesAPhrase(char32_t c) {
+    static constexpr std::u32string_view kClosing = U"。，、！？：；）」』】》〉…～％,.!?:;)%";
+    return kClosing.find(c) != std::u32string_view::npos;
+}
+
 struct Line {
     std::vector<const Glyph*> glyphs;
     float width = 0.0f;
@@ -87,6 +94,10 @@ std::vector<Line> Wrap(const std::vector<Glyph>& glyphs, int fontSize, float max
                 }
                 if (line.glyphs[k]->code >= 0x2E80) break;  // CJK breaks anywhere
             }
+            // Breaking before a closing mark takes the glyph before it down too.
+            if (cut == line.glyphs.size() && cut > 1 && ClosesAPhrase(g.code) &&
+                !ClosesAPhrase(line.glyphs[cut - 1]->code) && line.glyphs[cut - 1]->code != ' ')
+                --cut;
             Line next;
             for (size_t k = cut; k < line.glyphs.size(); ++k) {
                 next.glyphs.push_back(line.glyphs[k]);

@@ -26,6 +26,21 @@ TEST(TextLayoutTest, WrapsLatinAtSpacesAndCjkAnywhere) {
     EXPECT_EQ(cjk.runs[0].text, "一二三四五");
     EXPECT_EQ(cjk.runs[1].text, "六七");
 
+    // A closing mark never starts a wrapped line: the character before it goes down with it.
+    struct Closing {
+        const char* text;
+        const char* first;
+        const char* second;
+    };
+    for (const Closing& c : {Closing{"一二三四五。六", "一二三四", "五。六"}, Closing{"一二三四五，六", "一二三四", "五，六"},
+                             Closing{"一二三四五！", "一二三四", "五！"}, Closing{"一二三四五」。", "一二三四", "五」。"},
+                             Closing{"一二三四五六", "一二三四五", "六"}}) {
+        auto kept = TextLayout::Layout(c.text, o);
+        ASSERT_EQ(kept.lines, 2) << c.text;
+        EXPECT_EQ(kept.runs[0].text, c.first) << c.text;
+        EXPECT_EQ(kept.runs[1].text, c.second) << c.text;
+    }
+
     // Narrow letters take little room: two of these words (about 42 each) share a line.
     auto narrow = TextLayout::Layout("illicit illicit illicit", o);
     ASSERT_EQ(narrow.lines, 2);
