@@ -137,7 +137,11 @@ void NetTcpClient::ConnectCallBack(const std::shared_ptr<Connection>& tcp, bool 
 void NetTcpClient::StartRead(const std::shared_ptr<Connection>& tcp, size_t maxBytes) {
     tcp->socket.async_read_some(
         asio::buffer(tcp->recvBuffer.data() + tcp->bytesRead, maxBytes),
-        [this, tcp](const asio::error_code& e, size_t n) { ReadCallBack(tcp, !e, n, e.message()); });
+        [this, tcp](const asio::error_code& e, size_t n) {
+            // Words only for a failure on a live connection: a closed one's read may end while the
+            // process ends, after the error texts are gone.
+            ReadCallBack(tcp, !e, n, e && tcp->connected ? e.message() : std::string());
+        });
 }
 
 void NetTcpClient::ReadCallBack(const std::shared_ptr<Connection>& tcp, bool ok, size_t bytes,

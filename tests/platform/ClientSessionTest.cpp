@@ -277,7 +277,13 @@ TEST_F(SessionFixture, ConnectWithSameServerKeepsTheConnectionAnotherPortReconne
     EXPECT_TRUE(s->IsConnected);
 
     LogCapture log;
-    s->Connect("127.0.0.1", peer.Port() + 1, "player-1", "secret-key-123", "pf", "ch", 7);
+    // A port nobody listens on: one the system just handed out and took back. The port after the
+    // peer's may be another test's listener, whose later close would reach this one's reader.
+    const int closedPort = [] {
+        TcpPeer gone;
+        return gone.Port();
+    }();
+    s->Connect("127.0.0.1", closedPort, "player-1", "secret-key-123", "pf", "ch", 7);
     EXPECT_EQ(s->Status(), ESessionStatus::ESS_Connect);
     EXPECT_NE(peer.WaitClosed(), -1);
     s->Reconnect();
