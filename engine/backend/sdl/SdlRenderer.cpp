@@ -237,8 +237,8 @@ void SdlRenderer::Render(const DrawList& list) {
     DrawDamage::Result damage;
     damage.all = true;
     std::vector<int> ages(items.size(), 0);
+    std::vector<size_t> paired;
     if (lastValid_ && tw == lastW_ && th == lastH_ && list.clear == last_.clear) {
-        std::vector<size_t> paired;
         damage = DrawDamage::Between(lastItems_, items, screen, 8, 0.6, &paired);
         for (size_t i = 0; i < items.size(); ++i) {
             if (paired[i] != DrawDamage::kUnpaired) ages[i] = std::min(lastAges_[paired[i]], kStillRenders) + 1;
@@ -252,7 +252,22 @@ void SdlRenderer::Render(const DrawList& list) {
     commandsRedrawn_ = 0;
     pixelsRedrawn_ = 0;
     if (plate_) {
-        pixelsRedrawn_ = UpdatePlate(list, items, onPlate, screen, false);
+        // Held as it was when every item on it is one that was on it last time, in the same order.
+        size_t held = 0;
+        bool same = !paired.empty() && lastOnPlate_.size() == lastItems_.size();
+        for (size_t i = 0; i < items.size() && same; ++i) {
+            if (!onPlate[i]) continue;
+            ++held;
+            same = paired[i] != DrawDamage::kUnpaired && lastOnPlate_[paired[i]] != 0;
+        }
+        if (same && held == plateItems_.size()) {
+            plateItems_.clear();
+            for (size_t i = 0; i < items.size(); ++i) {
+                if (onPlate[i]) plateItems_.push_back(items[i]);
+            }
+        } else {
+            pixelsRedrawn_ = UpdatePlate(list, items, onPlate, screen, false);
+        }
     } else if (still >= kPlateMinTargets && MakePlate(screen)) {
         // Made now: the whole window is drawn with it.
         pixelsRedrawn_ = UpdatePlate(list, items, onPlate, screen, true);
@@ -271,6 +286,10 @@ void SdlRenderer::Render(const DrawList& list) {
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
     lastAges_ = std::move(ages);
+    if (plate_)
+        lastOnPlate_ = std::move(onPlate);
+    else
+        lastOnPlate_.clear();
     // The items point into the kept copy of the list from now on.
     last_ = list;
     for (DrawDamage::Item& item : items)

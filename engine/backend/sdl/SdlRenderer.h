@@ -236,6 +236,8 @@ private:
     int plateW_ = 0, plateH_ = 0;
     Color plateClear_;
     std::vector<DrawDamage::Item> plateItems_;
+    // Which of the last items it held.
+    std::vector<char> lastOnPlate_;
     // Scratch of StillItems: the cells something moving reaches into.
     std::vector<char> plateCells_;
     int platesMade_ = 0;
