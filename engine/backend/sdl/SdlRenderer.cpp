@@ -470,12 +470,54 @@ bool SdlRenderer::DrawUniform(const DrawCommand& c, ImageEntry& image) {
     const auto tinted = [](Uint8 channel, float tint) {
         return static_cast<Uint8>((static_cast<unsigned>(channel) * ToByte(tint)) / 255u);
     };
-    const Uint8 a = ToByte(c.color.a);
-    SDL_SetRenderDrawBlendMode(renderer_, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, tinted(look.colour[0], c.color.r), tinted(look.colour[1], c.color.g),
-                           tinted(look.colour[2], c.color.b), a);
+    const std::array<Uint8, 4> colour{tinted(look.colour[0], c.color.r), tinted(look.colour[1], c.color.g),
+                                      tinted(look.colour[2], c.color.b), ToByte(c.color.a)};
+    if (colour[3] != 255 && BlendOnWindow(to, colour)) return true;
+    SDL_SetRenderDrawBlendMode(renderer_, colour[3] == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, colour[0], colour[1], colour[2], colour[3]);
     SDL_RenderFillRect(renderer_, &to);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    return true;
+}
+
+bool SdlRenderer::BlendOnWindow(const SDL_Rect& rect, const std::array<std::uint8_t, 4>& colour) {
+    // What is queued lands first, and the renderer has taken the window's current surface.
+    if (nesting_ != 0 || SDL_GetRenderTarget(renderer_) != nullptr || SDL_RenderFlush(renderer_) != 0) return false;
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(renderer_, &sx, &sy);
+    SDL_Rect view{};
+    SDL_RenderGetViewport(renderer_, &view);
+    SDL_Window* window = SDL_RenderGetWindow(renderer_);
+    SDL_Surface* surface = window != nullptr ? SDL_GetWindowSurface(window) : nullptr;
+    if (surface == nullptr || sx != 1.0f || sy != 1.0f || view.x != 0 || view.y != 0 || view.w != surface->w ||
+        view.h != surface->h)
+        return false;
+    if (surface->format->format != SDL_PIXELFORMAT_RGB888) return false;
+    SDL_Rect area{};
+    const SDL_Rect all{0, 0, surface->w, surface->h};
+    if (SDL_IntersectRect(&rect, &all, &area) == SDL_FALSE) return true;
+    if (SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE) {
+        SDL_Rect clip{};
+        SDL_RenderGetClipRect(renderer_, &clip);
+        const SDL_Rect within = area;
+        if (SDL_IntersectRect(&within, &clip, &area) == SDL_FALSE) return true;
+    }
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
+    // Each channel becomes d * (255 - a) / 255 + c * a / 255, as SDL blends a fill: one table per channel.
+    const unsigned a = colour[3];
+    std::array<std::array<Uint8, 256>, 3> to{};
+    for (unsigned d = 0; d < 256; ++d) {
+        for (int k = 0; k < 3; ++k) to[k][d] = static_cast<Uint8>((255u - a) * d / 255u + colour[k] * a / 255u);
+    }
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        Uint32* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch);
+        for (int x = area.x; x < area.x + area.w; ++x) {
+            const Uint32 p = row[x];
+            row[x] = (p & 0xFF000000u) | static_cast<Uint32>(to[0][(p >> 16) & 0xFF]) << 16 | static_cast<Uint32>(to[1][(p >> 8) & 0xFF]) << 8 |
+                     to[2][p & 0xFF];
+        }
+    }
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
     return true;
 }
 

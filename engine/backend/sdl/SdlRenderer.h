@@ -193,6 +193,9 @@ private:
     // On the software renderer, a flat copy of one opaque colour drawn as the fill SDL's copy of it
     // comes to, byte for byte; false when the copy is not of that kind.
     bool DrawUniform(const DrawCommand& c, ImageEntry& image);
+    // Blends one colour over `rect` of the window within the clip, writing the window's pixels as
+    // SDL's blended fill does; false when the target is not a window of 32-bit RGB pixels.
+    bool BlendOnWindow(const SDL_Rect& rect, const std::array<std::uint8_t, 4>& colour);
     // The image's entry, loaded once (a null texture, logged once, when it cannot be read).
     ImageEntry& ImageFor(const std::string& path);
     // The image's entry if it was loaded, or null; never loads.
