@@ -14,6 +14,7 @@
 #include "engine/backend/sdl/FontLocator.h"
 #include "engine/backend/sdl/IndexedPicture.h"
 #include "engine/backend/sdl/NearestSampler.h"
+#include "engine/backend/sdl/ShadeRows.h"
 #include "engine/core/Log.h"
 #include "engine/render/BoxBlur.h"
 #include "engine/render/RadialFillShape.h"
@@ -503,20 +504,8 @@ bool SdlRenderer::BlendOnWindow(const SDL_Rect& rect, const std::array<std::uint
         if (SDL_IntersectRect(&within, &clip, &area) == SDL_FALSE) return true;
     }
     if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
-    // Each channel becomes d * (255 - a) / 255 + c * a / 255, as SDL blends a fill: one table per channel.
-    const unsigned a = colour[3];
-    std::array<std::array<Uint8, 256>, 3> to{};
-    for (unsigned d = 0; d < 256; ++d) {
-        for (int k = 0; k < 3; ++k) to[k][d] = static_cast<Uint8>((255u - a) * d / 255u + colour[k] * a / 255u);
-    }
-    for (int y = area.y; y < area.y + area.h; ++y) {
-        Uint32* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch);
-        for (int x = area.x; x < area.x + area.w; ++x) {
-            const Uint32 p = row[x];
-            row[x] = (p & 0xFF000000u) | static_cast<Uint32>(to[0][(p >> 16) & 0xFF]) << 16 | static_cast<Uint32>(to[1][(p >> 8) & 0xFF]) << 8 |
-                     to[2][p & 0xFF];
-        }
-    }
+    ShadeRows(static_cast<Uint8*>(surface->pixels) + static_cast<ptrdiff_t>(area.y) * surface->pitch + area.x * 4,
+              surface->pitch, area.w, area.h, colour);
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
     return true;
 }
