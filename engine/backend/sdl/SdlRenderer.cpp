@@ -434,11 +434,12 @@ const SdlRenderer::PartLook& SdlRenderer::LookOf(ImageEntry& image, const SDL_Re
         const Uint32 first = *static_cast<const Uint32*>(pixels);
         look.opaque = true;
         look.uniform = true;
-        // Read until both are known.
-        for (int y = 0; y < src.h && (look.opaque || look.uniform); ++y) {
+        // Read until both are known; a picture opaque as a whole is opaque in every part.
+        bool readAlpha = !image.opaque;
+        for (int y = 0; y < src.h && (readAlpha || look.uniform); ++y) {
             const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels) + static_cast<ptrdiff_t>(y) * pitch);
-            for (int x = 0; x < src.w && (look.opaque || look.uniform); ++x) {
-                if ((row[x] & alpha) != alpha) look.opaque = false;
+            for (int x = 0; x < src.w && (readAlpha || look.uniform); ++x) {
+                if (readAlpha && (row[x] & alpha) != alpha) look.opaque = readAlpha = false;
                 if (row[x] != first) look.uniform = false;
             }
         }
