@@ -68,6 +68,9 @@ constexpr int kStillRenders = 3;
 constexpr double kPlateMinTargets = 1.5;
 // A kept one goes when they cover less than this.
 constexpr double kPlateKeepTargets = 1.0;
+// Nor is one kept for fewer commands than this: copying the plate costs about what drawing a few
+// large ones does (a battle's backdrop).
+constexpr size_t kPlateMinCommands = 8;
 // Side of the cells in which moving commands are looked for under still ones, in pixels.
 constexpr int kPlateCell = 32;
 
@@ -404,6 +407,7 @@ double SdlRenderer::StillItems(const std::vector<DrawDamage::Item>& items, const
         return false;
     };
     long long area = 0;
+    size_t held = 0;
     for (size_t i = 0; i < items.size(); ++i) {
         const PixelBox& box = items[i].box;
         if (box.empty()) continue;
@@ -411,6 +415,7 @@ double SdlRenderer::StillItems(const std::vector<DrawDamage::Item>& items, const
         if (still) {
             onPlate[i] = 1;
             area += box.area();
+            ++held;
         } else {
             cellsOf(box, [](char& cell) {
                 cell = 1;
@@ -418,6 +423,7 @@ double SdlRenderer::StillItems(const std::vector<DrawDamage::Item>& items, const
             });
         }
     }
+    if (held < kPlateMinCommands) return 0.0;
     return static_cast<double>(area) / (static_cast<double>(tw) * static_cast<double>(th));
 }
 

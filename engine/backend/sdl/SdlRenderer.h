@@ -92,7 +92,7 @@ private:
     void DrawIn(const DrawList& list, const std::vector<DrawDamage::Item>& items, const PixelBox& box,
                 Layer layer = Layer::Every, const std::vector<char>* onPlate = nullptr);
     // Marks the items still for a few renders that nothing moving lies under; the target areas they
-    // cover between them.
+    // cover between them (0 when they are too few to pay for a plate).
     double StillItems(const std::vector<DrawDamage::Item>& items, const std::vector<int>& ages,
                       std::vector<char>& onPlate);
     // A backplate the size of `screen`, not drawn yet; false (logged) when none can be made.

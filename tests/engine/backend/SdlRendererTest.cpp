@@ -895,13 +895,15 @@ TEST_F(SdlRendererTest, ABackplateOfWhatStoodStillKeepsFramesAsDrawnWhole) {
     ASSERT_FALSE(sprite.empty());
     const std::string font = FontLocator::Find();
     enum class Event { None, Resize, Close, Invalidate };
-    // Two translucent layers and a big scaled sprite stand still (2.4 window areas between them); a
-    // sprite moves at `moving`, drawn after them, or before the big sprite when `under`.
+    // Two translucent layers, a row of small sprites and a big scaled sprite stand still (2.5 window
+    // areas between them); a sprite moves at `moving`, drawn after them, or before the big sprite when
+    // `under`.
     auto frame = [&](float moving, bool under = false, Color tint = {1, 1, 1, 1}, bool inserted = false) {
         DrawList l;
         l.clear = {0.1f, 0.2f, 0.3f, 1};
         l.commands.push_back(FillAt({0, 0, 300, 200}, {0.9f, 0.4f, 0.1f, 0.5f}));
         l.commands.push_back(FillAt({0, 0, 300, 200}, {0.2f, 0.5f, 0.8f, 0.4f}));
+        for (int i = 0; i < 6; ++i) l.commands.push_back(ImageAt(sprite, {5.0f + 25.0f * static_cast<float>(i), 77, 20, 12}));
         if (inserted) l.commands.push_back(FillAt({30, 20, 60, 40}, {0.3f, 0.9f, 0.2f, 0.6f}));
         const DrawCommand mover = ImageAt(sprite, {moving, moving < 100 ? 20.0f : 2.0f, 20, 12});
         if (under) l.commands.push_back(mover);
@@ -973,22 +975,36 @@ TEST_F(SdlRendererTest, ABackplateOfWhatStoodStillKeepsFramesAsDrawnWhole) {
     SDL_SetWindowSize(window_, 160, 90);
 }
 
-// Little that stands still is not worth a backplate: none is made.
+// Little that stands still, or few commands, are not worth a backplate: none is made.
 TEST_F(SdlRendererTest, NoBackplateIsMadeForACheapStillPart) {
     TempFolder dir;
     const std::string sprite = PatternPng(dir, "sprite.png", false);
     ASSERT_FALSE(sprite.empty());
-    SdlRenderer tracked(renderer_, FontLocator::Find());
-    for (int i = 0; i < 8; ++i) {
-        DrawList l;
-        l.clear = {0.1f, 0.2f, 0.3f, 1};
-        l.commands.push_back(FillAt({0, 0, 160, 90}, {0.9f, 0.4f, 0.1f, 0.5f}));
-        l.commands.push_back(ImageAt(sprite, {50, 20, 40, 24}));
-        l.commands.push_back(ImageAt(sprite, {10.0f + static_cast<float>(i), 60, 20, 12}));
-        tracked.Render(l);
+    struct Case {
+        const char* what;
+        std::vector<DrawCommand> still;
+    };
+    std::vector<DrawCommand> small;
+    for (int i = 0; i < 12; ++i) small.push_back(ImageAt(sprite, {5.0f + 12.0f * static_cast<float>(i), 5, 10, 6}));
+    const std::vector<Case> cases = {
+        {"a backdrop and a sprite", {FillAt({0, 0, 160, 90}, {0.9f, 0.4f, 0.1f, 0.5f}), ImageAt(sprite, {50, 20, 40, 24})}},
+        {"three large layers", {FillAt({0, 0, 160, 90}, {0.9f, 0.4f, 0.1f, 0.5f}), FillAt({0, 0, 160, 90}, {0.2f, 0.5f, 0.8f, 0.4f}),
+                                ImageAt(sprite, {0, 0, 160, 90})}},
+        {"many small sprites", small},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SdlRenderer tracked(renderer_, FontLocator::Find());
+        for (int i = 0; i < 8; ++i) {
+            DrawList l;
+            l.clear = {0.1f, 0.2f, 0.3f, 1};
+            l.commands = c.still;
+            l.commands.push_back(ImageAt(sprite, {10.0f + static_cast<float>(i), 60, 20, 12}));
+            tracked.Render(l);
+        }
+        EXPECT_FALSE(tracked.HoldsBackplate());
+        EXPECT_EQ(tracked.backplatesMade(), 0);
     }
-    EXPECT_FALSE(tracked.HoldsBackplate());
-    EXPECT_EQ(tracked.backplatesMade(), 0);
 }
 
 // Snapped to whole pixels, a list draws what it drew before, byte for byte; two lists a fraction of
