@@ -14,6 +14,7 @@
 #include "engine/backend/sdl/FontLocator.h"
 #include "engine/backend/sdl/IndexedPicture.h"
 #include "engine/backend/sdl/NearestSampler.h"
+#include "engine/backend/sdl/PixelBlend.h"
 #include "engine/core/Log.h"
 #include "engine/render/BoxBlur.h"
 #include "engine/render/RadialFillShape.h"
@@ -676,7 +677,7 @@ void SdlRenderer::DrawImageWith(const DrawCommand& c, const ImageEntry* image) {
         const bool cover = image->opaque && ToByte(c.color.a) == 255 && (prepared != nullptr || !scaled);
         SDL_SetTextureBlendMode(tex, cover ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         if (prepared || flip == 0) {
-            SDL_RenderCopyF(renderer_, tex, &src, &dst);
+            if (!BlendOnWindow(tex, src, dst)) SDL_RenderCopyF(renderer_, tex, &src, &dst);
             return;
         }
     }
@@ -761,7 +762,8 @@ SDL_Texture* SdlRenderer::Prepared(SDL_Texture* tex, const SDL_Rect& src, int w,
         std::vector<Uint32> pixels(static_cast<size_t>(w) * static_cast<size_t>(h));
         const bool read =
             SDL_RenderReadPixels(renderer_, nullptr, format, pixels.data(), w * 4) == 0;
-        out = read ? SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, w, h) : nullptr;
+        // Streaming, so that it can be blended onto the window by our own loops.
+        out = read ? SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, w, h) : nullptr;
         if (out) {
             std::vector<Uint32> mirrored(pixels.size());
             for (int y = 0; y < h; ++y) {
@@ -900,8 +902,97 @@ bool SdlRenderer::DrawInBands(Uint32 format, const SDL_Rect& full, const DrawCom
             return true;
         }
         const SDL_Rect band{seen.x, seen.y + row, seen.w, rows};
-        SDL_RenderCopy(renderer_, scratch.texture, &part, &band);
+        const SDL_FRect onto{static_cast<float>(band.x), static_cast<float>(band.y), static_cast<float>(band.w),
+                             static_cast<float>(band.h)};
+        if (!BlendOnWindow(scratch.texture, part, onto)) SDL_RenderCopy(renderer_, scratch.texture, &part, &band);
     }
+    return true;
+}
+
+namespace {
+
+// The byte order of a 32-bit format with alpha (or an unused byte) on top that PixelBlend works on;
+// false for any other.
+bool BlendOrder(Uint32 format, bool withAlpha, PixelBlend::Order& order) {
+    switch (format) {
+        case SDL_PIXELFORMAT_ARGB8888:
+            order = PixelBlend::Order::RedHigh;
+            return true;
+        case SDL_PIXELFORMAT_ABGR8888:
+            order = PixelBlend::Order::RedLow;
+            return true;
+        case SDL_PIXELFORMAT_XRGB8888:
+            order = PixelBlend::Order::RedHigh;
+            return !withAlpha;
+        case SDL_PIXELFORMAT_XBGR8888:
+            order = PixelBlend::Order::RedLow;
+            return !withAlpha;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+bool SdlRenderer::BlendOnWindow(SDL_Texture* tex, const SDL_Rect& src, const SDL_FRect& dst) {
+    if (!software_ || SDL_GetRenderTarget(renderer_) != nullptr) return false;
+    // Placed as SDL places a copy: each edge cut to a whole pixel toward zero.
+    const SDL_Rect to{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w), static_cast<int>(dst.h)};
+    if (to.w != src.w || to.h != src.h || src.w <= 0 || src.h <= 0) return false;
+    Uint32 format = SDL_PIXELFORMAT_UNKNOWN;
+    int access = SDL_TEXTUREACCESS_STATIC, texW = 0, texH = 0;
+    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+    PixelBlend::Order fromOrder = PixelBlend::Order::RedHigh;
+    if (SDL_QueryTexture(tex, &format, &access, &texW, &texH) != 0 || access != SDL_TEXTUREACCESS_STREAMING ||
+        !BlendOrder(format, true, fromOrder) || SDL_GetTextureBlendMode(tex, &mode) != 0 || mode != SDL_BLENDMODE_BLEND)
+        return false;
+    if (src.x < 0 || src.y < 0 || src.x + src.w > texW || src.y + src.h > texH) return false;
+    // The target must be the window's surface as it stands, unscaled and whole.
+    SDL_Window* window = SDL_RenderGetWindow(renderer_);
+    int outW = 0, outH = 0;
+    if (window == nullptr || SDL_GetRendererOutputSize(renderer_, &outW, &outH) != 0) return false;
+    SDL_Surface* surface = SDL_GetWindowSurface(window);
+    PixelBlend::Order toOrder = PixelBlend::Order::RedHigh;
+    if (surface == nullptr || SDL_MUSTLOCK(surface) || surface->w != outW || surface->h != outH ||
+        !BlendOrder(surface->format->format, false, toOrder))
+        return false;
+    SDL_Rect viewport{};
+    SDL_RenderGetViewport(renderer_, &viewport);
+    float scaleX = 0.0f, scaleY = 0.0f;
+    SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
+    if (viewport.x != 0 || viewport.y != 0 || viewport.w != outW || viewport.h != outH || scaleX != 1.0f ||
+        scaleY != 1.0f)
+        return false;
+    // What lands on the window, within the clip.
+    const SDL_Rect whole{0, 0, outW, outH};
+    SDL_Rect area{};
+    if (SDL_IntersectRect(&to, &whole, &area) == SDL_FALSE) return true;
+    if (SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE) {
+        SDL_Rect clip{};
+        SDL_RenderGetClipRect(renderer_, &clip);
+        const SDL_Rect seen = area;
+        if (SDL_IntersectRect(&seen, &clip, &area) == SDL_FALSE) return true;
+    }
+    Uint8 r = 255, g = 255, b = 255, a = 255;
+    SDL_GetTextureColorMod(tex, &r, &g, &b);
+    SDL_GetTextureAlphaMod(tex, &a);
+    // What SDL queued is drawn first.
+    SDL_RenderFlush(renderer_);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(tex, &src, &pixels, &pitch) != 0) return false;
+    const PixelBlend::Rows from{static_cast<Uint8*>(pixels) + static_cast<ptrdiff_t>(area.y - to.y) * pitch +
+                                    static_cast<ptrdiff_t>(area.x - to.x) * 4,
+                                pitch, fromOrder};
+    const PixelBlend::Rows onto{static_cast<Uint8*>(surface->pixels) + static_cast<ptrdiff_t>(area.y) * surface->pitch +
+                                    static_cast<ptrdiff_t>(area.x) * 4,
+                                surface->pitch, toOrder};
+    const PixelBlend::Tint tint{r, g, b, a};
+    if (tint.none())
+        PixelBlend::Blend(from, onto, area.w, area.h);
+    else
+        PixelBlend::BlendTinted(from, onto, area.w, area.h, tint, SDL_ISPIXELFORMAT_ALPHA(surface->format->format));
+    SDL_UnlockTexture(tex);
     return true;
 }
 
@@ -1036,7 +1127,7 @@ void SdlRenderer::DrawText(const DrawCommand& c) {
     if (IsTurned(c)) {
         SDL_FPoint center = Center(c, dst.x, dst.y);
         SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, c.angle, &center, SDL_FLIP_NONE);
-    } else {
+    } else if (!BlendOnWindow(tex, SDL_Rect{0, 0, w, h}, dst)) {
         SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
     }
     if (c.underline) {
@@ -1285,7 +1376,9 @@ SDL_Texture* SdlRenderer::TextTexture(const std::string& text, int size, int& w,
     TextEntry entry;
     entry.lastDrawn = renders_;
     if (surface) {
-        entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+        // On the software renderer one that can be read, for BlendOnWindow.
+        if (software_) entry.texture = StreamingTexture(surface);
+        if (!entry.texture) entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
         entry.w = surface->w;
         entry.h = surface->h;
         SDL_FreeSurface(surface);
