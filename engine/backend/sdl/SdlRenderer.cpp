@@ -110,12 +110,7 @@ bool Opaque(SDL_Surface* surface) {
 // to w x h, written to `to`.
 void SampleNearest(const Uint8* from, int fromPitch, int sw, int sh, int w, int h, const SDL_Rect& window, Uint8* to,
                    int toPitch) {
-    SampleNearestRows(
-        [=](int y, Uint32 posx, Uint32 incx, int count, Uint32* out) {
-            const Uint32* row = reinterpret_cast<const Uint32*>(from + static_cast<size_t>(y) * fromPitch);
-            for (int x = 0; x < count; ++x, posx += incx) out[x] = row[posx >> 16];
-        },
-        sw, sh, w, h, window.x, window.y, window.w, window.h, to, toPitch);
+    SampleNearestPixels(from, fromPitch, sw, sh, w, h, window.x, window.y, window.w, window.h, to, toPitch);
 }
 
 // `box` less what the covers of items after item `at` hide: empty when one covers all of it, and
