@@ -863,6 +863,17 @@ bool SdlRenderer::DrawInBands(Uint32 format, const SDL_Rect& full, const DrawCom
         const SDL_Rect onTarget = seen;
         if (SDL_IntersectRect(&onTarget, &clip, &seen) == SDL_FALSE) return true;
     }
+    const bool cover = opaque && ToByte(c.color.a) == 255;
+    if (cover && ToByte(c.color.r) == 255 && ToByte(c.color.g) == 255 && ToByte(c.color.b) == 255) {
+        // A plain copy in the window's own format is a copy of the bytes: sampled straight onto it.
+        SDL_Surface* surface = WindowSurface();
+        if (surface != nullptr && surface->format->format == format) {
+            SDL_RenderFlush(renderer_);
+            Uint8* to = static_cast<Uint8*>(surface->pixels) + static_cast<ptrdiff_t>(seen.y) * surface->pitch +
+                        static_cast<ptrdiff_t>(seen.x) * 4;
+            if (sample(SDL_Rect{seen.x - full.x, seen.y - full.y, seen.w, seen.h}, to, surface->pitch)) return true;
+        }
+    }
     // Sampled and blitted a band of rows at a time, so that the scratch stays small.
     const int bandRows = std::min(seen.h, kSampleBandRows);
     ScratchEntry& scratch = scratch_[format];
@@ -878,7 +889,6 @@ bool SdlRenderer::DrawInBands(Uint32 format, const SDL_Rect& full, const DrawCom
     }
     SDL_SetTextureColorMod(scratch.texture, ToByte(c.color.r), ToByte(c.color.g), ToByte(c.color.b));
     SDL_SetTextureAlphaMod(scratch.texture, ToByte(c.color.a));
-    const bool cover = opaque && ToByte(c.color.a) == 255;
     SDL_SetTextureBlendMode(scratch.texture, cover ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     for (int row = 0; row < seen.h; row += bandRows) {
         const int rows = std::min(bandRows, seen.h - row);
@@ -929,8 +939,26 @@ bool BlendOrder(Uint32 format, bool withAlpha, PixelBlend::Order& order) {
 
 }  // namespace
 
+SDL_Surface* SdlRenderer::WindowSurface() {
+    if (!software_ || SDL_GetRenderTarget(renderer_) != nullptr) return nullptr;
+    SDL_Window* window = SDL_RenderGetWindow(renderer_);
+    int outW = 0, outH = 0;
+    if (window == nullptr || SDL_GetRendererOutputSize(renderer_, &outW, &outH) != 0) return nullptr;
+    SDL_Surface* surface = SDL_GetWindowSurface(window);
+    if (surface == nullptr || SDL_MUSTLOCK(surface) || surface->w != outW || surface->h != outH ||
+        surface->format->BytesPerPixel != 4)
+        return nullptr;
+    SDL_Rect viewport{};
+    SDL_RenderGetViewport(renderer_, &viewport);
+    float scaleX = 0.0f, scaleY = 0.0f;
+    SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
+    if (viewport.x != 0 || viewport.y != 0 || viewport.w != outW || viewport.h != outH || scaleX != 1.0f ||
+        scaleY != 1.0f)
+        return nullptr;
+    return surface;
+}
+
 bool SdlRenderer::BlendOnWindow(SDL_Texture* tex, const SDL_Rect& src, const SDL_FRect& dst) {
-    if (!software_ || SDL_GetRenderTarget(renderer_) != nullptr) return false;
     // Placed as SDL places a copy: each edge cut to a whole pixel toward zero.
     const SDL_Rect to{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w), static_cast<int>(dst.h)};
     if (to.w != src.w || to.h != src.h || src.w <= 0 || src.h <= 0) return false;
@@ -942,24 +970,11 @@ bool SdlRenderer::BlendOnWindow(SDL_Texture* tex, const SDL_Rect& src, const SDL
         !BlendOrder(format, true, fromOrder) || SDL_GetTextureBlendMode(tex, &mode) != 0 || mode != SDL_BLENDMODE_BLEND)
         return false;
     if (src.x < 0 || src.y < 0 || src.x + src.w > texW || src.y + src.h > texH) return false;
-    // The target must be the window's surface as it stands, unscaled and whole.
-    SDL_Window* window = SDL_RenderGetWindow(renderer_);
-    int outW = 0, outH = 0;
-    if (window == nullptr || SDL_GetRendererOutputSize(renderer_, &outW, &outH) != 0) return false;
-    SDL_Surface* surface = SDL_GetWindowSurface(window);
+    SDL_Surface* surface = WindowSurface();
     PixelBlend::Order toOrder = PixelBlend::Order::RedHigh;
-    if (surface == nullptr || SDL_MUSTLOCK(surface) || surface->w != outW || surface->h != outH ||
-        !BlendOrder(surface->format->format, false, toOrder))
-        return false;
-    SDL_Rect viewport{};
-    SDL_RenderGetViewport(renderer_, &viewport);
-    float scaleX = 0.0f, scaleY = 0.0f;
-    SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
-    if (viewport.x != 0 || viewport.y != 0 || viewport.w != outW || viewport.h != outH || scaleX != 1.0f ||
-        scaleY != 1.0f)
-        return false;
+    if (surface == nullptr || !BlendOrder(surface->format->format, false, toOrder)) return false;
     // What lands on the window, within the clip.
-    const SDL_Rect whole{0, 0, outW, outH};
+    const SDL_Rect whole{0, 0, surface->w, surface->h};
     SDL_Rect area{};
     if (SDL_IntersectRect(&to, &whole, &area) == SDL_FALSE) return true;
     if (SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE) {
