@@ -175,9 +175,14 @@ void PixelBlend::BlendTinted(const Rows& src, const Rows& dst, int w, int h, Tin
 #if defined(__SSE2__)
         for (; x + 4 <= w; x += 4) {
             __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x * 4));
-            if (swap) s = SwappedLanes(s);
             __m128i* at = reinterpret_cast<__m128i*>(to + x * 4);
             const __m128i d = _mm_loadu_si128(at);
+            if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(s, 24), _mm_setzero_si128())) == 0xffff) {
+                // Fully clear pixels leave the colours; a target without alpha has its top byte cleared.
+                if (!dstAlpha) _mm_storeu_si128(at, _mm_and_si128(d, _mm_set1_epi32(0x00ffffff)));
+                continue;
+            }
+            if (swap) s = SwappedLanes(s);
             _mm_storeu_si128(at, _mm_packus_epi16(BlendTintedLanes(Low(s), Low(d), mod, dstAlpha),
                                                   BlendTintedLanes(High(s), High(d), mod, dstAlpha)));
         }

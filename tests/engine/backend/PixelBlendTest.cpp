@@ -12,13 +12,17 @@ namespace engine {
 namespace {
 
 // Each source pixel's alpha runs through every value against colours that differ from pixel to pixel;
-// the rows are not a multiple of four wide, so the one-at-a-time tail is compared too.
+// the last two rows are fully opaque and fully clear, as most of a sprite is. The rows are not a
+// multiple of four wide, so the one-at-a-time tail is compared too.
 constexpr int kW = 37;
-constexpr int kH = 29;
+constexpr int kH = 31;
 
 std::uint32_t SourcePixel(int i) {
     const std::uint32_t u = static_cast<std::uint32_t>(i);
-    return ((u % 256) << 24) | (((u * 97 + 13) & 0xff) << 16) | (((u * 53 + 200) & 0xff) << 8) | ((u * 181 + 7) & 0xff);
+    const std::uint32_t colour = (((u * 97 + 13) & 0xff) << 16) | (((u * 53 + 200) & 0xff) << 8) | ((u * 181 + 7) & 0xff);
+    const int row = i / kW;
+    const std::uint32_t alpha = row == kH - 2 ? 255 : row == kH - 1 ? 0 : u % 256;
+    return (alpha << 24) | colour;
 }
 
 std::uint32_t TargetPixel(int i) {
@@ -45,7 +49,7 @@ PixelBlend::Order OrderOf(std::uint32_t format) {
 // Every pixel of our blend against SDL's own blit of the same surfaces, for both source orders onto
 // each target SDL's windows come in, untinted and under tints of colour, of alpha, of both.
 TEST(PixelBlendTest, BlendsWhatSdlsBlitWritesByteForByte) {
-    ASSERT_GE(kW * kH, 256 * 4);
+    ASSERT_GE(kW * (kH - 2), 256 * 4);
     const std::uint32_t sources[] = {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_ABGR8888};
     const std::uint32_t targets[] = {SDL_PIXELFORMAT_XRGB8888, SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_XBGR8888,
                                      SDL_PIXELFORMAT_ABGR8888};
