@@ -15,6 +15,7 @@
 #include "engine/backend/sdl/IndexedPicture.h"
 #include "engine/backend/sdl/NearestSampler.h"
 #include "engine/backend/sdl/PixelBlend.h"
+#include "engine/backend/sdl/ShadeRows.h"
 #include "engine/core/Log.h"
 #include "engine/render/BoxBlur.h"
 #include "engine/render/RadialFillShape.h"
@@ -38,6 +39,19 @@ SDL_FRect ToFRect(const DrawRect& r) {
 SDL_FRect ToPixelRect(const DrawRect& r) {
     const float x0 = std::round(r.x), y0 = std::round(r.y);
     return SDL_FRect{x0, y0, std::round(r.x + r.w) - x0, std::round(r.y + r.h) - y0};
+}
+
+// The part of `rect` on a w x h target within the renderer's clip; false when none of it is.
+bool OnTarget(SDL_Renderer* renderer, const SDL_Rect& rect, int w, int h, SDL_Rect& area) {
+    const SDL_Rect all{0, 0, w, h};
+    if (SDL_IntersectRect(&rect, &all, &area) == SDL_FALSE) return false;
+    if (SDL_RenderIsClipEnabled(renderer) == SDL_TRUE) {
+        SDL_Rect clip{};
+        SDL_RenderGetClipRect(renderer, &clip);
+        const SDL_Rect within = area;
+        if (SDL_IntersectRect(&within, &clip, &area) == SDL_FALSE) return false;
+    }
+    return true;
 }
 
 constexpr size_t kMaxCachedTexts = 1024;
@@ -396,7 +410,7 @@ PixelBox SdlRenderer::CoverOf(const DrawCommand& c) {
                 SDL_QueryTexture(image.texture, nullptr, nullptr, &src.w, &src.h);
             }
         }
-        if (!image.opaque && !PartOpaque(image, src)) return PixelBox{};
+        if (!image.opaque && !LookOf(image, src).opaque) return PixelBox{};
         const SDL_FRect r = ToPixelRect(c.rect);
         box = PixelBox{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.x + r.w),
                        static_cast<int>(r.y + r.h)};
@@ -412,38 +426,80 @@ PixelBox SdlRenderer::CoverOf(const DrawCommand& c) {
     return box;
 }
 
-bool SdlRenderer::PartOpaque(ImageEntry& image, const SDL_Rect& src) {
+const SdlRenderer::PartLook& SdlRenderer::LookOf(ImageEntry& image, const SDL_Rect& src) {
     const std::array<int, 4> key{src.x, src.y, src.w, src.h};
-    if (auto it = image.opaqueParts.find(key); it != image.opaqueParts.end()) return it->second;
-    bool opaque = false;
+    if (auto it = image.parts.find(key); it != image.parts.end()) return it->second;
+    PartLook look;
     Uint32 format = SDL_PIXELFORMAT_UNKNOWN;
     int access = SDL_TEXTUREACCESS_STATIC, texW = 0, texH = 0;
     SDL_QueryTexture(image.texture, &format, &access, &texW, &texH);
-    const Uint32 alpha = SDL_ISPIXELFORMAT_ALPHA(format) && SDL_BYTESPERPIXEL(format) == 4 ? [format] {
-        int bpp = 0;
-        Uint32 r = 0, g = 0, b = 0, a = 0;
-        SDL_PixelFormatEnumToMasks(format, &bpp, &r, &g, &b, &a);
-        return a;
-    }() : 0;
+    SDL_PixelFormat* f = SDL_ISPIXELFORMAT_ALPHA(format) && SDL_BYTESPERPIXEL(format) == 4 ? SDL_AllocFormat(format) : nullptr;
     void* pixels = nullptr;
     int pitch = 0;
     const bool inside = src.x >= 0 && src.y >= 0 && src.w > 0 && src.h > 0 && src.x + src.w <= texW && src.y + src.h <= texH;
-    if (alpha != 0 && inside && access == SDL_TEXTUREACCESS_STREAMING &&
+    if (f != nullptr && inside && access == SDL_TEXTUREACCESS_STREAMING &&
         SDL_LockTexture(image.texture, &src, &pixels, &pitch) == 0) {
-        opaque = true;
-        for (int y = 0; y < src.h && opaque; ++y) {
+        const Uint32 alpha = f->Amask;
+        const Uint32 first = *static_cast<const Uint32*>(pixels);
+        look.opaque = true;
+        look.uniform = true;
+        // Read until both are known; a picture opaque as a whole is opaque in every part.
+        bool readAlpha = !image.opaque;
+        for (int y = 0; y < src.h && (readAlpha || look.uniform); ++y) {
             const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels) + static_cast<ptrdiff_t>(y) * pitch);
-            for (int x = 0; x < src.w; ++x) {
-                if ((row[x] & alpha) != alpha) {
-                    opaque = false;
-                    break;
-                }
+            for (int x = 0; x < src.w && (readAlpha || look.uniform); ++x) {
+                if (readAlpha && (row[x] & alpha) != alpha) look.opaque = readAlpha = false;
+                if (row[x] != first) look.uniform = false;
             }
         }
         SDL_UnlockTexture(image.texture);
+        if (look.uniform) SDL_GetRGBA(first, f, &look.colour[0], &look.colour[1], &look.colour[2], &look.colour[3]);
     }
-    image.opaqueParts.emplace(key, opaque);
-    return opaque;
+    if (f != nullptr) SDL_FreeFormat(f);
+    return image.parts.emplace(key, look).first->second;
+}
+
+bool SdlRenderer::DrawUniform(const DrawCommand& c, ImageEntry& image) {
+    if (!software_ || image.texture == nullptr || IsTurned(c) || c.radial.active()) return false;
+    SDL_Rect src{static_cast<int>(c.source.x), static_cast<int>(c.source.y), static_cast<int>(c.source.w),
+                 static_cast<int>(c.source.h)};
+    if (c.source.w <= 0.0f || c.source.h <= 0.0f) {
+        src.x = src.y = 0;
+        SDL_QueryTexture(image.texture, nullptr, nullptr, &src.w, &src.h);
+    }
+    const SDL_FRect dst = ToPixelRect(c.rect);
+    const SDL_Rect to{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w), static_cast<int>(dst.h)};
+    if (to.w <= 0 || to.h <= 0) return false;
+    // Nearest sampling of one colour is that colour; a smoothed stretch is left to SDL.
+    SDL_ScaleMode scaling = SDL_ScaleModeLinear;
+    SDL_GetTextureScaleMode(image.texture, &scaling);
+    if ((to.w != src.w || to.h != src.h) && scaling != SDL_ScaleModeNearest) return false;
+    const PartLook& look = LookOf(image, src);
+    if (!look.uniform || !look.opaque) return false;
+    // SDL's copy tints each channel as c * tint / 255 and blends with the tint's alpha as a fill of that
+    // colour does.
+    const auto tinted = [](Uint8 channel, float tint) {
+        return static_cast<Uint8>((static_cast<unsigned>(channel) * ToByte(tint)) / 255u);
+    };
+    const std::array<Uint8, 4> colour{tinted(look.colour[0], c.color.r), tinted(look.colour[1], c.color.g),
+                                      tinted(look.colour[2], c.color.b), ToByte(c.color.a)};
+    if (colour[3] != 255 && BlendOnWindow(to, colour)) return true;
+    SDL_SetRenderDrawBlendMode(renderer_, colour[3] == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, colour[0], colour[1], colour[2], colour[3]);
+    SDL_RenderFillRect(renderer_, &to);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    return true;
+}
+
+bool SdlRenderer::BlendOnWindow(const SDL_Rect& rect, const std::array<std::uint8_t, 4>& colour) {
+    if (nesting_ != 0) return false;
+    SDL_Surface* surface = WindowSurface();
+    if (surface == nullptr || surface->format->format != SDL_PIXELFORMAT_RGB888) return false;
+    SDL_Rect area{};
+    if (!OnTarget(renderer_, rect, surface->w, surface->h, area)) return true;
+    ShadeRows(static_cast<Uint8*>(surface->pixels) + static_cast<ptrdiff_t>(area.y) * surface->pitch + area.x * 4,
+              surface->pitch, area.w, area.h, colour);
+    return true;
 }
 
 PixelBox SdlRenderer::BoxOf(const DrawCommand& c, bool& whole) {
@@ -596,11 +652,12 @@ void SdlRenderer::DrawGeometry(const DrawCommand& c, SDL_Texture* tex) {
 }
 
 void SdlRenderer::DrawImage(const DrawCommand& c) {
-    const ImageEntry* image = c.image.empty() ? nullptr : &ImageFor(c.image);
+    ImageEntry* image = c.image.empty() ? nullptr : &ImageFor(c.image);
     if (image != nullptr && image->indexed) {
         DrawIndexed(c, *image);
         return;
     }
+    if (image != nullptr && DrawUniform(c, *image)) return;
     DrawImageWith(c, image);
 }
 
@@ -854,21 +911,13 @@ bool SdlRenderer::DrawInBands(Uint32 format, const SDL_Rect& full, const DrawCom
     // Only what lands on the target, within the clip.
     int tw = 0, th = 0;
     SDL_GetRendererOutputSize(renderer_, &tw, &th);
-    const SDL_Rect target{0, 0, tw, th};
     SDL_Rect seen{};
-    if (SDL_IntersectRect(&full, &target, &seen) == SDL_FALSE) return true;
-    if (SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE) {
-        SDL_Rect clip{};
-        SDL_RenderGetClipRect(renderer_, &clip);
-        const SDL_Rect onTarget = seen;
-        if (SDL_IntersectRect(&onTarget, &clip, &seen) == SDL_FALSE) return true;
-    }
+    if (!OnTarget(renderer_, full, tw, th, seen)) return true;
     const bool cover = opaque && ToByte(c.color.a) == 255;
     if (cover && ToByte(c.color.r) == 255 && ToByte(c.color.g) == 255 && ToByte(c.color.b) == 255) {
         // A plain copy in the window's own format is a copy of the bytes: sampled straight onto it.
         SDL_Surface* surface = WindowSurface();
         if (surface != nullptr && surface->format->format == format) {
-            SDL_RenderFlush(renderer_);
             Uint8* to = static_cast<Uint8*>(surface->pixels) + static_cast<ptrdiff_t>(seen.y) * surface->pitch +
                         static_cast<ptrdiff_t>(seen.x) * 4;
             if (sample(SDL_Rect{seen.x - full.x, seen.y - full.y, seen.w, seen.h}, to, surface->pitch)) return true;
@@ -940,7 +989,8 @@ bool BlendOrder(Uint32 format, bool withAlpha, PixelBlend::Order& order) {
 }  // namespace
 
 SDL_Surface* SdlRenderer::WindowSurface() {
-    if (!software_ || SDL_GetRenderTarget(renderer_) != nullptr) return nullptr;
+    // What is queued lands first, and the renderer has taken the window's current surface.
+    if (!software_ || SDL_GetRenderTarget(renderer_) != nullptr || SDL_RenderFlush(renderer_) != 0) return nullptr;
     SDL_Window* window = SDL_RenderGetWindow(renderer_);
     int outW = 0, outH = 0;
     if (window == nullptr || SDL_GetRendererOutputSize(renderer_, &outW, &outH) != 0) return nullptr;
@@ -974,20 +1024,11 @@ bool SdlRenderer::BlendOnWindow(SDL_Texture* tex, const SDL_Rect& src, const SDL
     PixelBlend::Order toOrder = PixelBlend::Order::RedHigh;
     if (surface == nullptr || !BlendOrder(surface->format->format, false, toOrder)) return false;
     // What lands on the window, within the clip.
-    const SDL_Rect whole{0, 0, surface->w, surface->h};
     SDL_Rect area{};
-    if (SDL_IntersectRect(&to, &whole, &area) == SDL_FALSE) return true;
-    if (SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE) {
-        SDL_Rect clip{};
-        SDL_RenderGetClipRect(renderer_, &clip);
-        const SDL_Rect seen = area;
-        if (SDL_IntersectRect(&seen, &clip, &area) == SDL_FALSE) return true;
-    }
+    if (!OnTarget(renderer_, to, surface->w, surface->h, area)) return true;
     Uint8 r = 255, g = 255, b = 255, a = 255;
     SDL_GetTextureColorMod(tex, &r, &g, &b);
     SDL_GetTextureAlphaMod(tex, &a);
-    // What SDL queued is drawn first.
-    SDL_RenderFlush(renderer_);
     void* pixels = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(tex, &src, &pixels, &pitch) != 0) return false;
