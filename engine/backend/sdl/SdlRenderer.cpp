@@ -875,8 +875,9 @@ void SdlRenderer::DrawImageWith(const DrawCommand& c, const ImageEntry* image) {
         SDL_GetTextureScaleMode(tex, &scaling);
         const SDL_Rect full{static_cast<int>(dst.x), static_cast<int>(dst.y), w, h};
         const bool sampled = !pastEdge || !MayKeep(PreparedKey{tex, src.x, src.y, src.w, src.h, w, h, flip}, tw, th);
-        if (w > 0 && h > 0 && flip == 0 && scaled && sampled && scaling == SDL_ScaleModeNearest &&
-            DrawSampled(tex, src, full, c, image->opaque))
+        // Mirrored, it is sampled wherever it lies: its kept copy would be the whole picture at its drawn size.
+        if (w > 0 && h > 0 && ((scaled && sampled) || flip != 0) && scaling == SDL_ScaleModeNearest &&
+            DrawSampled(tex, src, full, c, image->opaque, flip))
             return;
         SDL_Texture* prepared = nullptr;
         // A nearest scaled copy on the target is kept too: SDL would sample it again from where a clip
@@ -919,6 +920,14 @@ void SdlRenderer::DrawImageWith(const DrawCommand& c, const ImageEntry* image) {
                       static_cast<SDL_RendererFlip>(flip));
 }
 
+bool SdlRenderer::MirroredAsIs(unsigned format, int texW, int texH, const SDL_Rect& src, int w, int h) {
+    // A mirrored copy of a whole 32-bit picture with alpha, at its size, stays in its format.
+    const bool whole = src.x == 0 && src.y == 0 && src.w == texW && src.h == texH && w == texW && h == texH &&
+                       SDL_BITSPERPIXEL(format) == 32 && SDL_PIXELLAYOUT(format) == SDL_PACKEDLAYOUT_8888 &&
+                       SDL_ISPIXELFORMAT_ALPHA(format);
+    return whole || (format == SDL_PIXELFORMAT_ARGB8888 && src.w == w && src.h == h);
+}
+
 SDL_Texture* SdlRenderer::Prepared(SDL_Texture* tex, const SDL_Rect& src, int w, int h, int flip,
                                    SDL_Rect& window) {
     const PreparedKey key{tex, src.x, src.y, src.w, src.h, w, h, flip};
@@ -950,11 +959,7 @@ SDL_Texture* SdlRenderer::Prepared(SDL_Texture* tex, const SDL_Rect& src, int w,
     Uint32 format = SDL_PIXELFORMAT_UNKNOWN;
     int texW = 0, texH = 0;
     SDL_QueryTexture(tex, &format, nullptr, &texW, &texH);
-    // A mirrored copy of a whole 32-bit picture with alpha, at its size, stays in its format.
-    const bool asIs = src.x == 0 && src.y == 0 && src.w == texW && src.h == texH && w == texW && h == texH &&
-                      SDL_BITSPERPIXEL(format) == 32 && SDL_PIXELLAYOUT(format) == SDL_PACKEDLAYOUT_8888 &&
-                      SDL_ISPIXELFORMAT_ALPHA(format);
-    if (flip != 0 && !asIs) format = SDL_PIXELFORMAT_ARGB8888;
+    if (flip != 0 && !MirroredAsIs(format, texW, texH, src, w, h)) format = SDL_PIXELFORMAT_ARGB8888;
     SDL_Texture* target =
         SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, window.w, window.h);
     if (!target) {
@@ -1069,17 +1074,42 @@ bool SdlRenderer::MayKeep(const PreparedKey& key, int tw, int th) const {
 }
 
 bool SdlRenderer::DrawSampled(SDL_Texture* tex, const SDL_Rect& src, const SDL_Rect& full, const DrawCommand& c,
-                              bool opaque) {
+                              bool opaque, int flip) {
     Uint32 format = SDL_PIXELFORMAT_UNKNOWN;
     int access = SDL_TEXTUREACCESS_STATIC;
     SDL_QueryTexture(tex, &format, &access, nullptr, nullptr);
     if (access != SDL_TEXTUREACCESS_STREAMING || SDL_BYTESPERPIXEL(format) != 4) return false;
-    return DrawInBands(format, full, c, opaque, [&](const SDL_Rect& window, Uint8* to, int toPitch) {
+    int texW = 0, texH = 0;
+    SDL_QueryTexture(tex, nullptr, nullptr, &texW, &texH);
+    // Mirrored, in the format its mirrored copy would have: its blend differs by the byte order.
+    const bool swapped = flip != 0 && !MirroredAsIs(format, texW, texH, src, full.w, full.h);
+    if (swapped && format != SDL_PIXELFORMAT_ABGR8888) return false;
+    const Uint32 drawn = swapped ? static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888) : format;
+    return DrawInBands(drawn, full, c, opaque, [&](const SDL_Rect& window, Uint8* to, int toPitch) {
         void* from = nullptr;
         int fromPitch = 0;
         if (SDL_LockTexture(tex, &src, &from, &fromPitch) != 0) return false;
-        SampleNearest(static_cast<const Uint8*>(from), fromPitch, src.w, src.h, full.w, full.h, window, to, toPitch);
+        // The window is sampled where it lies before the copy is turned round, then turned round.
+        SDL_Rect unturned = window;
+        if ((flip & SDL_FLIP_HORIZONTAL) != 0) unturned.x = full.w - window.x - window.w;
+        if ((flip & SDL_FLIP_VERTICAL) != 0) unturned.y = full.h - window.y - window.h;
+        SampleNearest(static_cast<const Uint8*>(from), fromPitch, src.w, src.h, full.w, full.h, unturned, to, toPitch);
         SDL_UnlockTexture(tex);
+        for (int y = 0; (flip & SDL_FLIP_HORIZONTAL) != 0 && y < window.h; ++y) {
+            Uint32* row = reinterpret_cast<Uint32*>(to + static_cast<ptrdiff_t>(y) * toPitch);
+            std::reverse(row, row + window.w);
+        }
+        // ABGR to ARGB: red and blue change places.
+        for (int y = 0; swapped && y < window.h; ++y) {
+            Uint32* row = reinterpret_cast<Uint32*>(to + static_cast<ptrdiff_t>(y) * toPitch);
+            for (Uint32* p = row; p != row + window.w; ++p)
+                *p = (*p & 0xFF00FF00u) | ((*p & 0x00FF0000u) >> 16) | ((*p & 0x000000FFu) << 16);
+        }
+        for (int y = 0; (flip & SDL_FLIP_VERTICAL) != 0 && y < window.h / 2; ++y) {
+            Uint32* top = reinterpret_cast<Uint32*>(to + static_cast<ptrdiff_t>(y) * toPitch);
+            Uint32* bottom = reinterpret_cast<Uint32*>(to + static_cast<ptrdiff_t>(window.h - 1 - y) * toPitch);
+            std::swap_ranges(top, top + window.w, bottom);
+        }
         return true;
     });
 }

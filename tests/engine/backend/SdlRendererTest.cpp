@@ -1079,6 +1079,64 @@ TEST_F(SdlRendererTest, ListsSnappedToPixelsDrawTheSameAndMatchWhenNothingMoved)
 
 // More scaled pictures crossing the edge than the kept copies have room for: those past the room are
 // sampled where they are drawn, and every frame still gives SDL's own pixels, command by command.
+// Mirrored pictures (the battle's fighters face the other way) are drawn turned round from the
+// picture itself, at their size or scaled, on the target or past its edges: SDL's bytes, no copy kept.
+TEST_F(SdlRendererTest, MirroredPicturesDrawWhatSdlDrawsWithoutAKeptCopy) {
+    TempFolder dir;
+    const std::string translucent = PatternPng(dir, "translucent.png", false);
+    ASSERT_FALSE(translucent.empty());
+    struct Case {
+        const char* what;
+        DrawRect source;
+        DrawRect rect;
+        int flip;
+        Color color;
+    };
+    const std::vector<Case> cases = {
+        {"at its size", {}, {30, 20, 20, 12}, SDL_FLIP_HORIZONTAL, {1, 1, 1, 1}},
+        {"at its size upside down, tinted", {}, {30, 20, 20, 12}, SDL_FLIP_VERTICAL, {0.5f, 1, 0.25f, 0.8f}},
+        {"at its size past the left edge", {}, {-7, 40, 20, 12}, SDL_FLIP_HORIZONTAL, {1, 1, 1, 1}},
+        {"a part at its size", {4, 2, 10, 8}, {100, 50, 10, 8}, SDL_FLIP_HORIZONTAL, {1, 1, 1, 0.7f}},
+        {"scaled as a fighter is", {}, {40, 30, 26, 16}, SDL_FLIP_HORIZONTAL, {1, 1, 1, 1}},
+        {"scaled both ways, tinted", {}, {12, 8, 47, 29}, SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL, {1, 0.5f, 1, 0.9f}},
+        {"scaled past the right and bottom edges", {}, {130, 70, 53, 31}, SDL_FLIP_HORIZONTAL, {1, 1, 1, 1}},
+        {"scaled past the top edge, upside down", {}, {60, -9, 41, 27}, SDL_FLIP_VERTICAL, {1, 1, 1, 1}},
+        {"a part scaled", {4, 2, 10, 8}, {10, 10, 35, 21}, SDL_FLIP_HORIZONTAL, {1, 1, 1, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DrawList list;
+        list.width = 160;
+        list.height = 90;
+        list.clear = {0.1f, 0.2f, 0.3f, 1.0f};
+        list.commands.push_back(FillAt({0, 0, 160, 90}, {0.9f, 0.1f, 0.1f, 0.6f}));
+        DrawCommand d = ImageAt(translucent, c.rect, c.color);
+        d.source = c.source;
+        d.flipX = (c.flip & SDL_FLIP_HORIZONTAL) != 0;
+        d.flipY = (c.flip & SDL_FLIP_VERTICAL) != 0;
+        list.commands.push_back(d);
+
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer_, 26, 51, 77, 255);
+        SDL_RenderClear(renderer_);
+        SDL_SetRenderDrawColor(renderer_, 230, 26, 26, 153);
+        SDL_FRect all{0, 0, 160, 90};
+        SDL_RenderFillRectF(renderer_, &all);
+        ASSERT_TRUE(SdlCopy(renderer_, translucent, c.source, c.rect, c.color, c.flip));
+        sdl_ = std::make_unique<SdlRenderer>(renderer_);
+        const std::vector<Uint8> expected = Pixels(*sdl_);
+        ASSERT_FALSE(expected.empty());
+        for (int frame = 1; frame <= 2; ++frame) {
+            sdl_->Render(list);
+            EXPECT_TRUE(Pixels(*sdl_) == expected) << "frame " << frame;
+            // The picture alone.
+            EXPECT_EQ(sdl_->TexturesHeld(), 1u) << "frame " << frame;
+            sdl_->Invalidate();
+        }
+        sdl_.reset();
+    }
+}
+
 TEST_F(SdlRendererTest, EdgeCrossingCopiesAreSampledAndDrawWhatSdlDraws) {
     TempFolder dir;
     const std::string translucent = PatternPng(dir, "translucent.png", false);
