@@ -476,6 +476,17 @@ bool SdlCopy(SDL_Renderer* renderer, const std::string& path, DrawRect source, D
     return true;
 }
 
+// SDL itself drawing the clear colour and the translucent fill the mirrored and kept-copy cases
+// lay under their picture (0.1, 0.2, 0.3 and 0.9, 0.1, 0.1 at 0.6 over 160 x 90).
+void SdlUnder(SDL_Renderer* renderer) {
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer, 26, 51, 77, 255);
+    SDL_RenderClear(renderer);
+    SDL_SetRenderDrawColor(renderer, 230, 26, 26, 153);
+    SDL_FRect all{0, 0, 160, 90};
+    SDL_RenderFillRectF(renderer, &all);
+}
+
 // The target's pixels as bytes.
 std::vector<Uint8> Pixels(SdlRenderer& r) {
     SDL_Surface* s = r.ReadPixels();
@@ -544,12 +555,7 @@ TEST_F(SdlRendererTest, KeptCopiesDrawWhatEachCopyOfSdlDraws) {
         list.commands.push_back(d);
 
         // SDL drawing the same commands one call each.
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(renderer_, 26, 51, 77, 255);
-        SDL_RenderClear(renderer_);
-        SDL_SetRenderDrawColor(renderer_, 230, 26, 26, 153);
-        SDL_FRect all{0, 0, 160, 90};
-        SDL_RenderFillRectF(renderer_, &all);
+        SdlUnder(renderer_);
         const int flip = (c.flipX ? SDL_FLIP_HORIZONTAL : 0) | (c.flipY ? SDL_FLIP_VERTICAL : 0);
         ASSERT_TRUE(SdlCopy(renderer_, c.image, c.source, c.rect, c.color, flip));
         sdl_ = std::make_unique<SdlRenderer>(renderer_);
@@ -1079,6 +1085,21 @@ TEST_F(SdlRendererTest, ListsSnappedToPixelsDrawTheSameAndMatchWhenNothingMoved)
 
 // More scaled pictures crossing the edge than the kept copies have room for: those past the room are
 // sampled where they are drawn, and every frame still gives SDL's own pixels, command by command.
+namespace {
+
+// Draws `list` whole `frames` times: each time the bytes `expected`, with `held` textures held.
+void ExpectDrawnWholeHolding(SdlRenderer& r, const DrawList& list, const std::vector<Uint8>& expected, int frames,
+                             size_t held) {
+    for (int frame = 1; frame <= frames; ++frame) {
+        r.Render(list);
+        EXPECT_TRUE(Pixels(r) == expected) << "frame " << frame;
+        EXPECT_EQ(r.TexturesHeld(), held) << "frame " << frame;
+        r.Invalidate();
+    }
+}
+
+}  // namespace
+
 // Mirrored pictures (the battle's fighters face the other way) are drawn turned round from the
 // picture itself, at their size or scaled, on the target or past its edges: SDL's bytes, no copy kept.
 TEST_F(SdlRendererTest, MirroredPicturesDrawWhatSdlDrawsWithoutAKeptCopy) {
@@ -1116,23 +1137,13 @@ TEST_F(SdlRendererTest, MirroredPicturesDrawWhatSdlDrawsWithoutAKeptCopy) {
         d.flipY = (c.flip & SDL_FLIP_VERTICAL) != 0;
         list.commands.push_back(d);
 
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(renderer_, 26, 51, 77, 255);
-        SDL_RenderClear(renderer_);
-        SDL_SetRenderDrawColor(renderer_, 230, 26, 26, 153);
-        SDL_FRect all{0, 0, 160, 90};
-        SDL_RenderFillRectF(renderer_, &all);
+        SdlUnder(renderer_);
         ASSERT_TRUE(SdlCopy(renderer_, translucent, c.source, c.rect, c.color, c.flip));
         sdl_ = std::make_unique<SdlRenderer>(renderer_);
         const std::vector<Uint8> expected = Pixels(*sdl_);
         ASSERT_FALSE(expected.empty());
-        for (int frame = 1; frame <= 2; ++frame) {
-            sdl_->Render(list);
-            EXPECT_TRUE(Pixels(*sdl_) == expected) << "frame " << frame;
-            // The picture alone.
-            EXPECT_EQ(sdl_->TexturesHeld(), 1u) << "frame " << frame;
-            sdl_->Invalidate();
-        }
+        // The picture alone.
+        ExpectDrawnWholeHolding(*sdl_, list, expected, 2, 1);
         sdl_.reset();
     }
 }
@@ -1167,13 +1178,8 @@ TEST_F(SdlRendererTest, EdgeCrossingCopiesAreSampledAndDrawWhatSdlDraws) {
     sdl_ = std::make_unique<SdlRenderer>(renderer_);
     const std::vector<Uint8> expected = Pixels(*sdl_);
     ASSERT_FALSE(expected.empty());
-    for (int frame = 1; frame <= 3; ++frame) {
-        sdl_->Render(list);
-        EXPECT_TRUE(Pixels(*sdl_) == expected) << "frame " << frame;
-        // The two pictures only: copies crossing the edge are sampled where they are drawn, none kept.
-        EXPECT_EQ(sdl_->TexturesHeld(), 2u) << "frame " << frame;
-        sdl_->Invalidate();
-    }
+    // The two pictures only: copies crossing the edge are sampled where they are drawn, none kept.
+    ExpectDrawnWholeHolding(*sdl_, list, expected, 3, 2);
 }
 
 namespace {
