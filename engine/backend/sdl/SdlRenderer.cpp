@@ -568,6 +568,23 @@ std::vector<DrawDamage::Item> SdlRenderer::ItemsOf(const DrawList& list, size_t 
     return items;
 }
 
+bool SdlRenderer::DrawsOpaque(const DrawCommand& c, ImageEntry& image) {
+    if (image.texture == nullptr && !image.indexed) return false;
+    if (image.opaque) return true;
+    SDL_Rect src{static_cast<int>(c.source.x), static_cast<int>(c.source.y), static_cast<int>(c.source.w),
+                 static_cast<int>(c.source.h)};
+    if (c.source.w <= 0.0f || c.source.h <= 0.0f) {
+        src.x = src.y = 0;
+        if (image.indexed) {
+            src.w = image.indexed->width();
+            src.h = image.indexed->height();
+        } else {
+            SDL_QueryTexture(image.texture, nullptr, nullptr, &src.w, &src.h);
+        }
+    }
+    return LookOf(image, src).opaque;
+}
+
 PixelBox SdlRenderer::CoverOf(const DrawCommand& c) {
     if (IsTurned(c) || c.radial.active() || ToByte(c.color.a) != 255) return PixelBox{};
     PixelBox box;
@@ -576,19 +593,7 @@ PixelBox SdlRenderer::CoverOf(const DrawCommand& c) {
                        static_cast<int>(std::floor(c.rect.x + c.rect.w)), static_cast<int>(std::floor(c.rect.y + c.rect.h))};
     } else if (c.kind == DrawCommand::Kind::Image && !c.flipX && !c.flipY && !c.image.empty()) {
         ImageEntry& image = ImageFor(c.image);
-        if (image.texture == nullptr && !image.indexed) return PixelBox{};
-        SDL_Rect src{static_cast<int>(c.source.x), static_cast<int>(c.source.y), static_cast<int>(c.source.w),
-                     static_cast<int>(c.source.h)};
-        if (c.source.w <= 0.0f || c.source.h <= 0.0f) {
-            src.x = src.y = 0;
-            if (image.indexed) {
-                src.w = image.indexed->width();
-                src.h = image.indexed->height();
-            } else {
-                SDL_QueryTexture(image.texture, nullptr, nullptr, &src.w, &src.h);
-            }
-        }
-        if (!image.opaque && !LookOf(image, src).opaque) return PixelBox{};
+        if (!DrawsOpaque(c, image)) return PixelBox{};
         const SDL_FRect r = ToPixelRect(c.rect);
         box = PixelBox{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.x + r.w),
                        static_cast<int>(r.y + r.h)};
@@ -758,10 +763,8 @@ size_t SdlRenderer::FirstSeen(const DrawList& list) {
         const SDL_FRect r = c.kind == DrawCommand::Kind::Image ? ToPixelRect(c.rect) : ToFRect(c.rect);
         if (r.x > 0.0f || r.y > 0.0f || r.x + r.w < static_cast<float>(tw) || r.y + r.h < static_cast<float>(th))
             continue;
-        if (c.kind == DrawCommand::Kind::Image) {
-            const ImageEntry* image = c.image.empty() ? nullptr : &ImageFor(c.image);
-            if (image == nullptr || (image->texture == nullptr && !image->indexed) || !image->opaque) continue;
-        }
+        // An opaque part of a page that is not opaque as a whole covers as well (a screen's backdrop).
+        if (c.kind == DrawCommand::Kind::Image && (c.image.empty() || !DrawsOpaque(c, ImageFor(c.image)))) continue;
         return i;
     }
     return 0;

@@ -223,6 +223,8 @@ private:
         int x = 0, y = 0, w = 0, h = 0;
     };
 
+    // Whether the command's part of `image` has no see-through pixel (false when it was not loaded).
+    bool DrawsOpaque(const DrawCommand& c, ImageEntry& image);
     // The image's part `src` as read once (nothing found when it cannot be read).
     const PartLook& LookOf(ImageEntry& image, const SDL_Rect& src);
     // On the software renderer, a flat copy of one opaque colour drawn as the fill SDL's copy of it

@@ -1274,6 +1274,53 @@ TEST_F(SdlRendererTest, OneColourPartsDrawWhatSdlDrawsOfThem) {
 
 
 // A picture a closed screen drew is let go a second and a half of renders later; one still drawn stays.
+// A screen's backdrop is often an opaque part of a page that has see-through parts elsewhere: once
+// such a part covers the whole window, what lies under it (the shelter under the battle) is neither
+// loaded nor kept, and the frame is what the cover alone draws.
+TEST_F(SdlRendererTest, AnOpaquePartCoveringTheWindowKeepsWhatIsUnderItFromLoading) {
+    TempFolder dir;
+    // Its first 10 columns opaque, the rest see-through.
+    const std::string page = PatternPng(dir, "page.png", false, 10);
+    const std::string under = PatternPng(dir, "under.png", false);
+    ASSERT_FALSE(page.empty());
+    ASSERT_FALSE(under.empty());
+    struct Case {
+        const char* what;
+        DrawRect source;
+        DrawRect rect;
+        float alpha;
+        bool hides;
+    };
+    const std::vector<Case> cases = {
+        {"its opaque part over the window", {0, 0, 10, 12}, {-5, -3, 170, 96}, 1, true},
+        {"its opaque part just over the window", {0, 0, 10, 12}, {0, 0, 160, 90}, 1, true},
+        {"a part with see-through pixels", {5, 0, 10, 12}, {-5, -3, 170, 96}, 1, false},
+        {"its opaque part short of the right edge", {0, 0, 10, 12}, {-5, -3, 150, 96}, 1, false},
+        {"its opaque part drawn faded", {0, 0, 10, 12}, {-5, -3, 170, 96}, 0.9f, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DrawList list;
+        list.clear = {0.1f, 0.2f, 0.3f, 1.0f};
+        list.commands.push_back(ImageAt(under, {30, 20, 20, 12}));
+        DrawCommand cover = ImageAt(page, c.rect, {1, 1, 1, c.alpha});
+        cover.source = c.source;
+        list.commands.push_back(cover);
+        SdlRenderer r(renderer_);
+        r.Render(list);
+        EXPECT_EQ(r.imagesLoaded(), c.hides ? 1 : 2);
+        EXPECT_EQ(r.TexturesHeld(), c.hides ? 1u : 2u);
+        if (!c.hides) continue;
+        const std::vector<Uint8> got = Pixels(r);
+        DrawList alone = list;
+        alone.commands.erase(alone.commands.begin());
+        SdlRenderer fresh(renderer_);
+        fresh.Render(alone);
+        ASSERT_FALSE(got.empty());
+        EXPECT_TRUE(got == Pixels(fresh));
+    }
+}
+
 TEST_F(SdlRendererTest, PicturesNoLongerDrawnAreLetGoSoon) {
     TempFolder dir;
     const std::string kept = PatternPng(dir, "kept.png", false);
