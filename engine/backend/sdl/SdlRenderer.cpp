@@ -17,6 +17,7 @@
 #include "engine/backend/sdl/IndexedPicture.h"
 #include "engine/backend/sdl/PngHeader.h"
 #include "engine/backend/sdl/NearestSampler.h"
+#include "engine/backend/sdl/ShadeRows.h"
 #include "engine/core/Log.h"
 #include "engine/render/BoxBlur.h"
 #include "engine/render/RadialFillShape.h"
@@ -407,7 +408,7 @@ PixelBox SdlRenderer::CoverOf(const DrawCommand& c) {
                 SDL_QueryTexture(image.texture, nullptr, nullptr, &src.w, &src.h);
             }
         }
-        if (!image.opaque && !PartOpaque(image, src)) return PixelBox{};
+        if (!image.opaque && !LookOf(image, src).opaque) return PixelBox{};
         const SDL_FRect r = ToPixelRect(c.rect);
         box = PixelBox{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.x + r.w),
                        static_cast<int>(r.y + r.h)};
@@ -423,38 +424,98 @@ PixelBox SdlRenderer::CoverOf(const DrawCommand& c) {
     return box;
 }
 
-bool SdlRenderer::PartOpaque(ImageEntry& image, const SDL_Rect& src) {
+const SdlRenderer::PartLook& SdlRenderer::LookOf(ImageEntry& image, const SDL_Rect& src) {
     const std::array<int, 4> key{src.x, src.y, src.w, src.h};
-    if (auto it = image.opaqueParts.find(key); it != image.opaqueParts.end()) return it->second;
-    bool opaque = false;
+    if (auto it = image.parts.find(key); it != image.parts.end()) return it->second;
+    PartLook look;
     Uint32 format = SDL_PIXELFORMAT_UNKNOWN;
     int access = SDL_TEXTUREACCESS_STATIC, texW = 0, texH = 0;
     SDL_QueryTexture(image.texture, &format, &access, &texW, &texH);
-    const Uint32 alpha = SDL_ISPIXELFORMAT_ALPHA(format) && SDL_BYTESPERPIXEL(format) == 4 ? [format] {
-        int bpp = 0;
-        Uint32 r = 0, g = 0, b = 0, a = 0;
-        SDL_PixelFormatEnumToMasks(format, &bpp, &r, &g, &b, &a);
-        return a;
-    }() : 0;
+    SDL_PixelFormat* f = SDL_ISPIXELFORMAT_ALPHA(format) && SDL_BYTESPERPIXEL(format) == 4 ? SDL_AllocFormat(format) : nullptr;
     void* pixels = nullptr;
     int pitch = 0;
     const bool inside = src.x >= 0 && src.y >= 0 && src.w > 0 && src.h > 0 && src.x + src.w <= texW && src.y + src.h <= texH;
-    if (alpha != 0 && inside && access == SDL_TEXTUREACCESS_STREAMING &&
+    if (f != nullptr && inside && access == SDL_TEXTUREACCESS_STREAMING &&
         SDL_LockTexture(image.texture, &src, &pixels, &pitch) == 0) {
-        opaque = true;
-        for (int y = 0; y < src.h && opaque; ++y) {
+        const Uint32 alpha = f->Amask;
+        const Uint32 first = *static_cast<const Uint32*>(pixels);
+        look.opaque = true;
+        look.uniform = true;
+        // Read until both are known; a picture opaque as a whole is opaque in every part.
+        bool readAlpha = !image.opaque;
+        for (int y = 0; y < src.h && (readAlpha || look.uniform); ++y) {
             const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels) + static_cast<ptrdiff_t>(y) * pitch);
-            for (int x = 0; x < src.w; ++x) {
-                if ((row[x] & alpha) != alpha) {
-                    opaque = false;
-                    break;
-                }
+            for (int x = 0; x < src.w && (readAlpha || look.uniform); ++x) {
+                if (readAlpha && (row[x] & alpha) != alpha) look.opaque = readAlpha = false;
+                if (row[x] != first) look.uniform = false;
             }
         }
         SDL_UnlockTexture(image.texture);
+        if (look.uniform) SDL_GetRGBA(first, f, &look.colour[0], &look.colour[1], &look.colour[2], &look.colour[3]);
     }
-    image.opaqueParts.emplace(key, opaque);
-    return opaque;
+    if (f != nullptr) SDL_FreeFormat(f);
+    return image.parts.emplace(key, look).first->second;
+}
+
+bool SdlRenderer::DrawUniform(const DrawCommand& c, ImageEntry& image) {
+    if (!software_ || image.texture == nullptr || IsTurned(c) || c.radial.active()) return false;
+    SDL_Rect src{static_cast<int>(c.source.x), static_cast<int>(c.source.y), static_cast<int>(c.source.w),
+                 static_cast<int>(c.source.h)};
+    if (c.source.w <= 0.0f || c.source.h <= 0.0f) {
+        src.x = src.y = 0;
+        SDL_QueryTexture(image.texture, nullptr, nullptr, &src.w, &src.h);
+    }
+    const SDL_FRect dst = ToPixelRect(c.rect);
+    const SDL_Rect to{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w), static_cast<int>(dst.h)};
+    if (to.w <= 0 || to.h <= 0) return false;
+    // Nearest sampling of one colour is that colour; a smoothed stretch is left to SDL.
+    SDL_ScaleMode scaling = SDL_ScaleModeLinear;
+    SDL_GetTextureScaleMode(image.texture, &scaling);
+    if ((to.w != src.w || to.h != src.h) && scaling != SDL_ScaleModeNearest) return false;
+    const PartLook& look = LookOf(image, src);
+    if (!look.uniform || !look.opaque) return false;
+    // SDL's copy tints each channel as c * tint / 255 and blends with the tint's alpha as a fill of that
+    // colour does.
+    const auto tinted = [](Uint8 channel, float tint) {
+        return static_cast<Uint8>((static_cast<unsigned>(channel) * ToByte(tint)) / 255u);
+    };
+    const std::array<Uint8, 4> colour{tinted(look.colour[0], c.color.r), tinted(look.colour[1], c.color.g),
+                                      tinted(look.colour[2], c.color.b), ToByte(c.color.a)};
+    if (colour[3] != 255 && BlendOnWindow(to, colour)) return true;
+    SDL_SetRenderDrawBlendMode(renderer_, colour[3] == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, colour[0], colour[1], colour[2], colour[3]);
+    SDL_RenderFillRect(renderer_, &to);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    return true;
+}
+
+bool SdlRenderer::BlendOnWindow(const SDL_Rect& rect, const std::array<std::uint8_t, 4>& colour) {
+    // What is queued lands first, and the renderer has taken the window's current surface.
+    if (nesting_ != 0 || SDL_GetRenderTarget(renderer_) != nullptr || SDL_RenderFlush(renderer_) != 0) return false;
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(renderer_, &sx, &sy);
+    SDL_Rect view{};
+    SDL_RenderGetViewport(renderer_, &view);
+    SDL_Window* window = SDL_RenderGetWindow(renderer_);
+    SDL_Surface* surface = window != nullptr ? SDL_GetWindowSurface(window) : nullptr;
+    if (surface == nullptr || sx != 1.0f || sy != 1.0f || view.x != 0 || view.y != 0 || view.w != surface->w ||
+        view.h != surface->h)
+        return false;
+    if (surface->format->format != SDL_PIXELFORMAT_RGB888) return false;
+    SDL_Rect area{};
+    const SDL_Rect all{0, 0, surface->w, surface->h};
+    if (SDL_IntersectRect(&rect, &all, &area) == SDL_FALSE) return true;
+    if (SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE) {
+        SDL_Rect clip{};
+        SDL_RenderGetClipRect(renderer_, &clip);
+        const SDL_Rect within = area;
+        if (SDL_IntersectRect(&within, &clip, &area) == SDL_FALSE) return true;
+    }
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
+    ShadeRows(static_cast<Uint8*>(surface->pixels) + static_cast<ptrdiff_t>(area.y) * surface->pitch + area.x * 4,
+              surface->pitch, area.w, area.h, colour);
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    return true;
 }
 
 PixelBox SdlRenderer::BoxOf(const DrawCommand& c, bool& whole) {
@@ -607,11 +668,12 @@ void SdlRenderer::DrawGeometry(const DrawCommand& c, SDL_Texture* tex) {
 }
 
 void SdlRenderer::DrawImage(const DrawCommand& c) {
-    const ImageEntry* image = c.image.empty() ? nullptr : &ImageFor(c.image);
+    ImageEntry* image = c.image.empty() ? nullptr : &ImageFor(c.image);
     if (image != nullptr && image->indexed) {
         DrawIndexed(c, *image);
         return;
     }
+    if (image != nullptr && DrawUniform(c, *image)) return;
     DrawImageWith(c, image);
 }
 

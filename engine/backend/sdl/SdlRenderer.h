@@ -157,6 +157,14 @@ private:
         SDL_Texture* texture = nullptr;
     };
 
+    // A part of a picture as read once: whether every pixel is opaque, and whether all are one.
+    struct PartLook {
+        bool opaque = false;
+        bool uniform = false;
+        // That one pixel's colour (red, green, blue, alpha).
+        std::array<std::uint8_t, 4> colour{};
+    };
+
     struct ImageEntry {
         SDL_Texture* texture = nullptr;
         int lastDrawn = 0;
@@ -164,8 +172,8 @@ private:
         bool opaque = false;
         // Held instead of the texture: a large opaque picture of few colours.
         std::shared_ptr<const IndexedPicture> indexed;
-        // Parts (x, y, w, h) found all opaque or not, for pictures that are not.
-        std::map<std::array<int, 4>, bool> opaqueParts;
+        // What was found of parts (x, y, w, h), looked at once each.
+        std::map<std::array<int, 4>, PartLook> parts;
     };
 
     struct ScratchEntry {
@@ -188,8 +196,14 @@ private:
         int x = 0, y = 0, w = 0, h = 0;
     };
 
-    // Whether every pixel of the image's part `src` is opaque, looked at once per part.
-    bool PartOpaque(ImageEntry& image, const SDL_Rect& src);
+    // The image's part `src` as read once (nothing found when it cannot be read).
+    const PartLook& LookOf(ImageEntry& image, const SDL_Rect& src);
+    // On the software renderer, a flat copy of one opaque colour drawn as the fill SDL's copy of it
+    // comes to, byte for byte; false when the copy is not of that kind.
+    bool DrawUniform(const DrawCommand& c, ImageEntry& image);
+    // Blends one colour over `rect` of the window within the clip, writing the window's pixels as
+    // SDL's blended fill does; false when the target is not a window of 32-bit RGB pixels.
+    bool BlendOnWindow(const SDL_Rect& rect, const std::array<std::uint8_t, 4>& colour);
     // The image's entry, loaded once (a null texture, logged once, when it cannot be read).
     ImageEntry& ImageFor(const std::string& path);
     // The image's entry if it was loaded, or null; never loads.

@@ -997,6 +997,96 @@ TEST_F(SdlRendererTest, EdgeCrossingCopiesAreSampledAndDrawWhatSdlDraws) {
     }
 }
 
+namespace {
+
+// A 30x10 page: white on its first 10 columns, one orange on the next 10, one translucent blue on the
+// last 10, every pixel opaque but those.
+std::string OneColourPartsPng(const TempFolder& dir) {
+    const std::string path = (dir.path() / "parts.png").string();
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 30, 10, 32, SDL_PIXELFORMAT_RGBA32);
+    for (int y = 0; y < s->h; ++y) {
+        for (int x = 0; x < s->w; ++x) {
+            Uint8* p = static_cast<Uint8*>(s->pixels) + y * s->pitch + x * 4;
+            const Uint8 colours[3][4] = {{255, 255, 255, 255}, {201, 117, 38, 255}, {40, 90, 230, 140}};
+            for (int k = 0; k < 4; ++k) p[k] = colours[x / 10][k];
+        }
+    }
+    const bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+    SDL_FreeSurface(s);
+    return ok ? path : std::string();
+}
+
+}  // namespace
+
+// A part of one colour (a window-wide shade made of a stretched white sprite) gives SDL's pixels of
+// copying it, tinted, at every alpha, stretched, past the edges, clipped, mirrored, on the window and
+// on a picture target, over a background of many colours.
+TEST_F(SdlRendererTest, OneColourPartsDrawWhatSdlDrawsOfThem) {
+    TempFolder dir;
+    const std::string parts = OneColourPartsPng(dir);
+    const std::string backdrop = PatternPng(dir, "backdrop.png", true);
+    ASSERT_FALSE(parts.empty());
+    ASSERT_FALSE(backdrop.empty());
+    struct Case {
+        const char* what;
+        DrawRect source;
+        DrawRect rect;
+        Color tint;
+        bool flipX;
+        bool clipped;
+    };
+    const std::vector<Case> cases = {
+        {"white stretched far past every edge, dark", {2, 2, 6, 6}, {-300, -420, 1000, 1000}, {0.06f, 0.06f, 0.09f, 1}, false, false},
+        {"white stretched inside, untinted", {0, 0, 10, 10}, {13, 7, 101, 57}, {1, 1, 1, 1}, false, false},
+        {"orange at its size, tinted", {10, 0, 10, 10}, {40, 30, 10, 10}, {0.8f, 0.35f, 1, 1}, false, false},
+        {"orange stretched past an edge, mirrored", {11, 1, 8, 8}, {-20, 50, 90, 61}, {1, 1, 0.5f, 1}, true, false},
+        {"white stretched, clipped", {0, 0, 10, 10}, {0, 0, 160, 90}, {0.3f, 0.9f, 0.6f, 1}, false, true},
+        {"translucent blue stretched, tinted", {20, 0, 10, 10}, {5, 5, 150, 80}, {1, 0.9f, 1, 1}, false, false},
+        {"white and orange together", {5, 0, 10, 10}, {10, 10, 120, 70}, {1, 1, 1, 1}, false, false},
+    };
+    const float alphas[] = {1.0f, 0.492f, 0.45f, 0.6f, 0.1f, 0.004f};
+    SDL_Texture* picture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, 160, 90);
+    ASSERT_NE(picture, nullptr) << SDL_GetError();
+    for (SDL_Texture* target : {static_cast<SDL_Texture*>(nullptr), picture}) {
+        for (const Case& c : cases) {
+            for (float alpha : alphas) {
+                SCOPED_TRACE(std::string(c.what) + (target ? ", on a picture" : ", on the window") + ", alpha " +
+                             std::to_string(alpha));
+                const Color tint{c.tint.r, c.tint.g, c.tint.b, alpha};
+                const DrawRect clip{31, 17, 77, 45};
+                DrawList list;
+                list.clear = {0.1f, 0.2f, 0.3f, 1.0f};
+                list.commands.push_back(ImageAt(backdrop, {0, 0, 160, 90}));
+                DrawCommand shade = ImageAt(parts, c.rect, tint);
+                shade.source = c.source;
+                shade.flipX = c.flipX;
+                shade.clipped = c.clipped;
+                shade.clip = clip;
+                list.commands.push_back(shade);
+
+                SDL_SetRenderTarget(renderer_, target);
+                SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+                SDL_SetRenderDrawColor(renderer_, 26, 51, 77, 255);
+                SDL_RenderSetClipRect(renderer_, nullptr);
+                SDL_RenderClear(renderer_);
+                ASSERT_TRUE(SdlCopy(renderer_, backdrop, {}, {0, 0, 160, 90}, {1, 1, 1, 1}, 0));
+                const SDL_Rect scissor{31, 17, 77, 45};
+                if (c.clipped) SDL_RenderSetClipRect(renderer_, &scissor);
+                ASSERT_TRUE(SdlCopy(renderer_, parts, c.source, c.rect, tint, c.flipX ? SDL_FLIP_HORIZONTAL : 0));
+                SDL_RenderSetClipRect(renderer_, nullptr);
+                sdl_ = std::make_unique<SdlRenderer>(renderer_);
+                const std::vector<Uint8> expected = Pixels(*sdl_);
+                ASSERT_FALSE(expected.empty());
+                sdl_->Render(list);
+                EXPECT_TRUE(Pixels(*sdl_) == expected);
+                sdl_.reset();
+            }
+        }
+    }
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_DestroyTexture(picture);
+}
+
 
 // A picture a closed screen drew is let go a second and a half of renders later; one still drawn stays.
 TEST_F(SdlRendererTest, PicturesNoLongerDrawnAreLetGoSoon) {
