@@ -17,6 +17,7 @@
 #include "engine/backend/sdl/IndexedPicture.h"
 #include "engine/backend/sdl/PngHeader.h"
 #include "engine/backend/sdl/NearestSampler.h"
+#include "engine/backend/sdl/PixelBlend.h"
 #include "engine/backend/sdl/ShadeRows.h"
 #include "engine/core/Log.h"
 #include "engine/render/BoxBlur.h"
@@ -41,6 +42,19 @@ SDL_FRect ToFRect(const DrawRect& r) {
 SDL_FRect ToPixelRect(const DrawRect& r) {
     const float x0 = std::round(r.x), y0 = std::round(r.y);
     return SDL_FRect{x0, y0, std::round(r.x + r.w) - x0, std::round(r.y + r.h) - y0};
+}
+
+// The part of `rect` on a w x h target within the renderer's clip; false when none of it is.
+bool OnTarget(SDL_Renderer* renderer, const SDL_Rect& rect, int w, int h, SDL_Rect& area) {
+    const SDL_Rect all{0, 0, w, h};
+    if (SDL_IntersectRect(&rect, &all, &area) == SDL_FALSE) return false;
+    if (SDL_RenderIsClipEnabled(renderer) == SDL_TRUE) {
+        SDL_Rect clip{};
+        SDL_RenderGetClipRect(renderer, &clip);
+        const SDL_Rect within = area;
+        if (SDL_IntersectRect(&within, &clip, &area) == SDL_FALSE) return false;
+    }
+    return true;
 }
 
 constexpr size_t kMaxCachedTexts = 1024;
@@ -117,12 +131,7 @@ bool Opaque(SDL_Surface* surface) {
 // to w x h, written to `to`.
 void SampleNearest(const Uint8* from, int fromPitch, int sw, int sh, int w, int h, const SDL_Rect& window, Uint8* to,
                    int toPitch) {
-    SampleNearestRows(
-        [=](int y, Uint32 posx, Uint32 incx, int count, Uint32* out) {
-            const Uint32* row = reinterpret_cast<const Uint32*>(from + static_cast<size_t>(y) * fromPitch);
-            for (int x = 0; x < count; ++x, posx += incx) out[x] = row[posx >> 16];
-        },
-        sw, sh, w, h, window.x, window.y, window.w, window.h, to, toPitch);
+    SampleNearestPixels(from, fromPitch, sw, sh, w, h, window.x, window.y, window.w, window.h, to, toPitch);
 }
 
 // `box` less what the covers of items after item `at` hide: empty when one covers all of it, and
@@ -490,31 +499,13 @@ bool SdlRenderer::DrawUniform(const DrawCommand& c, ImageEntry& image) {
 }
 
 bool SdlRenderer::BlendOnWindow(const SDL_Rect& rect, const std::array<std::uint8_t, 4>& colour) {
-    // What is queued lands first, and the renderer has taken the window's current surface.
-    if (nesting_ != 0 || SDL_GetRenderTarget(renderer_) != nullptr || SDL_RenderFlush(renderer_) != 0) return false;
-    float sx = 1, sy = 1;
-    SDL_RenderGetScale(renderer_, &sx, &sy);
-    SDL_Rect view{};
-    SDL_RenderGetViewport(renderer_, &view);
-    SDL_Window* window = SDL_RenderGetWindow(renderer_);
-    SDL_Surface* surface = window != nullptr ? SDL_GetWindowSurface(window) : nullptr;
-    if (surface == nullptr || sx != 1.0f || sy != 1.0f || view.x != 0 || view.y != 0 || view.w != surface->w ||
-        view.h != surface->h)
-        return false;
-    if (surface->format->format != SDL_PIXELFORMAT_RGB888) return false;
+    if (nesting_ != 0) return false;
+    SDL_Surface* surface = WindowSurface();
+    if (surface == nullptr || surface->format->format != SDL_PIXELFORMAT_RGB888) return false;
     SDL_Rect area{};
-    const SDL_Rect all{0, 0, surface->w, surface->h};
-    if (SDL_IntersectRect(&rect, &all, &area) == SDL_FALSE) return true;
-    if (SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE) {
-        SDL_Rect clip{};
-        SDL_RenderGetClipRect(renderer_, &clip);
-        const SDL_Rect within = area;
-        if (SDL_IntersectRect(&within, &clip, &area) == SDL_FALSE) return true;
-    }
-    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
+    if (!OnTarget(renderer_, rect, surface->w, surface->h, area)) return true;
     ShadeRows(static_cast<Uint8*>(surface->pixels) + static_cast<ptrdiff_t>(area.y) * surface->pitch + area.x * 4,
               surface->pitch, area.w, area.h, colour);
-    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
     return true;
 }
 
@@ -745,7 +736,7 @@ void SdlRenderer::DrawImageWith(const DrawCommand& c, const ImageEntry* image) {
         const bool cover = image->opaque && ToByte(c.color.a) == 255 && (prepared != nullptr || !scaled);
         SDL_SetTextureBlendMode(tex, cover ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         if (prepared || flip == 0) {
-            SDL_RenderCopyF(renderer_, tex, &src, &dst);
+            if (!BlendOnWindow(tex, src, dst)) SDL_RenderCopyF(renderer_, tex, &src, &dst);
             return;
         }
     }
@@ -830,7 +821,8 @@ SDL_Texture* SdlRenderer::Prepared(SDL_Texture* tex, const SDL_Rect& src, int w,
         std::vector<Uint32> pixels(static_cast<size_t>(w) * static_cast<size_t>(h));
         const bool read =
             SDL_RenderReadPixels(renderer_, nullptr, format, pixels.data(), w * 4) == 0;
-        out = read ? SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, w, h) : nullptr;
+        // Streaming, so that it can be blended onto the window by our own loops.
+        out = read ? SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, w, h) : nullptr;
         if (out) {
             std::vector<Uint32> mirrored(pixels.size());
             for (int y = 0; y < h; ++y) {
@@ -926,14 +918,17 @@ bool SdlRenderer::DrawInBands(Uint32 format, const SDL_Rect& full, const DrawCom
     // Only what lands on the target, within the clip.
     int tw = 0, th = 0;
     SDL_GetRendererOutputSize(renderer_, &tw, &th);
-    const SDL_Rect target{0, 0, tw, th};
     SDL_Rect seen{};
-    if (SDL_IntersectRect(&full, &target, &seen) == SDL_FALSE) return true;
-    if (SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE) {
-        SDL_Rect clip{};
-        SDL_RenderGetClipRect(renderer_, &clip);
-        const SDL_Rect onTarget = seen;
-        if (SDL_IntersectRect(&onTarget, &clip, &seen) == SDL_FALSE) return true;
+    if (!OnTarget(renderer_, full, tw, th, seen)) return true;
+    const bool cover = opaque && ToByte(c.color.a) == 255;
+    if (cover && ToByte(c.color.r) == 255 && ToByte(c.color.g) == 255 && ToByte(c.color.b) == 255) {
+        // A plain copy in the window's own format is a copy of the bytes: sampled straight onto it.
+        SDL_Surface* surface = WindowSurface();
+        if (surface != nullptr && surface->format->format == format) {
+            Uint8* to = static_cast<Uint8*>(surface->pixels) + static_cast<ptrdiff_t>(seen.y) * surface->pitch +
+                        static_cast<ptrdiff_t>(seen.x) * 4;
+            if (sample(SDL_Rect{seen.x - full.x, seen.y - full.y, seen.w, seen.h}, to, surface->pitch)) return true;
+        }
     }
     // Sampled and blitted a band of rows at a time, so that the scratch stays small.
     const int bandRows = std::min(seen.h, kSampleBandRows);
@@ -950,7 +945,6 @@ bool SdlRenderer::DrawInBands(Uint32 format, const SDL_Rect& full, const DrawCom
     }
     SDL_SetTextureColorMod(scratch.texture, ToByte(c.color.r), ToByte(c.color.g), ToByte(c.color.b));
     SDL_SetTextureAlphaMod(scratch.texture, ToByte(c.color.a));
-    const bool cover = opaque && ToByte(c.color.a) == 255;
     SDL_SetTextureBlendMode(scratch.texture, cover ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     for (int row = 0; row < seen.h; row += bandRows) {
         const int rows = std::min(bandRows, seen.h - row);
@@ -969,8 +963,94 @@ bool SdlRenderer::DrawInBands(Uint32 format, const SDL_Rect& full, const DrawCom
             return true;
         }
         const SDL_Rect band{seen.x, seen.y + row, seen.w, rows};
-        SDL_RenderCopy(renderer_, scratch.texture, &part, &band);
+        const SDL_FRect onto{static_cast<float>(band.x), static_cast<float>(band.y), static_cast<float>(band.w),
+                             static_cast<float>(band.h)};
+        if (!BlendOnWindow(scratch.texture, part, onto)) SDL_RenderCopy(renderer_, scratch.texture, &part, &band);
     }
+    return true;
+}
+
+namespace {
+
+// The byte order of a 32-bit format with alpha (or an unused byte) on top that PixelBlend works on;
+// false for any other.
+bool BlendOrder(Uint32 format, bool withAlpha, PixelBlend::Order& order) {
+    switch (format) {
+        case SDL_PIXELFORMAT_ARGB8888:
+            order = PixelBlend::Order::RedHigh;
+            return true;
+        case SDL_PIXELFORMAT_ABGR8888:
+            order = PixelBlend::Order::RedLow;
+            return true;
+        case SDL_PIXELFORMAT_XRGB8888:
+            order = PixelBlend::Order::RedHigh;
+            return !withAlpha;
+        case SDL_PIXELFORMAT_XBGR8888:
+            order = PixelBlend::Order::RedLow;
+            return !withAlpha;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+SDL_Surface* SdlRenderer::WindowSurface() {
+    // What is queued lands first, and the renderer has taken the window's current surface.
+    if (!software_ || SDL_GetRenderTarget(renderer_) != nullptr || SDL_RenderFlush(renderer_) != 0) return nullptr;
+    SDL_Window* window = SDL_RenderGetWindow(renderer_);
+    int outW = 0, outH = 0;
+    if (window == nullptr || SDL_GetRendererOutputSize(renderer_, &outW, &outH) != 0) return nullptr;
+    SDL_Surface* surface = SDL_GetWindowSurface(window);
+    if (surface == nullptr || SDL_MUSTLOCK(surface) || surface->w != outW || surface->h != outH ||
+        surface->format->BytesPerPixel != 4)
+        return nullptr;
+    SDL_Rect viewport{};
+    SDL_RenderGetViewport(renderer_, &viewport);
+    float scaleX = 0.0f, scaleY = 0.0f;
+    SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
+    if (viewport.x != 0 || viewport.y != 0 || viewport.w != outW || viewport.h != outH || scaleX != 1.0f ||
+        scaleY != 1.0f)
+        return nullptr;
+    return surface;
+}
+
+bool SdlRenderer::BlendOnWindow(SDL_Texture* tex, const SDL_Rect& src, const SDL_FRect& dst) {
+    // Placed as SDL places a copy: each edge cut to a whole pixel toward zero.
+    const SDL_Rect to{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w), static_cast<int>(dst.h)};
+    if (to.w != src.w || to.h != src.h || src.w <= 0 || src.h <= 0) return false;
+    Uint32 format = SDL_PIXELFORMAT_UNKNOWN;
+    int access = SDL_TEXTUREACCESS_STATIC, texW = 0, texH = 0;
+    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+    PixelBlend::Order fromOrder = PixelBlend::Order::RedHigh;
+    if (SDL_QueryTexture(tex, &format, &access, &texW, &texH) != 0 || access != SDL_TEXTUREACCESS_STREAMING ||
+        !BlendOrder(format, true, fromOrder) || SDL_GetTextureBlendMode(tex, &mode) != 0 || mode != SDL_BLENDMODE_BLEND)
+        return false;
+    if (src.x < 0 || src.y < 0 || src.x + src.w > texW || src.y + src.h > texH) return false;
+    SDL_Surface* surface = WindowSurface();
+    PixelBlend::Order toOrder = PixelBlend::Order::RedHigh;
+    if (surface == nullptr || !BlendOrder(surface->format->format, false, toOrder)) return false;
+    // What lands on the window, within the clip.
+    SDL_Rect area{};
+    if (!OnTarget(renderer_, to, surface->w, surface->h, area)) return true;
+    Uint8 r = 255, g = 255, b = 255, a = 255;
+    SDL_GetTextureColorMod(tex, &r, &g, &b);
+    SDL_GetTextureAlphaMod(tex, &a);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(tex, &src, &pixels, &pitch) != 0) return false;
+    const PixelBlend::Rows from{static_cast<Uint8*>(pixels) + static_cast<ptrdiff_t>(area.y - to.y) * pitch +
+                                    static_cast<ptrdiff_t>(area.x - to.x) * 4,
+                                pitch, fromOrder};
+    const PixelBlend::Rows onto{static_cast<Uint8*>(surface->pixels) + static_cast<ptrdiff_t>(area.y) * surface->pitch +
+                                    static_cast<ptrdiff_t>(area.x) * 4,
+                                surface->pitch, toOrder};
+    const PixelBlend::Tint tint{r, g, b, a};
+    if (tint.none())
+        PixelBlend::Blend(from, onto, area.w, area.h);
+    else
+        PixelBlend::BlendTinted(from, onto, area.w, area.h, tint, SDL_ISPIXELFORMAT_ALPHA(surface->format->format));
+    SDL_UnlockTexture(tex);
     return true;
 }
 
@@ -1105,7 +1185,7 @@ void SdlRenderer::DrawText(const DrawCommand& c) {
     if (IsTurned(c)) {
         SDL_FPoint center = Center(c, dst.x, dst.y);
         SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, c.angle, &center, SDL_FLIP_NONE);
-    } else {
+    } else if (!BlendOnWindow(tex, SDL_Rect{0, 0, w, h}, dst)) {
         SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
     }
     if (c.underline) {
@@ -1403,7 +1483,9 @@ SDL_Texture* SdlRenderer::TextTexture(const std::string& text, int size, int& w,
     TextEntry entry;
     entry.lastDrawn = renders_;
     if (surface) {
-        entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+        // On the software renderer one that can be read, for BlendOnWindow.
+        if (software_) entry.texture = StreamingTexture(surface);
+        if (!entry.texture) entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
         entry.w = surface->w;
         entry.h = surface->h;
         SDL_FreeSurface(surface);

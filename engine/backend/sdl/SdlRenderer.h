@@ -17,6 +17,7 @@ struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Surface;
 struct SDL_Rect;
+struct SDL_FRect;
 struct SDL_Vertex;
 typedef struct _TTF_Font TTF_Font;
 
@@ -111,10 +112,18 @@ private:
     // here for the pixels inside the clip only and blitted plainly; false when it cannot be.
     bool DrawSampled(SDL_Texture* tex, const SDL_Rect& src, const SDL_Rect& full, const DrawCommand& c, bool opaque);
     // Draws the pixels inside the clip of a picture stretched to `full` on the target, a band of rows at a
-    // time through a scratch of `format`: `sample(window, to, pitch)` writes the window of the stretched
-    // picture. False when nothing could be drawn.
+    // time through a scratch of `format` (a plain copy in the window's format straight onto the window):
+    // `sample(window, to, pitch)` writes the window of the stretched picture. False when nothing could be
+    // drawn.
     bool DrawInBands(std::uint32_t format, const SDL_Rect& full, const DrawCommand& c, bool opaque,
                      const std::function<bool(const SDL_Rect&, std::uint8_t*, int)>& sample);
+    // The window's surface when the software renderer draws straight onto it, unscaled and whole (its
+    // pixels are the target's, with what SDL queued drawn); else nullptr.
+    SDL_Surface* WindowSurface();
+    // On the software renderer's window, the unscaled copy of `src` of a streaming picture with alpha to
+    // `dst`, blended with the texture's tint by PixelBlend: the bytes SDL's blit writes, without its
+    // per-copy set-up. False when SDL must draw it (another format, blend, target or scale).
+    bool BlendOnWindow(SDL_Texture* tex, const SDL_Rect& src, const SDL_FRect& dst);
     // The window of the part stretched to w x h, sampled as SDL's nearest stretch does.
     SDL_Texture* StretchedWindow(SDL_Texture* tex, unsigned format, const SDL_Rect& src, int w, int h,
                                  const SDL_Rect& window);

@@ -1459,3 +1459,78 @@ TEST_F(SdlRendererTest, TextsAtEachSizeFromOneFaceMatchAFaceOpenedAtThatSize) {
 }
 
 }  // namespace engine
+
+namespace engine {
+
+// Texts are blended onto the window by the renderer's own loops: the bytes are those of SDL copying
+// the same printed text itself (untinted, tinted, nearly clear, at a fraction of a pixel, across each
+// edge), on the first frame and on a later one that draws nothing again.
+TEST_F(SdlRendererTest, TextsOnTheWindowAreTheBytesOfSdlsOwnCopy) {
+    const std::string font = FontLocator::Find();
+    ASSERT_FALSE(font.empty());
+    struct Case {
+        const char* what;
+        DrawRect rect;
+        Color color;
+    };
+    const std::vector<Case> cases = {
+        {"white", {10, 20, 150, 30}, {1, 1, 1, 1}},
+        {"tinted, half clear", {10, 20, 150, 30}, {1, 0.8f, 0.1f, 0.5f}},
+        {"nearly clear", {10, 20, 150, 30}, {0.3f, 1, 1, 0.02f}},
+        {"at a fraction of a pixel", {10.6f, 20.4f, 150, 30}, {1, 1, 1, 1}},
+        {"across the left and top edges", {-13.3f, -9, 150, 30}, {0.5f, 0.5f, 1, 0.9f}},
+        {"across the right and bottom edges", {118, 76, 150, 30}, {1, 1, 1, 1}},
+    };
+    const std::string text = "避难所 Shelter 42";
+    const int size = 22;
+    TTF_Font* face = TTF_OpenFont(font.c_str(), size);
+    ASSERT_NE(face, nullptr);
+    TTF_SetFontHinting(face, TTF_HINTING_LIGHT);
+    SDL_Surface* printed = TTF_RenderUTF8_Blended(face, text.c_str(), SDL_Color{255, 255, 255, 255});
+    TTF_CloseFont(face);
+    ASSERT_NE(printed, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DrawList list;
+        list.width = 160;
+        list.height = 90;
+        list.clear = {0.1f, 0.2f, 0.3f, 1.0f};
+        list.commands.push_back(FillAt({0, 0, 160, 90}, {0.9f, 0.1f, 0.1f, 0.6f}));
+        DrawCommand t;
+        t.kind = DrawCommand::Kind::Text;
+        t.text = text;
+        t.fontSize = size;
+        t.rect = c.rect;
+        t.color = c.color;
+        list.commands.push_back(t);
+
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer_, 26, 51, 77, 255);
+        SDL_RenderClear(renderer_);
+        SDL_SetRenderDrawColor(renderer_, 230, 26, 26, 153);
+        const SDL_FRect all{0, 0, 160, 90};
+        SDL_RenderFillRectF(renderer_, &all);
+        SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_, printed);
+        ASSERT_NE(tex, nullptr);
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureColorMod(tex, static_cast<Uint8>(std::lround(c.color.r * 255)),
+                               static_cast<Uint8>(std::lround(c.color.g * 255)),
+                               static_cast<Uint8>(std::lround(c.color.b * 255)));
+        SDL_SetTextureAlphaMod(tex, static_cast<Uint8>(std::lround(c.color.a * 255)));
+        const SDL_FRect dst{c.rect.x, std::round(c.rect.y + (c.rect.h - static_cast<float>(printed->h)) * 0.5f),
+                            static_cast<float>(printed->w), static_cast<float>(printed->h)};
+        SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
+        SDL_DestroyTexture(tex);
+        sdl_ = std::make_unique<SdlRenderer>(renderer_, font);
+        const std::vector<Uint8> expected = Pixels(*sdl_);
+        ASSERT_FALSE(expected.empty());
+        for (int frame = 1; frame <= 2; ++frame) {
+            sdl_->Render(list);
+            EXPECT_TRUE(Pixels(*sdl_) == expected) << "frame " << frame;
+        }
+        sdl_.reset();
+    }
+    SDL_FreeSurface(printed);
+}
+
+}  // namespace engine
