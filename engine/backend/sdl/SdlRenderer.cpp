@@ -1484,8 +1484,9 @@ SDL_Texture* SdlRenderer::TextTexture(const std::string& text, int size, int& w,
     entry.lastDrawn = renders_;
     if (surface) {
         // On the software renderer one that can be read, for BlendOnWindow.
-        if (software_) entry.texture = StreamingTexture(surface);
-        if (!entry.texture) entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+        bool spent = false;
+        if (software_) entry.texture = StreamingTexture(surface, nullptr, spent);
+        if (!entry.texture && !spent) entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
         entry.w = surface->w;
         entry.h = surface->h;
         SDL_FreeSurface(surface);
