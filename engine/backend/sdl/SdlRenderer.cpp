@@ -82,6 +82,18 @@ constexpr long kIndexedMinPixels = 512L * 512L;
 constexpr long kReadyTextureMinBytes = 256L * 1024L;
 // Rows of a decoded picture converted into its texture at a time.
 constexpr int kConvertBandRows = 64;
+// Renders a command stands unchanged before a backplate may hold it.
+constexpr int kStillRenders = 3;
+// A backplate is kept only when the commands it holds cover at least this many target areas between
+// them: below that, drawing them where the frame changed costs about as much as copying the plate.
+constexpr double kPlateMinTargets = 1.5;
+// A kept one goes when they cover less than this.
+constexpr double kPlateKeepTargets = 1.0;
+// Nor is one kept for fewer commands than this: copying the plate costs about what drawing a few
+// large ones does (a battle's backdrop).
+constexpr size_t kPlateMinCommands = 8;
+// Side of the cells in which moving commands are looked for under still ones, in pixels.
+constexpr int kPlateCell = 32;
 
 // Left edge of a text run printed `w` pixels wide, on whole pixels so that it stays sharp.
 float TextLeft(const DrawCommand& c, int w) {
@@ -193,6 +205,12 @@ SdlRenderer::~SdlRenderer() {
     for (auto& [format, entry] : scratch_) {
         if (entry.texture) SDL_DestroyTexture(entry.texture);
     }
+    if (plate_) SDL_DestroyTexture(plate_);
+}
+
+void SdlRenderer::Invalidate() {
+    lastValid_ = false;
+    DropPlate();
 }
 
 bool SdlRenderer::HoldsIndexed(const std::string& path) const {
@@ -210,7 +228,12 @@ size_t SdlRenderer::TexturesHeld() const {
 void SdlRenderer::Render(const DrawList& list) {
     if (nesting_ == 0) {
         ++renders_;
-        if (closed_) LetClosedScreenGo(list);
+        if (closed_) {
+            // The next screen's still part is kept once it has stood still itself.
+            DropPlate();
+            std::fill(lastAges_.begin(), lastAges_.end(), 0);
+            LetClosedScreenGo(list);
+        }
         DropGonePictures();
         DropIdle();
     }
@@ -222,7 +245,10 @@ void SdlRenderer::Render(const DrawList& list) {
     // one present to the next until the window changes size.
     const bool tracked = software_ && nesting_ == 0 && SDL_GetRenderTarget(renderer_) == nullptr;
     if (!tracked) {
-        if (nesting_ == 0) lastValid_ = false;
+        if (nesting_ == 0) {
+            lastValid_ = false;
+            DropPlate();
+        }
         DrawAll(list, firstSeen);
         return;
     }
@@ -230,26 +256,65 @@ void SdlRenderer::Render(const DrawList& list) {
     const PixelBox screen{0, 0, tw, th};
     DrawDamage::Result damage;
     damage.all = true;
-    if (lastValid_ && tw == lastW_ && th == lastH_ && list.clear == last_.clear)
-        damage = DrawDamage::Between(lastItems_, items, screen);
+    std::vector<int> ages(items.size(), 0);
+    std::vector<size_t> paired;
+    if (lastValid_ && tw == lastW_ && th == lastH_ && list.clear == last_.clear) {
+        damage = DrawDamage::Between(lastItems_, items, screen, 8, 0.6, &paired);
+        for (size_t i = 0; i < items.size(); ++i) {
+            if (paired[i] != DrawDamage::kUnpaired) ages[i] = std::min(lastAges_[paired[i]], kStillRenders) + 1;
+        }
+    }
+    // What stood still is copied from the backplate, kept up to date where it changed.
+    if (plate_ && (tw != plateW_ || th != plateH_ || !(list.clear == plateClear_))) DropPlate();
+    std::vector<char> onPlate;
+    const double still = plateFailed_ ? 0.0 : StillItems(items, ages, onPlate);
+    if (plate_ && still < kPlateKeepTargets) DropPlate();
+    commandsRedrawn_ = 0;
+    pixelsRedrawn_ = 0;
+    if (plate_) {
+        // Held as it was when every item on it is one that was on it last time, in the same order.
+        size_t held = 0;
+        bool same = !paired.empty() && lastOnPlate_.size() == lastItems_.size();
+        for (size_t i = 0; i < items.size() && same; ++i) {
+            if (!onPlate[i]) continue;
+            ++held;
+            same = paired[i] != DrawDamage::kUnpaired && lastOnPlate_[paired[i]] != 0;
+        }
+        if (same && held == plateItems_.size()) {
+            plateItems_.clear();
+            for (size_t i = 0; i < items.size(); ++i) {
+                if (onPlate[i]) plateItems_.push_back(items[i]);
+            }
+        } else {
+            pixelsRedrawn_ = UpdatePlate(list, items, onPlate, screen, false);
+        }
+    } else if (still >= kPlateMinTargets && MakePlate(screen)) {
+        // Made now: the whole window is drawn with it.
+        pixelsRedrawn_ = UpdatePlate(list, items, onPlate, screen, true);
+        damage = DrawDamage::Result{};
+    }
+    const Layer layer = plate_ ? Layer::OverPlate : Layer::Every;
     if (damage.all) {
         // As one box the size of the window: what opaque commands cover is left out there too.
-        commandsRedrawn_ = 0;
-        DrawIn(list, items, screen);
-        SDL_RenderSetClipRect(renderer_, nullptr);
+        DrawIn(list, items, screen, layer, &onPlate);
         pixelsRedrawn_ = screen.area();
     } else {
-        pixelsRedrawn_ = 0;
-        commandsRedrawn_ = 0;
         for (const PixelBox& box : damage.boxes) {
-            DrawIn(list, items, box);
+            DrawIn(list, items, box, layer, &onPlate);
             pixelsRedrawn_ += box.area();
         }
-        SDL_RenderSetClipRect(renderer_, nullptr);
     }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    lastAges_ = std::move(ages);
+    if (plate_)
+        lastOnPlate_ = std::move(onPlate);
+    else
+        lastOnPlate_.clear();
     // The items point into the kept copy of the list from now on.
     last_ = list;
     for (DrawDamage::Item& item : items)
+        item.command = &last_.commands[static_cast<size_t>(item.command - list.commands.data())];
+    for (DrawDamage::Item& item : plateItems_)
         item.command = &last_.commands[static_cast<size_t>(item.command - list.commands.data())];
     lastItems_ = std::move(items);
     lastValid_ = true;
@@ -292,25 +357,34 @@ void SdlRenderer::DrawAll(const DrawList& list, size_t first) {
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
-void SdlRenderer::DrawIn(const DrawList& list, const std::vector<DrawDamage::Item>& items, const PixelBox& box) {
+void SdlRenderer::DrawIn(const DrawList& list, const std::vector<DrawDamage::Item>& items, const PixelBox& box,
+                         Layer layer, const std::vector<char>* onPlate) {
     const SDL_Rect area{box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0};
     SDL_RenderSetClipRect(renderer_, &area);
-    // A plain fill of the clear colour: the pixels a full clear leaves.
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, ToByte(list.clear.r), ToByte(list.clear.g), ToByte(list.clear.b),
-                           ToByte(list.clear.a));
-    SDL_RenderFillRect(renderer_, &area);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    if (layer == Layer::OverPlate) {
+        // The still part of the frame, as one opaque copy.
+        SDL_RenderCopy(renderer_, plate_, &area, &area);
+    } else {
+        // A plain fill of the clear colour: the pixels a full clear leaves.
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, ToByte(list.clear.r), ToByte(list.clear.g), ToByte(list.clear.b),
+                               ToByte(list.clear.a));
+        SDL_RenderFillRect(renderer_, &area);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    }
+    auto drawn = [&](size_t i) {
+        return layer == Layer::Every || (((*onPlate)[i] != 0) == (layer == Layer::Plate));
+    };
     // Within the box, what a later opaque command covers is not drawn.
     std::vector<std::pair<size_t, PixelBox>>& covers = boxCovers_;
     covers.clear();
     for (size_t i = 0; i < items.size(); ++i) {
         const PixelBox cover = items[i].cover.Intersect(box);
-        if (!cover.empty()) covers.emplace_back(i, cover);
+        if (!cover.empty() && drawn(i)) covers.emplace_back(i, cover);
     }
     for (size_t i = 0; i < items.size(); ++i) {
         const DrawDamage::Item& item = items[i];
-        if (!item.box.Overlaps(box)) continue;
+        if (!item.box.Overlaps(box) || !drawn(i)) continue;
         const PixelBox drawn = Uncovered(item.box.Intersect(box), covers, i, !item.whole);
         if (drawn.empty()) continue;
         const DrawCommand& c = *item.command;
@@ -325,6 +399,110 @@ void SdlRenderer::DrawIn(const DrawList& list, const std::vector<DrawDamage::Ite
         DrawOne(c);
         ++commandsRedrawn_;
     }
+}
+
+double SdlRenderer::StillItems(const std::vector<DrawDamage::Item>& items, const std::vector<int>& ages,
+                               std::vector<char>& onPlate) {
+    onPlate.assign(items.size(), 0);
+    int tw = 0, th = 0;
+    SDL_GetRendererOutputSize(renderer_, &tw, &th);
+    if (tw <= 0 || th <= 0) return 0.0;
+    // Cells of the target something that is not still reaches into: a still item over one of them
+    // stays off the plate (and so reaches into them itself).
+    const int cols = (tw + kPlateCell - 1) / kPlateCell, rows = (th + kPlateCell - 1) / kPlateCell;
+    plateCells_.assign(static_cast<size_t>(cols) * static_cast<size_t>(rows), 0);
+    auto cellsOf = [&](const PixelBox& box, auto&& each) {
+        const int cx1 = std::min(cols, (box.x1 + kPlateCell - 1) / kPlateCell);
+        const int cy1 = std::min(rows, (box.y1 + kPlateCell - 1) / kPlateCell);
+        for (int cy = std::max(0, box.y0 / kPlateCell); cy < cy1; ++cy) {
+            for (int cx = std::max(0, box.x0 / kPlateCell); cx < cx1; ++cx) {
+                if (each(plateCells_[static_cast<size_t>(cy) * static_cast<size_t>(cols) + static_cast<size_t>(cx)]))
+                    return true;
+            }
+        }
+        return false;
+    };
+    long long area = 0;
+    size_t held = 0;
+    for (size_t i = 0; i < items.size(); ++i) {
+        const PixelBox& box = items[i].box;
+        if (box.empty()) continue;
+        const bool still = ages[i] >= kStillRenders && !cellsOf(box, [](char cell) { return cell != 0; });
+        if (still) {
+            onPlate[i] = 1;
+            area += box.area();
+            ++held;
+        } else {
+            cellsOf(box, [](char& cell) {
+                cell = 1;
+                return false;
+            });
+        }
+    }
+    if (held < kPlateMinCommands) return 0.0;
+    return static_cast<double>(area) / (static_cast<double>(tw) * static_cast<double>(th));
+}
+
+bool SdlRenderer::MakePlate(const PixelBox& screen) {
+    SDL_Window* window = SDL_RenderGetWindow(renderer_);
+    plateFormat_ = window ? SDL_GetWindowPixelFormat(window) : static_cast<Uint32>(SDL_PIXELFORMAT_UNKNOWN);
+    if (plateFormat_ != SDL_PIXELFORMAT_UNKNOWN)
+        plate_ = SDL_CreateTexture(renderer_, plateFormat_, SDL_TEXTUREACCESS_STREAMING, screen.x1, screen.y1);
+    if (plate_ == nullptr) {
+        Log::Warning(std::string("SdlRenderer: no backplate: ") + SDL_GetError());
+        plateFailed_ = true;
+        return false;
+    }
+    SDL_SetTextureBlendMode(plate_, SDL_BLENDMODE_NONE);
+    ++platesMade_;
+    plateW_ = screen.x1;
+    plateH_ = screen.y1;
+    plateItems_.clear();
+    return true;
+}
+
+long long SdlRenderer::UpdatePlate(const DrawList& list, const std::vector<DrawDamage::Item>& items,
+                                   const std::vector<char>& onPlate, const PixelBox& screen, bool fresh) {
+    std::vector<DrawDamage::Item> held;
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (onPlate[i]) held.push_back(items[i]);
+    }
+    // Where what the plate holds changed, it is drawn again on the window alone, kept, and the rest
+    // drawn over it.
+    std::vector<PixelBox> boxes{screen};
+    if (!fresh) {
+        DrawDamage::Result damage = DrawDamage::Between(plateItems_, held, screen);
+        if (!damage.all) boxes = std::move(damage.boxes);
+    }
+    long long pixels = 0;
+    for (const PixelBox& box : boxes) {
+        DrawIn(list, items, box, Layer::Plate, &onPlate);
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        const SDL_Rect area{box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0};
+        void* to = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(plate_, &area, &to, &pitch) != 0 ||
+            SDL_RenderReadPixels(renderer_, &area, plateFormat_, to, pitch) != 0) {
+            Log::Warning(std::string("SdlRenderer: cannot keep a backplate: ") + SDL_GetError());
+            DropPlate();
+            plateFailed_ = true;
+            DrawIn(list, items, screen);
+            return screen.area();
+        }
+        SDL_UnlockTexture(plate_);
+        DrawIn(list, items, box, Layer::OverPlate, &onPlate);
+        pixels += box.area();
+    }
+    plateItems_ = std::move(held);
+    plateClear_ = list.clear;
+    return pixels;
+}
+
+void SdlRenderer::DropPlate() {
+    if (plate_) SDL_DestroyTexture(plate_);
+    plate_ = nullptr;
+    plateItems_.clear();
+    plateItems_.shrink_to_fit();
 }
 
 void SdlRenderer::DrawOne(const DrawCommand& c) {

@@ -886,6 +886,127 @@ TEST_F(SdlRendererTest, AResizedWindowIsDrawnWhole) {
 }
 
 
+// What stood still for a few frames is kept as a backplate and copied where the frame changes: the
+// frames stay those drawn whole while it is made, used, changed under and let go, and with it a
+// sprite moving over the still part draws only itself again.
+TEST_F(SdlRendererTest, ABackplateOfWhatStoodStillKeepsFramesAsDrawnWhole) {
+    TempFolder dir;
+    const std::string sprite = PatternPng(dir, "sprite.png", false);
+    ASSERT_FALSE(sprite.empty());
+    const std::string font = FontLocator::Find();
+    enum class Event { None, Resize, Close, Invalidate };
+    // Two translucent layers, a row of small sprites and a big scaled sprite stand still (2.5 window
+    // areas between them); a sprite moves at `moving`, drawn after them, or before the big sprite when
+    // `under`.
+    auto frame = [&](float moving, bool under = false, Color tint = {1, 1, 1, 1}, bool inserted = false) {
+        DrawList l;
+        l.clear = {0.1f, 0.2f, 0.3f, 1};
+        l.commands.push_back(FillAt({0, 0, 300, 200}, {0.9f, 0.4f, 0.1f, 0.5f}));
+        l.commands.push_back(FillAt({0, 0, 300, 200}, {0.2f, 0.5f, 0.8f, 0.4f}));
+        for (int i = 0; i < 6; ++i) l.commands.push_back(ImageAt(sprite, {5.0f + 25.0f * static_cast<float>(i), 77, 20, 12}));
+        if (inserted) l.commands.push_back(FillAt({30, 20, 60, 40}, {0.3f, 0.9f, 0.2f, 0.6f}));
+        const DrawCommand mover = ImageAt(sprite, {moving, moving < 100 ? 20.0f : 2.0f, 20, 12});
+        if (under) l.commands.push_back(mover);
+        l.commands.push_back(ImageAt(sprite, {7, 5, 100, 67}, tint));
+        if (!under) l.commands.push_back(mover);
+        return l;
+    };
+    struct Case {
+        const char* what;
+        std::vector<DrawList> frames;
+        // Something that happens before the frame at `at`.
+        Event event;
+        size_t at;
+        // Whether a backplate is held after the last frame, and how many were made.
+        bool holds;
+        int made;
+    };
+    std::vector<DrawList> still;
+    for (int i = 0; i < 6; ++i) still.push_back(frame(40.0f + static_cast<float>(i)));
+    auto then = [&still](std::vector<DrawList> more) {
+        std::vector<DrawList> frames = still;
+        for (DrawList& l : more) frames.push_back(std::move(l));
+        return frames;
+    };
+    // A change, then frames enough for the changed part to stand still again.
+    std::vector<DrawList> changed, inserted;
+    for (int i = 0; i < 6; ++i) {
+        changed.push_back(frame(47.0f + static_cast<float>(i), false, {1, 0.6f, 0.7f, 0.9f}));
+        inserted.push_back(frame(47.0f + static_cast<float>(i), false, {1, 1, 1, 1}, true));
+    }
+    const std::vector<Case> cases = {
+        {"a sprite moving over what stands still", then({frame(47), frame(49)}), Event::None, 0, true, 1},
+        {"a still command changes after the plate was made", then(changed), Event::None, 0, true, 1},
+        {"a command inserted among the still ones", then(inserted), Event::None, 0, true, 1},
+        {"a sprite moving under a still one",
+         {frame(130, true), frame(131, true), frame(132, true), frame(133, true), frame(134, true),
+          frame(60, true), frame(62, true), frame(135, true), frame(136, true), frame(137, true), frame(138, true),
+          frame(139, true)},
+         Event::None, 0, true, 1},
+        {"the window resized", then({frame(47), frame(48)}), Event::Resize, 6, false, 1},
+        {"the screen closed", then({frame(47), frame(48)}), Event::Close, 6, false, 1},
+        {"the frame lost", then({frame(47), frame(48)}), Event::Invalidate, 6, false, 1},
+        {"the screen closed and the next one stood still", then({frame(47), frame(48), frame(49), frame(50), frame(51)}),
+         Event::Close, 6, true, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SDL_SetWindowSize(window_, 160, 90);
+        SdlRenderer tracked(renderer_, font);
+        SdlRenderer whole(renderer_, font);
+        for (size_t i = 0; i < c.frames.size(); ++i) {
+            SCOPED_TRACE(i);
+            if (i == c.at && c.event == Event::Resize) SDL_SetWindowSize(window_, 200, 120);
+            if (i == c.at && c.event == Event::Close) tracked.ScreenClosed();
+            if (i == c.at && c.event == Event::Invalidate) tracked.Invalidate();
+            const bool held = tracked.HoldsBackplate();
+            ExpectFramesAsDrawnWhole(renderer_, tracked, whole, {c.frames[i]}, [](long long) {});
+            // Once one is in use, the sprite moving over the still part is all that is drawn again.
+            if (held && tracked.HoldsBackplate() && c.event == Event::None && i + 1 == c.frames.size()) {
+                EXPECT_EQ(tracked.commandsRedrawn(), 1);
+            }
+            if (c.event != Event::None && i == c.at) {
+                EXPECT_FALSE(tracked.HoldsBackplate());
+            }
+        }
+        EXPECT_EQ(tracked.HoldsBackplate(), c.holds);
+        EXPECT_EQ(tracked.backplatesMade(), c.made);
+    }
+    SDL_SetWindowSize(window_, 160, 90);
+}
+
+// Little that stands still, or few commands, are not worth a backplate: none is made.
+TEST_F(SdlRendererTest, NoBackplateIsMadeForACheapStillPart) {
+    TempFolder dir;
+    const std::string sprite = PatternPng(dir, "sprite.png", false);
+    ASSERT_FALSE(sprite.empty());
+    struct Case {
+        const char* what;
+        std::vector<DrawCommand> still;
+    };
+    std::vector<DrawCommand> small;
+    for (int i = 0; i < 12; ++i) small.push_back(ImageAt(sprite, {5.0f + 12.0f * static_cast<float>(i), 5, 10, 6}));
+    const std::vector<Case> cases = {
+        {"a backdrop and a sprite", {FillAt({0, 0, 160, 90}, {0.9f, 0.4f, 0.1f, 0.5f}), ImageAt(sprite, {50, 20, 40, 24})}},
+        {"three large layers", {FillAt({0, 0, 160, 90}, {0.9f, 0.4f, 0.1f, 0.5f}), FillAt({0, 0, 160, 90}, {0.2f, 0.5f, 0.8f, 0.4f}),
+                                ImageAt(sprite, {0, 0, 160, 90})}},
+        {"many small sprites", small},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SdlRenderer tracked(renderer_, FontLocator::Find());
+        for (int i = 0; i < 8; ++i) {
+            DrawList l;
+            l.clear = {0.1f, 0.2f, 0.3f, 1};
+            l.commands = c.still;
+            l.commands.push_back(ImageAt(sprite, {10.0f + static_cast<float>(i), 60, 20, 12}));
+            tracked.Render(l);
+        }
+        EXPECT_FALSE(tracked.HoldsBackplate());
+        EXPECT_EQ(tracked.backplatesMade(), 0);
+    }
+}
+
 // Snapped to whole pixels, a list draws what it drew before, byte for byte; two lists a fraction of
 // a pixel apart that land on the same pixels then compare equal, and ones that do not stay apart.
 TEST_F(SdlRendererTest, ListsSnappedToPixelsDrawTheSameAndMatchWhenNothingMoved) {
