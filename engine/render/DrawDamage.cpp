@@ -52,10 +52,6 @@ uint64_t HashOf(const Item& item) {
     return h;
 }
 
-bool Same(const Item& a, const Item& b) {
-    return a.stamp == b.stamp && *a.command == *b.command;
-}
-
 // The items of one list by hash, for finding the next one equal to a given item.
 class Finder {
 public:
@@ -68,7 +64,7 @@ public:
     size_t Next(const Item& item, uint64_t hash, size_t from) const {
         auto it = std::lower_bound(keys_.begin(), keys_.end(), std::make_pair(hash, from));
         for (; it != keys_.end() && it->first == hash; ++it) {
-            if (Same(items_[it->second], item)) return it->second;
+            if (DrawDamage::Same(items_[it->second], item)) return it->second;
         }
         return npos;
     }
@@ -131,8 +127,14 @@ void Reduce(std::vector<PixelBox>& boxes, size_t maxBoxes) {
 
 }  // namespace
 
+bool DrawDamage::Same(const Item& a, const Item& b) {
+    return a.stamp == b.stamp && *a.command == *b.command;
+}
+
 DrawDamage::Result DrawDamage::Between(const std::vector<Item>& before, const std::vector<Item>& after,
-                                       const PixelBox& screen, size_t maxBoxes, double allShare) {
+                                       const PixelBox& screen, size_t maxBoxes, double allShare,
+                                       std::vector<size_t>* paired) {
+    if (paired) paired->assign(after.size(), kUnpaired);
     std::vector<PixelBox> raw;
     auto hurt = [&](const Item& item) {
         const PixelBox b = item.box.Intersect(screen);
@@ -144,6 +146,7 @@ DrawDamage::Result DrawDamage::Between(const std::vector<Item>& before, const st
     size_t i = 0, j = 0;
     while (i < before.size() && j < after.size()) {
         if (Same(before[i], after[j])) {
+            if (paired) (*paired)[j] = i;
             ++i;
             ++j;
             continue;

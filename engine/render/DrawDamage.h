@@ -49,9 +49,13 @@ public:
     };
 
     // The damage from `before` to `after` on a screen of `screen`, in at most `maxBoxes` boxes; `all`
-    // once the boxes cover more than `allShare` of the screen.
+    // once the boxes cover more than `allShare` of the screen. `paired`, when given, gets for each item
+    // of `after` the index of the equal item of `before` it was paired with, or `kUnpaired`.
     static Result Between(const std::vector<Item>& before, const std::vector<Item>& after, const PixelBox& screen,
-                          size_t maxBoxes = 8, double allShare = 0.6);
+                          size_t maxBoxes = 8, double allShare = 0.6, std::vector<size_t>* paired = nullptr);
+    // Whether two items draw the same pixels: equal commands showing the same thing.
+    static bool Same(const Item& a, const Item& b);
+    static constexpr size_t kUnpaired = static_cast<size_t>(-1);
 };
 
 }  // namespace engine

@@ -67,20 +67,24 @@ void IndexedPicture::Sample(int sx, int sy, int sw, int sh, int w, int h, int wx
     const std::uint16_t* index = index_.data();
     const std::uint32_t* palette = palette_.data();
     const std::size_t stride = static_cast<std::size_t>(w_);
-    // The row's span the window reads is looked up first, all at once, then sampled: cheaper than a
-    // lookup behind every sampled pixel.
+    // A picture shown larger reads each source pixel more than once: the row's span the window reads is
+    // looked up first, all at once, then sampled. Shown at its size or smaller, each sampled pixel is
+    // looked up where it is read.
     std::vector<std::uint32_t> line;
     SampleNearestRows(
         [&](int y, std::uint32_t posx, std::uint32_t incx, int count, std::uint32_t* out) {
             if (count <= 0) return;
             const std::uint32_t first = posx >> 16;
             const std::uint32_t last = (posx + incx * static_cast<std::uint32_t>(count - 1)) >> 16;
-            line.resize(last - first + 1);
             const std::uint16_t* row = index + static_cast<std::size_t>(sy + y) * stride + sx + first;
-            for (std::size_t i = 0; i < line.size(); ++i) line[i] = palette[row[i]];
-            const std::uint32_t* from = line.data();
             posx -= first << 16;
-            for (int x = 0; x < count; ++x, posx += incx) out[x] = from[posx >> 16];
+            if (incx >= 0x10000u) {
+                SampleNearestRun(row, posx, incx, count, out, [palette](std::uint16_t i) { return palette[i]; });
+                return;
+            }
+            line.resize(last - first + 1);
+            for (std::size_t i = 0; i < line.size(); ++i) line[i] = palette[row[i]];
+            SampleNearestRun(line.data(), posx, incx, count, out, [](std::uint32_t p) { return p; });
         },
         sw, sh, w, h, wx, wy, ww, wh, to, toPitch);
 }

@@ -30,4 +30,31 @@ void SampleNearestRows(Row row, int sw, int sh, int w, int h, int wx, int wy, in
     }
 }
 
+// `count` pixels of `row` sampled from `posx` (16.16) on, `incx` apart, four at a time.
+template <class Pixel, class Look>
+void SampleNearestRun(const Pixel* row, std::uint32_t posx, std::uint32_t incx, int count, std::uint32_t* out,
+                      Look look) {
+    int x = 0;
+    for (; x + 4 <= count; x += 4, posx += 4 * incx) {
+        out[x] = look(row[posx >> 16]);
+        out[x + 1] = look(row[(posx + incx) >> 16]);
+        out[x + 2] = look(row[(posx + 2 * incx) >> 16]);
+        out[x + 3] = look(row[(posx + 3 * incx) >> 16]);
+    }
+    for (; x < count; ++x, posx += incx) out[x] = look(row[posx >> 16]);
+}
+
+// The window of sw x sh 32-bit pixels at `from` (`fromPitch` bytes a row) stretched to w x h, sampled
+// as SDL's nearest stretch does.
+inline void SampleNearestPixels(const std::uint8_t* from, int fromPitch, int sw, int sh, int w, int h, int wx, int wy,
+                                int ww, int wh, std::uint8_t* to, int toPitch) {
+    SampleNearestRows(
+        [=](int y, std::uint32_t posx, std::uint32_t incx, int count, std::uint32_t* out) {
+            const std::uint32_t* row =
+                reinterpret_cast<const std::uint32_t*>(from + static_cast<std::size_t>(y) * static_cast<std::size_t>(fromPitch));
+            SampleNearestRun(row, posx, incx, count, out, [](std::uint32_t p) { return p; });
+        },
+        sw, sh, w, h, wx, wy, ww, wh, to, toPitch);
+}
+
 }  // namespace engine

@@ -9,11 +9,15 @@
 #include <cstring>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "engine/backend/sdl/FontLocator.h"
+#include "engine/backend/sdl/FreedMemory.h"
 #include "engine/backend/sdl/IndexedPicture.h"
+#include "engine/backend/sdl/PngHeader.h"
 #include "engine/backend/sdl/NearestSampler.h"
+#include "engine/backend/sdl/PixelBlend.h"
 #include "engine/backend/sdl/ShadeRows.h"
 #include "engine/core/Log.h"
 #include "engine/render/BoxBlur.h"
@@ -40,6 +44,19 @@ SDL_FRect ToPixelRect(const DrawRect& r) {
     return SDL_FRect{x0, y0, std::round(r.x + r.w) - x0, std::round(r.y + r.h) - y0};
 }
 
+// The part of `rect` on a w x h target within the renderer's clip; false when none of it is.
+bool OnTarget(SDL_Renderer* renderer, const SDL_Rect& rect, int w, int h, SDL_Rect& area) {
+    const SDL_Rect all{0, 0, w, h};
+    if (SDL_IntersectRect(&rect, &all, &area) == SDL_FALSE) return false;
+    if (SDL_RenderIsClipEnabled(renderer) == SDL_TRUE) {
+        SDL_Rect clip{};
+        SDL_RenderGetClipRect(renderer, &clip);
+        const SDL_Rect within = area;
+        if (SDL_IntersectRect(&within, &clip, &area) == SDL_FALSE) return false;
+    }
+    return true;
+}
+
 constexpr size_t kMaxCachedTexts = 1024;
 // Renders after which a prepared copy, or an image, that was not drawn is let go.
 constexpr int kPreparedIdleRenders = 30;
@@ -61,6 +78,22 @@ constexpr int kSampleBandRows = 32;
 // Opaque pictures of at least this many pixels are kept indexed when their colours allow it: the
 // backdrops. Smaller ones, and pictures with alpha (atlas pages), stay textures.
 constexpr long kIndexedMinPixels = 512L * 512L;
+// Pictures whose texture is made before they are decoded (bytes of the texture).
+constexpr long kReadyTextureMinBytes = 256L * 1024L;
+// Rows of a decoded picture converted into its texture at a time.
+constexpr int kConvertBandRows = 64;
+// Renders a command stands unchanged before a backplate may hold it.
+constexpr int kStillRenders = 3;
+// A backplate is kept only when the commands it holds cover at least this many target areas between
+// them: below that, drawing them where the frame changed costs about as much as copying the plate.
+constexpr double kPlateMinTargets = 1.5;
+// A kept one goes when they cover less than this.
+constexpr double kPlateKeepTargets = 1.0;
+// Nor is one kept for fewer commands than this: copying the plate costs about what drawing a few
+// large ones does (a battle's backdrop).
+constexpr size_t kPlateMinCommands = 8;
+// Side of the cells in which moving commands are looked for under still ones, in pixels.
+constexpr int kPlateCell = 32;
 
 // Left edge of a text run printed `w` pixels wide, on whole pixels so that it stays sharp.
 float TextLeft(const DrawCommand& c, int w) {
@@ -110,12 +143,7 @@ bool Opaque(SDL_Surface* surface) {
 // to w x h, written to `to`.
 void SampleNearest(const Uint8* from, int fromPitch, int sw, int sh, int w, int h, const SDL_Rect& window, Uint8* to,
                    int toPitch) {
-    SampleNearestRows(
-        [=](int y, Uint32 posx, Uint32 incx, int count, Uint32* out) {
-            const Uint32* row = reinterpret_cast<const Uint32*>(from + static_cast<size_t>(y) * fromPitch);
-            for (int x = 0; x < count; ++x, posx += incx) out[x] = row[posx >> 16];
-        },
-        sw, sh, w, h, window.x, window.y, window.w, window.h, to, toPitch);
+    SampleNearestPixels(from, fromPitch, sw, sh, w, h, window.x, window.y, window.w, window.h, to, toPitch);
 }
 
 // `box` less what the covers of items after item `at` hide: empty when one covers all of it, and
@@ -177,6 +205,12 @@ SdlRenderer::~SdlRenderer() {
     for (auto& [format, entry] : scratch_) {
         if (entry.texture) SDL_DestroyTexture(entry.texture);
     }
+    if (plate_) SDL_DestroyTexture(plate_);
+}
+
+void SdlRenderer::Invalidate() {
+    lastValid_ = false;
+    DropPlate();
 }
 
 bool SdlRenderer::HoldsIndexed(const std::string& path) const {
@@ -194,7 +228,12 @@ size_t SdlRenderer::TexturesHeld() const {
 void SdlRenderer::Render(const DrawList& list) {
     if (nesting_ == 0) {
         ++renders_;
-        if (closed_) LetClosedScreenGo(list);
+        if (closed_) {
+            // The next screen's still part is kept once it has stood still itself.
+            DropPlate();
+            std::fill(lastAges_.begin(), lastAges_.end(), 0);
+            LetClosedScreenGo(list);
+        }
         DropGonePictures();
         DropIdle();
     }
@@ -206,7 +245,10 @@ void SdlRenderer::Render(const DrawList& list) {
     // one present to the next until the window changes size.
     const bool tracked = software_ && nesting_ == 0 && SDL_GetRenderTarget(renderer_) == nullptr;
     if (!tracked) {
-        if (nesting_ == 0) lastValid_ = false;
+        if (nesting_ == 0) {
+            lastValid_ = false;
+            DropPlate();
+        }
         DrawAll(list, firstSeen);
         return;
     }
@@ -214,26 +256,65 @@ void SdlRenderer::Render(const DrawList& list) {
     const PixelBox screen{0, 0, tw, th};
     DrawDamage::Result damage;
     damage.all = true;
-    if (lastValid_ && tw == lastW_ && th == lastH_ && list.clear == last_.clear)
-        damage = DrawDamage::Between(lastItems_, items, screen);
+    std::vector<int> ages(items.size(), 0);
+    std::vector<size_t> paired;
+    if (lastValid_ && tw == lastW_ && th == lastH_ && list.clear == last_.clear) {
+        damage = DrawDamage::Between(lastItems_, items, screen, 8, 0.6, &paired);
+        for (size_t i = 0; i < items.size(); ++i) {
+            if (paired[i] != DrawDamage::kUnpaired) ages[i] = std::min(lastAges_[paired[i]], kStillRenders) + 1;
+        }
+    }
+    // What stood still is copied from the backplate, kept up to date where it changed.
+    if (plate_ && (tw != plateW_ || th != plateH_ || !(list.clear == plateClear_))) DropPlate();
+    std::vector<char> onPlate;
+    const double still = plateFailed_ ? 0.0 : StillItems(items, ages, onPlate);
+    if (plate_ && still < kPlateKeepTargets) DropPlate();
+    commandsRedrawn_ = 0;
+    pixelsRedrawn_ = 0;
+    if (plate_) {
+        // Held as it was when every item on it is one that was on it last time, in the same order.
+        size_t held = 0;
+        bool same = !paired.empty() && lastOnPlate_.size() == lastItems_.size();
+        for (size_t i = 0; i < items.size() && same; ++i) {
+            if (!onPlate[i]) continue;
+            ++held;
+            same = paired[i] != DrawDamage::kUnpaired && lastOnPlate_[paired[i]] != 0;
+        }
+        if (same && held == plateItems_.size()) {
+            plateItems_.clear();
+            for (size_t i = 0; i < items.size(); ++i) {
+                if (onPlate[i]) plateItems_.push_back(items[i]);
+            }
+        } else {
+            pixelsRedrawn_ = UpdatePlate(list, items, onPlate, screen, false);
+        }
+    } else if (still >= kPlateMinTargets && MakePlate(screen)) {
+        // Made now: the whole window is drawn with it.
+        pixelsRedrawn_ = UpdatePlate(list, items, onPlate, screen, true);
+        damage = DrawDamage::Result{};
+    }
+    const Layer layer = plate_ ? Layer::OverPlate : Layer::Every;
     if (damage.all) {
         // As one box the size of the window: what opaque commands cover is left out there too.
-        commandsRedrawn_ = 0;
-        DrawIn(list, items, screen);
-        SDL_RenderSetClipRect(renderer_, nullptr);
+        DrawIn(list, items, screen, layer, &onPlate);
         pixelsRedrawn_ = screen.area();
     } else {
-        pixelsRedrawn_ = 0;
-        commandsRedrawn_ = 0;
         for (const PixelBox& box : damage.boxes) {
-            DrawIn(list, items, box);
+            DrawIn(list, items, box, layer, &onPlate);
             pixelsRedrawn_ += box.area();
         }
-        SDL_RenderSetClipRect(renderer_, nullptr);
     }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    lastAges_ = std::move(ages);
+    if (plate_)
+        lastOnPlate_ = std::move(onPlate);
+    else
+        lastOnPlate_.clear();
     // The items point into the kept copy of the list from now on.
     last_ = list;
     for (DrawDamage::Item& item : items)
+        item.command = &last_.commands[static_cast<size_t>(item.command - list.commands.data())];
+    for (DrawDamage::Item& item : plateItems_)
         item.command = &last_.commands[static_cast<size_t>(item.command - list.commands.data())];
     lastItems_ = std::move(items);
     lastValid_ = true;
@@ -276,25 +357,34 @@ void SdlRenderer::DrawAll(const DrawList& list, size_t first) {
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
-void SdlRenderer::DrawIn(const DrawList& list, const std::vector<DrawDamage::Item>& items, const PixelBox& box) {
+void SdlRenderer::DrawIn(const DrawList& list, const std::vector<DrawDamage::Item>& items, const PixelBox& box,
+                         Layer layer, const std::vector<char>* onPlate) {
     const SDL_Rect area{box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0};
     SDL_RenderSetClipRect(renderer_, &area);
-    // A plain fill of the clear colour: the pixels a full clear leaves.
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, ToByte(list.clear.r), ToByte(list.clear.g), ToByte(list.clear.b),
-                           ToByte(list.clear.a));
-    SDL_RenderFillRect(renderer_, &area);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    if (layer == Layer::OverPlate) {
+        // The still part of the frame, as one opaque copy.
+        SDL_RenderCopy(renderer_, plate_, &area, &area);
+    } else {
+        // A plain fill of the clear colour: the pixels a full clear leaves.
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, ToByte(list.clear.r), ToByte(list.clear.g), ToByte(list.clear.b),
+                               ToByte(list.clear.a));
+        SDL_RenderFillRect(renderer_, &area);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    }
+    auto drawn = [&](size_t i) {
+        return layer == Layer::Every || (((*onPlate)[i] != 0) == (layer == Layer::Plate));
+    };
     // Within the box, what a later opaque command covers is not drawn.
     std::vector<std::pair<size_t, PixelBox>>& covers = boxCovers_;
     covers.clear();
     for (size_t i = 0; i < items.size(); ++i) {
         const PixelBox cover = items[i].cover.Intersect(box);
-        if (!cover.empty()) covers.emplace_back(i, cover);
+        if (!cover.empty() && drawn(i)) covers.emplace_back(i, cover);
     }
     for (size_t i = 0; i < items.size(); ++i) {
         const DrawDamage::Item& item = items[i];
-        if (!item.box.Overlaps(box)) continue;
+        if (!item.box.Overlaps(box) || !drawn(i)) continue;
         const PixelBox drawn = Uncovered(item.box.Intersect(box), covers, i, !item.whole);
         if (drawn.empty()) continue;
         const DrawCommand& c = *item.command;
@@ -309,6 +399,110 @@ void SdlRenderer::DrawIn(const DrawList& list, const std::vector<DrawDamage::Ite
         DrawOne(c);
         ++commandsRedrawn_;
     }
+}
+
+double SdlRenderer::StillItems(const std::vector<DrawDamage::Item>& items, const std::vector<int>& ages,
+                               std::vector<char>& onPlate) {
+    onPlate.assign(items.size(), 0);
+    int tw = 0, th = 0;
+    SDL_GetRendererOutputSize(renderer_, &tw, &th);
+    if (tw <= 0 || th <= 0) return 0.0;
+    // Cells of the target something that is not still reaches into: a still item over one of them
+    // stays off the plate (and so reaches into them itself).
+    const int cols = (tw + kPlateCell - 1) / kPlateCell, rows = (th + kPlateCell - 1) / kPlateCell;
+    plateCells_.assign(static_cast<size_t>(cols) * static_cast<size_t>(rows), 0);
+    auto cellsOf = [&](const PixelBox& box, auto&& each) {
+        const int cx1 = std::min(cols, (box.x1 + kPlateCell - 1) / kPlateCell);
+        const int cy1 = std::min(rows, (box.y1 + kPlateCell - 1) / kPlateCell);
+        for (int cy = std::max(0, box.y0 / kPlateCell); cy < cy1; ++cy) {
+            for (int cx = std::max(0, box.x0 / kPlateCell); cx < cx1; ++cx) {
+                if (each(plateCells_[static_cast<size_t>(cy) * static_cast<size_t>(cols) + static_cast<size_t>(cx)]))
+                    return true;
+            }
+        }
+        return false;
+    };
+    long long area = 0;
+    size_t held = 0;
+    for (size_t i = 0; i < items.size(); ++i) {
+        const PixelBox& box = items[i].box;
+        if (box.empty()) continue;
+        const bool still = ages[i] >= kStillRenders && !cellsOf(box, [](char cell) { return cell != 0; });
+        if (still) {
+            onPlate[i] = 1;
+            area += box.area();
+            ++held;
+        } else {
+            cellsOf(box, [](char& cell) {
+                cell = 1;
+                return false;
+            });
+        }
+    }
+    if (held < kPlateMinCommands) return 0.0;
+    return static_cast<double>(area) / (static_cast<double>(tw) * static_cast<double>(th));
+}
+
+bool SdlRenderer::MakePlate(const PixelBox& screen) {
+    SDL_Window* window = SDL_RenderGetWindow(renderer_);
+    plateFormat_ = window ? SDL_GetWindowPixelFormat(window) : static_cast<Uint32>(SDL_PIXELFORMAT_UNKNOWN);
+    if (plateFormat_ != SDL_PIXELFORMAT_UNKNOWN)
+        plate_ = SDL_CreateTexture(renderer_, plateFormat_, SDL_TEXTUREACCESS_STREAMING, screen.x1, screen.y1);
+    if (plate_ == nullptr) {
+        Log::Warning(std::string("SdlRenderer: no backplate: ") + SDL_GetError());
+        plateFailed_ = true;
+        return false;
+    }
+    SDL_SetTextureBlendMode(plate_, SDL_BLENDMODE_NONE);
+    ++platesMade_;
+    plateW_ = screen.x1;
+    plateH_ = screen.y1;
+    plateItems_.clear();
+    return true;
+}
+
+long long SdlRenderer::UpdatePlate(const DrawList& list, const std::vector<DrawDamage::Item>& items,
+                                   const std::vector<char>& onPlate, const PixelBox& screen, bool fresh) {
+    std::vector<DrawDamage::Item> held;
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (onPlate[i]) held.push_back(items[i]);
+    }
+    // Where what the plate holds changed, it is drawn again on the window alone, kept, and the rest
+    // drawn over it.
+    std::vector<PixelBox> boxes{screen};
+    if (!fresh) {
+        DrawDamage::Result damage = DrawDamage::Between(plateItems_, held, screen);
+        if (!damage.all) boxes = std::move(damage.boxes);
+    }
+    long long pixels = 0;
+    for (const PixelBox& box : boxes) {
+        DrawIn(list, items, box, Layer::Plate, &onPlate);
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        const SDL_Rect area{box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0};
+        void* to = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(plate_, &area, &to, &pitch) != 0 ||
+            SDL_RenderReadPixels(renderer_, &area, plateFormat_, to, pitch) != 0) {
+            Log::Warning(std::string("SdlRenderer: cannot keep a backplate: ") + SDL_GetError());
+            DropPlate();
+            plateFailed_ = true;
+            DrawIn(list, items, screen);
+            return screen.area();
+        }
+        SDL_UnlockTexture(plate_);
+        DrawIn(list, items, box, Layer::OverPlate, &onPlate);
+        pixels += box.area();
+    }
+    plateItems_ = std::move(held);
+    plateClear_ = list.clear;
+    return pixels;
+}
+
+void SdlRenderer::DropPlate() {
+    if (plate_) SDL_DestroyTexture(plate_);
+    plate_ = nullptr;
+    plateItems_.clear();
+    plateItems_.shrink_to_fit();
 }
 
 void SdlRenderer::DrawOne(const DrawCommand& c) {
@@ -483,31 +677,13 @@ bool SdlRenderer::DrawUniform(const DrawCommand& c, ImageEntry& image) {
 }
 
 bool SdlRenderer::BlendOnWindow(const SDL_Rect& rect, const std::array<std::uint8_t, 4>& colour) {
-    // What is queued lands first, and the renderer has taken the window's current surface.
-    if (nesting_ != 0 || SDL_GetRenderTarget(renderer_) != nullptr || SDL_RenderFlush(renderer_) != 0) return false;
-    float sx = 1, sy = 1;
-    SDL_RenderGetScale(renderer_, &sx, &sy);
-    SDL_Rect view{};
-    SDL_RenderGetViewport(renderer_, &view);
-    SDL_Window* window = SDL_RenderGetWindow(renderer_);
-    SDL_Surface* surface = window != nullptr ? SDL_GetWindowSurface(window) : nullptr;
-    if (surface == nullptr || sx != 1.0f || sy != 1.0f || view.x != 0 || view.y != 0 || view.w != surface->w ||
-        view.h != surface->h)
-        return false;
-    if (surface->format->format != SDL_PIXELFORMAT_RGB888) return false;
+    if (nesting_ != 0) return false;
+    SDL_Surface* surface = WindowSurface();
+    if (surface == nullptr || surface->format->format != SDL_PIXELFORMAT_RGB888) return false;
     SDL_Rect area{};
-    const SDL_Rect all{0, 0, surface->w, surface->h};
-    if (SDL_IntersectRect(&rect, &all, &area) == SDL_FALSE) return true;
-    if (SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE) {
-        SDL_Rect clip{};
-        SDL_RenderGetClipRect(renderer_, &clip);
-        const SDL_Rect within = area;
-        if (SDL_IntersectRect(&within, &clip, &area) == SDL_FALSE) return true;
-    }
-    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
+    if (!OnTarget(renderer_, rect, surface->w, surface->h, area)) return true;
     ShadeRows(static_cast<Uint8*>(surface->pixels) + static_cast<ptrdiff_t>(area.y) * surface->pitch + area.x * 4,
               surface->pitch, area.w, area.h, colour);
-    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
     return true;
 }
 
@@ -738,7 +914,7 @@ void SdlRenderer::DrawImageWith(const DrawCommand& c, const ImageEntry* image) {
         const bool cover = image->opaque && ToByte(c.color.a) == 255 && (prepared != nullptr || !scaled);
         SDL_SetTextureBlendMode(tex, cover ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         if (prepared || flip == 0) {
-            SDL_RenderCopyF(renderer_, tex, &src, &dst);
+            if (!BlendOnWindow(tex, src, dst)) SDL_RenderCopyF(renderer_, tex, &src, &dst);
             return;
         }
     }
@@ -823,7 +999,8 @@ SDL_Texture* SdlRenderer::Prepared(SDL_Texture* tex, const SDL_Rect& src, int w,
         std::vector<Uint32> pixels(static_cast<size_t>(w) * static_cast<size_t>(h));
         const bool read =
             SDL_RenderReadPixels(renderer_, nullptr, format, pixels.data(), w * 4) == 0;
-        out = read ? SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, w, h) : nullptr;
+        // Streaming, so that it can be blended onto the window by our own loops.
+        out = read ? SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, w, h) : nullptr;
         if (out) {
             std::vector<Uint32> mirrored(pixels.size());
             for (int y = 0; y < h; ++y) {
@@ -919,14 +1096,17 @@ bool SdlRenderer::DrawInBands(Uint32 format, const SDL_Rect& full, const DrawCom
     // Only what lands on the target, within the clip.
     int tw = 0, th = 0;
     SDL_GetRendererOutputSize(renderer_, &tw, &th);
-    const SDL_Rect target{0, 0, tw, th};
     SDL_Rect seen{};
-    if (SDL_IntersectRect(&full, &target, &seen) == SDL_FALSE) return true;
-    if (SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE) {
-        SDL_Rect clip{};
-        SDL_RenderGetClipRect(renderer_, &clip);
-        const SDL_Rect onTarget = seen;
-        if (SDL_IntersectRect(&onTarget, &clip, &seen) == SDL_FALSE) return true;
+    if (!OnTarget(renderer_, full, tw, th, seen)) return true;
+    const bool cover = opaque && ToByte(c.color.a) == 255;
+    if (cover && ToByte(c.color.r) == 255 && ToByte(c.color.g) == 255 && ToByte(c.color.b) == 255) {
+        // A plain copy in the window's own format is a copy of the bytes: sampled straight onto it.
+        SDL_Surface* surface = WindowSurface();
+        if (surface != nullptr && surface->format->format == format) {
+            Uint8* to = static_cast<Uint8*>(surface->pixels) + static_cast<ptrdiff_t>(seen.y) * surface->pitch +
+                        static_cast<ptrdiff_t>(seen.x) * 4;
+            if (sample(SDL_Rect{seen.x - full.x, seen.y - full.y, seen.w, seen.h}, to, surface->pitch)) return true;
+        }
     }
     // Sampled and blitted a band of rows at a time, so that the scratch stays small.
     const int bandRows = std::min(seen.h, kSampleBandRows);
@@ -943,7 +1123,6 @@ bool SdlRenderer::DrawInBands(Uint32 format, const SDL_Rect& full, const DrawCom
     }
     SDL_SetTextureColorMod(scratch.texture, ToByte(c.color.r), ToByte(c.color.g), ToByte(c.color.b));
     SDL_SetTextureAlphaMod(scratch.texture, ToByte(c.color.a));
-    const bool cover = opaque && ToByte(c.color.a) == 255;
     SDL_SetTextureBlendMode(scratch.texture, cover ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     for (int row = 0; row < seen.h; row += bandRows) {
         const int rows = std::min(bandRows, seen.h - row);
@@ -962,8 +1141,94 @@ bool SdlRenderer::DrawInBands(Uint32 format, const SDL_Rect& full, const DrawCom
             return true;
         }
         const SDL_Rect band{seen.x, seen.y + row, seen.w, rows};
-        SDL_RenderCopy(renderer_, scratch.texture, &part, &band);
+        const SDL_FRect onto{static_cast<float>(band.x), static_cast<float>(band.y), static_cast<float>(band.w),
+                             static_cast<float>(band.h)};
+        if (!BlendOnWindow(scratch.texture, part, onto)) SDL_RenderCopy(renderer_, scratch.texture, &part, &band);
     }
+    return true;
+}
+
+namespace {
+
+// The byte order of a 32-bit format with alpha (or an unused byte) on top that PixelBlend works on;
+// false for any other.
+bool BlendOrder(Uint32 format, bool withAlpha, PixelBlend::Order& order) {
+    switch (format) {
+        case SDL_PIXELFORMAT_ARGB8888:
+            order = PixelBlend::Order::RedHigh;
+            return true;
+        case SDL_PIXELFORMAT_ABGR8888:
+            order = PixelBlend::Order::RedLow;
+            return true;
+        case SDL_PIXELFORMAT_XRGB8888:
+            order = PixelBlend::Order::RedHigh;
+            return !withAlpha;
+        case SDL_PIXELFORMAT_XBGR8888:
+            order = PixelBlend::Order::RedLow;
+            return !withAlpha;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+SDL_Surface* SdlRenderer::WindowSurface() {
+    // What is queued lands first, and the renderer has taken the window's current surface.
+    if (!software_ || SDL_GetRenderTarget(renderer_) != nullptr || SDL_RenderFlush(renderer_) != 0) return nullptr;
+    SDL_Window* window = SDL_RenderGetWindow(renderer_);
+    int outW = 0, outH = 0;
+    if (window == nullptr || SDL_GetRendererOutputSize(renderer_, &outW, &outH) != 0) return nullptr;
+    SDL_Surface* surface = SDL_GetWindowSurface(window);
+    if (surface == nullptr || SDL_MUSTLOCK(surface) || surface->w != outW || surface->h != outH ||
+        surface->format->BytesPerPixel != 4)
+        return nullptr;
+    SDL_Rect viewport{};
+    SDL_RenderGetViewport(renderer_, &viewport);
+    float scaleX = 0.0f, scaleY = 0.0f;
+    SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
+    if (viewport.x != 0 || viewport.y != 0 || viewport.w != outW || viewport.h != outH || scaleX != 1.0f ||
+        scaleY != 1.0f)
+        return nullptr;
+    return surface;
+}
+
+bool SdlRenderer::BlendOnWindow(SDL_Texture* tex, const SDL_Rect& src, const SDL_FRect& dst) {
+    // Placed as SDL places a copy: each edge cut to a whole pixel toward zero.
+    const SDL_Rect to{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w), static_cast<int>(dst.h)};
+    if (to.w != src.w || to.h != src.h || src.w <= 0 || src.h <= 0) return false;
+    Uint32 format = SDL_PIXELFORMAT_UNKNOWN;
+    int access = SDL_TEXTUREACCESS_STATIC, texW = 0, texH = 0;
+    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+    PixelBlend::Order fromOrder = PixelBlend::Order::RedHigh;
+    if (SDL_QueryTexture(tex, &format, &access, &texW, &texH) != 0 || access != SDL_TEXTUREACCESS_STREAMING ||
+        !BlendOrder(format, true, fromOrder) || SDL_GetTextureBlendMode(tex, &mode) != 0 || mode != SDL_BLENDMODE_BLEND)
+        return false;
+    if (src.x < 0 || src.y < 0 || src.x + src.w > texW || src.y + src.h > texH) return false;
+    SDL_Surface* surface = WindowSurface();
+    PixelBlend::Order toOrder = PixelBlend::Order::RedHigh;
+    if (surface == nullptr || !BlendOrder(surface->format->format, false, toOrder)) return false;
+    // What lands on the window, within the clip.
+    SDL_Rect area{};
+    if (!OnTarget(renderer_, to, surface->w, surface->h, area)) return true;
+    Uint8 r = 255, g = 255, b = 255, a = 255;
+    SDL_GetTextureColorMod(tex, &r, &g, &b);
+    SDL_GetTextureAlphaMod(tex, &a);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(tex, &src, &pixels, &pitch) != 0) return false;
+    const PixelBlend::Rows from{static_cast<Uint8*>(pixels) + static_cast<ptrdiff_t>(area.y - to.y) * pitch +
+                                    static_cast<ptrdiff_t>(area.x - to.x) * 4,
+                                pitch, fromOrder};
+    const PixelBlend::Rows onto{static_cast<Uint8*>(surface->pixels) + static_cast<ptrdiff_t>(area.y) * surface->pitch +
+                                    static_cast<ptrdiff_t>(area.x) * 4,
+                                surface->pitch, toOrder};
+    const PixelBlend::Tint tint{r, g, b, a};
+    if (tint.none())
+        PixelBlend::Blend(from, onto, area.w, area.h);
+    else
+        PixelBlend::BlendTinted(from, onto, area.w, area.h, tint, SDL_ISPIXELFORMAT_ALPHA(surface->format->format));
+    SDL_UnlockTexture(tex);
     return true;
 }
 
@@ -1098,7 +1363,7 @@ void SdlRenderer::DrawText(const DrawCommand& c) {
     if (IsTurned(c)) {
         SDL_FPoint center = Center(c, dst.x, dst.y);
         SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, c.angle, &center, SDL_FLIP_NONE);
-    } else {
+    } else if (!BlendOnWindow(tex, SDL_Rect{0, 0, w, h}, dst)) {
         SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
     }
     if (c.underline) {
@@ -1218,13 +1483,16 @@ SdlRenderer::ImageEntry& SdlRenderer::ImageFor(const std::string& path) {
     ImageEntry entry;
     entry.lastDrawn = renders_;
     // The decoded pixels go once the texture holds them.
+    SDL_Texture* ready = ReadyTexture(path);
     if (SDL_Surface* surface = IMG_Load(path.c_str())) {
         entry.opaque = Opaque(surface);
         if (software_ && entry.opaque) entry.indexed = Indexed(surface);
-        if (software_ && !entry.indexed) entry.texture = StreamingTexture(surface);
-        if (!entry.texture && !entry.indexed) entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+        bool spent = false;
+        if (software_ && !entry.indexed) entry.texture = StreamingTexture(surface, std::exchange(ready, nullptr), spent);
+        if (!entry.texture && !entry.indexed && !spent) entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
         SDL_FreeSurface(surface);
     }
+    if (ready) SDL_DestroyTexture(ready);
     const bool loaded = entry.texture || entry.indexed;
     if (!loaded) Log::Warning("SdlRenderer: cannot load image " + path + ": " + IMG_GetError());
     if (loaded) ++imagesLoaded_;
@@ -1236,15 +1504,22 @@ Uint32 SdlRenderer::StreamingFormat(SDL_Surface* surface) const {
     // the renderer has with alpha, or without, as the picture has it.
     const SDL_PixelFormat* f = surface->format;
     if (f->palette != nullptr || SDL_HasColorKey(surface) == SDL_TRUE) return SDL_PIXELFORMAT_UNKNOWN;
+    return StreamingFormatFor(f->format);
+}
+
+Uint32 SdlRenderer::StreamingFormatFor(Uint32 pixelFormat) const {
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_, &info) != 0 || info.num_texture_formats == 0) return SDL_PIXELFORMAT_UNKNOWN;
     const Uint32* formats = info.texture_formats;
     const Uint32* end = formats + info.num_texture_formats;
     Uint32 format = SDL_PIXELFORMAT_UNKNOWN;
-    if (std::find(formats, end, f->format) != end) {
-        format = f->format;
+    if (std::find(formats, end, pixelFormat) != end) {
+        format = pixelFormat;
     } else {
-        const bool alpha = f->Amask != 0;
+        int bpp = 0;
+        Uint32 r = 0, g = 0, b = 0, a = 0;
+        SDL_PixelFormatEnumToMasks(pixelFormat, &bpp, &r, &g, &b, &a);
+        const bool alpha = a != 0;
         const Uint32* pick = std::find_if(formats, end, [alpha](Uint32 k) {
             return !SDL_ISPIXELFORMAT_FOURCC(k) && SDL_ISPIXELFORMAT_ALPHA(k) == alpha;
         });
@@ -1272,18 +1547,57 @@ std::shared_ptr<const IndexedPicture> SdlRenderer::Indexed(SDL_Surface* surface)
     });
 }
 
-SDL_Texture* SdlRenderer::StreamingTexture(SDL_Surface* surface) {
-    const Uint32 format = StreamingFormat(surface);
+SDL_Texture* SdlRenderer::ReadyTexture(const std::string& path) {
+    if (!software_) return nullptr;
+    // Only pictures with alpha: opaque ones may be held as an index instead.
+    const std::optional<PngHeader> header = PngHeader::Read(path);
+    if (!header || !header->alpha || header->palette) return nullptr;
+    if (static_cast<long>(header->width) * header->height * 4 < kReadyTextureMinBytes) return nullptr;
+    // SDL_image decodes every such file to 8-bit RGBA.
+    const Uint32 format = StreamingFormatFor(SDL_PIXELFORMAT_RGBA32);
     if (format == SDL_PIXELFORMAT_UNKNOWN) return nullptr;
-    const SDL_PixelFormat* f = surface->format;
-    SDL_Texture* tex = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, surface->w, surface->h);
+    SDL_Texture* tex = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, header->width, header->height);
     if (!tex) return nullptr;
-    // Converted straight into the texture's own pixels.
     void* pixels = nullptr;
     int pitch = 0;
-    const bool filled = SDL_LockTexture(tex, nullptr, &pixels, &pitch) == 0 &&
-                        SDL_ConvertPixels(surface->w, surface->h, f->format, surface->pixels, surface->pitch, format,
-                                          pixels, pitch) == 0;
+    if (SDL_LockTexture(tex, nullptr, &pixels, &pitch) != 0) {
+        SDL_DestroyTexture(tex);
+        return nullptr;
+    }
+    // SDL cleared it, which brought all of its pages in; they come back as they are written.
+    FreedMemory::GiveBackSpent(pixels, static_cast<std::size_t>(header->height) * static_cast<std::size_t>(pitch));
+    SDL_UnlockTexture(tex);
+    return tex;
+}
+
+SDL_Texture* SdlRenderer::StreamingTexture(SDL_Surface* surface, SDL_Texture* ready, bool& spent) {
+    const Uint32 format = StreamingFormat(surface);
+    Uint32 readyFormat = SDL_PIXELFORMAT_UNKNOWN;
+    int w = 0, h = 0;
+    if (ready && (SDL_QueryTexture(ready, &readyFormat, nullptr, &w, &h) != 0 || readyFormat != format ||
+                  w != surface->w || h != surface->h)) {
+        SDL_DestroyTexture(ready);
+        ready = nullptr;
+    }
+    if (format == SDL_PIXELFORMAT_UNKNOWN) return nullptr;
+    const SDL_PixelFormat* f = surface->format;
+    SDL_Texture* tex =
+        ready ? ready : SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, surface->w, surface->h);
+    if (!tex) return nullptr;
+    // Converted straight into the texture's own pixels, a band of rows at a time; the decoded rows
+    // behind go back to the system, so that the picture is not held twice.
+    void* pixels = nullptr;
+    int pitch = 0;
+    bool filled = SDL_LockTexture(tex, nullptr, &pixels, &pitch) == 0;
+    spent = filled;
+    const Uint8* from = static_cast<const Uint8*>(surface->pixels);
+    for (int y = 0; filled && y < surface->h; y += kConvertBandRows) {
+        const int rows = std::min(kConvertBandRows, surface->h - y);
+        const std::size_t done = static_cast<std::size_t>(y) * static_cast<std::size_t>(surface->pitch);
+        filled = SDL_ConvertPixels(surface->w, rows, f->format, from + done, surface->pitch, format,
+                                   static_cast<Uint8*>(pixels) + static_cast<std::size_t>(y) * pitch, pitch) == 0;
+        FreedMemory::GiveBackSpent(from, done + static_cast<std::size_t>(rows) * static_cast<std::size_t>(surface->pitch));
+    }
     if (pixels) SDL_UnlockTexture(tex);
     if (!filled) {
         SDL_DestroyTexture(tex);
@@ -1347,7 +1661,10 @@ SDL_Texture* SdlRenderer::TextTexture(const std::string& text, int size, int& w,
     TextEntry entry;
     entry.lastDrawn = renders_;
     if (surface) {
-        entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+        // On the software renderer one that can be read, for BlendOnWindow.
+        bool spent = false;
+        if (software_) entry.texture = StreamingTexture(surface, nullptr, spent);
+        if (!entry.texture && !spent) entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
         entry.w = surface->w;
         entry.h = surface->h;
         SDL_FreeSurface(surface);

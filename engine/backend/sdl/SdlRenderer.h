@@ -17,6 +17,7 @@ struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Surface;
 struct SDL_Rect;
+struct SDL_FRect;
 struct SDL_Vertex;
 typedef struct _TTF_Font TTF_Font;
 
@@ -38,7 +39,7 @@ public:
     // renderer's window the last frame stays: only where it differs from the list is drawn again.
     void Render(const DrawList& list);
     // The window lost the last frame: the next render draws all of it.
-    void Invalidate() { lastValid_ = false; }
+    void Invalidate();
     // On the software renderer, moves each flat picture onto the whole pixels it is drawn on, so that
     // two lists drawing the same pixels compare equal (a backdrop panning by a fraction of a pixel).
     // What the list draws stays the same, byte for byte.
@@ -56,6 +57,11 @@ public:
     long long pixelsRedrawn() const { return pixelsRedrawn_; }
     // Commands the last tracked render drew again, once per box they were drawn in.
     int commandsRedrawn() const { return commandsRedrawn_; }
+    // Whether a backplate is kept now, and how many commands it holds.
+    bool HoldsBackplate() const { return plate_ != nullptr; }
+    size_t backplateCommands() const { return plateItems_.size(); }
+    // Backplates made so far: a count that moves when a render makes one.
+    int backplatesMade() const { return platesMade_; }
 
     // The current target's pixels as a new RGBA surface (caller frees), or nullptr.
     SDL_Surface* ReadPixels() const;
@@ -79,8 +85,24 @@ private:
     size_t FirstSeen(const DrawList& list);
     // Draws the list's commands from `first` on, the target cleared first.
     void DrawAll(const DrawList& list, size_t first);
-    // Draws again inside `box` only: cleared, then every item that reaches into it.
-    void DrawIn(const DrawList& list, const std::vector<DrawDamage::Item>& items, const PixelBox& box);
+    // Which items DrawIn draws: all of them, those the backplate holds (to make it), or the others over
+    // the backplate's pixels.
+    enum class Layer { Every, Plate, OverPlate };
+    // Draws again inside `box` only: cleared (or the backplate copied in), then every item of `layer`
+    // that reaches into it; `onPlate` tells, per item, whether the backplate holds it.
+    void DrawIn(const DrawList& list, const std::vector<DrawDamage::Item>& items, const PixelBox& box,
+                Layer layer = Layer::Every, const std::vector<char>* onPlate = nullptr);
+    // Marks the items still for a few renders that nothing moving lies under; the target areas they
+    // cover between them (0 when they are too few to pay for a plate).
+    double StillItems(const std::vector<DrawDamage::Item>& items, const std::vector<int>& ages,
+                      std::vector<char>& onPlate);
+    // A backplate the size of `screen`, not drawn yet; false (logged) when none can be made.
+    bool MakePlate(const PixelBox& screen);
+    // Draws the marked items into the backplate where they differ from what it holds (all of it when
+    // `fresh`), and the rest over it there; the pixels drawn.
+    long long UpdatePlate(const DrawList& list, const std::vector<DrawDamage::Item>& items,
+                          const std::vector<char>& onPlate, const PixelBox& screen, bool fresh);
+    void DropPlate();
     void DrawOne(const DrawCommand& c);
     // The commands from `first` on that show, with the pixels each may touch.
     std::vector<DrawDamage::Item> ItemsOf(const DrawList& list, size_t first);
@@ -111,18 +133,34 @@ private:
     // here for the pixels inside the clip only and blitted plainly; false when it cannot be.
     bool DrawSampled(SDL_Texture* tex, const SDL_Rect& src, const SDL_Rect& full, const DrawCommand& c, bool opaque);
     // Draws the pixels inside the clip of a picture stretched to `full` on the target, a band of rows at a
-    // time through a scratch of `format`: `sample(window, to, pitch)` writes the window of the stretched
-    // picture. False when nothing could be drawn.
+    // time through a scratch of `format` (a plain copy in the window's format straight onto the window):
+    // `sample(window, to, pitch)` writes the window of the stretched picture. False when nothing could be
+    // drawn.
     bool DrawInBands(std::uint32_t format, const SDL_Rect& full, const DrawCommand& c, bool opaque,
                      const std::function<bool(const SDL_Rect&, std::uint8_t*, int)>& sample);
+    // The window's surface when the software renderer draws straight onto it, unscaled and whole (its
+    // pixels are the target's, with what SDL queued drawn); else nullptr.
+    SDL_Surface* WindowSurface();
+    // On the software renderer's window, the unscaled copy of `src` of a streaming picture with alpha to
+    // `dst`, blended with the texture's tint by PixelBlend: the bytes SDL's blit writes, without its
+    // per-copy set-up. False when SDL must draw it (another format, blend, target or scale).
+    bool BlendOnWindow(SDL_Texture* tex, const SDL_Rect& src, const SDL_FRect& dst);
     // The window of the part stretched to w x h, sampled as SDL's nearest stretch does.
     SDL_Texture* StretchedWindow(SDL_Texture* tex, unsigned format, const SDL_Rect& src, int w, int h,
                                  const SDL_Rect& window);
     // On the software renderer, a texture of the picture that can be read without a copy (locked), in the
-    // format SDL would give it; nullptr when SDL would convert it.
-    SDL_Texture* StreamingTexture(SDL_Surface* surface);
+    // format SDL would give it; nullptr when SDL would convert it. `ready` (taken) is used when it fits.
+    // The decoded pixels go back to the system as they are converted: `spent` says that `surface` can
+    // no longer be read.
+    SDL_Texture* StreamingTexture(SDL_Surface* surface, SDL_Texture* ready, bool& spent);
+    // On the software renderer, the texture a large picture with alpha at `path` will be converted into,
+    // made before it is decoded and holding no memory yet, so that the two are never both whole;
+    // nullptr for any other picture.
+    SDL_Texture* ReadyTexture(const std::string& path);
     // The 32-bit format of that texture, or SDL_PIXELFORMAT_UNKNOWN when SDL would convert it.
     std::uint32_t StreamingFormat(SDL_Surface* surface) const;
+    // The same for pixels of `pixelFormat` without palette or colour key.
+    std::uint32_t StreamingFormatFor(std::uint32_t pixelFormat) const;
     // The picture kept as an index per pixel in that format, when it is large, opaque, drawn with
     // nearest sampling and has few enough colours; else nullptr.
     std::shared_ptr<const IndexedPicture> Indexed(SDL_Surface* surface) const;
@@ -220,6 +258,22 @@ private:
     int lastW_ = 0, lastH_ = 0;
     long long pixelsRedrawn_ = 0;
     int commandsRedrawn_ = 0;
+    // Renders each of the last items has stood unchanged for.
+    std::vector<int> lastAges_;
+    // The backplate: the window's pixels with only the still items drawn, those items (pointing into
+    // the kept list) and the clear colour under them.
+    SDL_Texture* plate_ = nullptr;
+    std::uint32_t plateFormat_ = 0;
+    int plateW_ = 0, plateH_ = 0;
+    Color plateClear_;
+    std::vector<DrawDamage::Item> plateItems_;
+    // Which of the last items it held.
+    std::vector<char> lastOnPlate_;
+    // Scratch of StillItems: the cells something moving reaches into.
+    std::vector<char> plateCells_;
+    int platesMade_ = 0;
+    // Making one failed (logged): none is tried again.
+    bool plateFailed_ = false;
     // Scratch of DrawIn: the covers reaching into its box, by item.
     std::vector<std::pair<size_t, PixelBox>> boxCovers_;
     // Scratch of DrawGeometry, kept between calls.

@@ -886,6 +886,127 @@ TEST_F(SdlRendererTest, AResizedWindowIsDrawnWhole) {
 }
 
 
+// What stood still for a few frames is kept as a backplate and copied where the frame changes: the
+// frames stay those drawn whole while it is made, used, changed under and let go, and with it a
+// sprite moving over the still part draws only itself again.
+TEST_F(SdlRendererTest, ABackplateOfWhatStoodStillKeepsFramesAsDrawnWhole) {
+    TempFolder dir;
+    const std::string sprite = PatternPng(dir, "sprite.png", false);
+    ASSERT_FALSE(sprite.empty());
+    const std::string font = FontLocator::Find();
+    enum class Event { None, Resize, Close, Invalidate };
+    // Two translucent layers, a row of small sprites and a big scaled sprite stand still (2.5 window
+    // areas between them); a sprite moves at `moving`, drawn after them, or before the big sprite when
+    // `under`.
+    auto frame = [&](float moving, bool under = false, Color tint = {1, 1, 1, 1}, bool inserted = false) {
+        DrawList l;
+        l.clear = {0.1f, 0.2f, 0.3f, 1};
+        l.commands.push_back(FillAt({0, 0, 300, 200}, {0.9f, 0.4f, 0.1f, 0.5f}));
+        l.commands.push_back(FillAt({0, 0, 300, 200}, {0.2f, 0.5f, 0.8f, 0.4f}));
+        for (int i = 0; i < 6; ++i) l.commands.push_back(ImageAt(sprite, {5.0f + 25.0f * static_cast<float>(i), 77, 20, 12}));
+        if (inserted) l.commands.push_back(FillAt({30, 20, 60, 40}, {0.3f, 0.9f, 0.2f, 0.6f}));
+        const DrawCommand mover = ImageAt(sprite, {moving, moving < 100 ? 20.0f : 2.0f, 20, 12});
+        if (under) l.commands.push_back(mover);
+        l.commands.push_back(ImageAt(sprite, {7, 5, 100, 67}, tint));
+        if (!under) l.commands.push_back(mover);
+        return l;
+    };
+    struct Case {
+        const char* what;
+        std::vector<DrawList> frames;
+        // Something that happens before the frame at `at`.
+        Event event;
+        size_t at;
+        // Whether a backplate is held after the last frame, and how many were made.
+        bool holds;
+        int made;
+    };
+    std::vector<DrawList> still;
+    for (int i = 0; i < 6; ++i) still.push_back(frame(40.0f + static_cast<float>(i)));
+    auto then = [&still](std::vector<DrawList> more) {
+        std::vector<DrawList> frames = still;
+        for (DrawList& l : more) frames.push_back(std::move(l));
+        return frames;
+    };
+    // A change, then frames enough for the changed part to stand still again.
+    std::vector<DrawList> changed, inserted;
+    for (int i = 0; i < 6; ++i) {
+        changed.push_back(frame(47.0f + static_cast<float>(i), false, {1, 0.6f, 0.7f, 0.9f}));
+        inserted.push_back(frame(47.0f + static_cast<float>(i), false, {1, 1, 1, 1}, true));
+    }
+    const std::vector<Case> cases = {
+        {"a sprite moving over what stands still", then({frame(47), frame(49)}), Event::None, 0, true, 1},
+        {"a still command changes after the plate was made", then(changed), Event::None, 0, true, 1},
+        {"a command inserted among the still ones", then(inserted), Event::None, 0, true, 1},
+        {"a sprite moving under a still one",
+         {frame(130, true), frame(131, true), frame(132, true), frame(133, true), frame(134, true),
+          frame(60, true), frame(62, true), frame(135, true), frame(136, true), frame(137, true), frame(138, true),
+          frame(139, true)},
+         Event::None, 0, true, 1},
+        {"the window resized", then({frame(47), frame(48)}), Event::Resize, 6, false, 1},
+        {"the screen closed", then({frame(47), frame(48)}), Event::Close, 6, false, 1},
+        {"the frame lost", then({frame(47), frame(48)}), Event::Invalidate, 6, false, 1},
+        {"the screen closed and the next one stood still", then({frame(47), frame(48), frame(49), frame(50), frame(51)}),
+         Event::Close, 6, true, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SDL_SetWindowSize(window_, 160, 90);
+        SdlRenderer tracked(renderer_, font);
+        SdlRenderer whole(renderer_, font);
+        for (size_t i = 0; i < c.frames.size(); ++i) {
+            SCOPED_TRACE(i);
+            if (i == c.at && c.event == Event::Resize) SDL_SetWindowSize(window_, 200, 120);
+            if (i == c.at && c.event == Event::Close) tracked.ScreenClosed();
+            if (i == c.at && c.event == Event::Invalidate) tracked.Invalidate();
+            const bool held = tracked.HoldsBackplate();
+            ExpectFramesAsDrawnWhole(renderer_, tracked, whole, {c.frames[i]}, [](long long) {});
+            // Once one is in use, the sprite moving over the still part is all that is drawn again.
+            if (held && tracked.HoldsBackplate() && c.event == Event::None && i + 1 == c.frames.size()) {
+                EXPECT_EQ(tracked.commandsRedrawn(), 1);
+            }
+            if (c.event != Event::None && i == c.at) {
+                EXPECT_FALSE(tracked.HoldsBackplate());
+            }
+        }
+        EXPECT_EQ(tracked.HoldsBackplate(), c.holds);
+        EXPECT_EQ(tracked.backplatesMade(), c.made);
+    }
+    SDL_SetWindowSize(window_, 160, 90);
+}
+
+// Little that stands still, or few commands, are not worth a backplate: none is made.
+TEST_F(SdlRendererTest, NoBackplateIsMadeForACheapStillPart) {
+    TempFolder dir;
+    const std::string sprite = PatternPng(dir, "sprite.png", false);
+    ASSERT_FALSE(sprite.empty());
+    struct Case {
+        const char* what;
+        std::vector<DrawCommand> still;
+    };
+    std::vector<DrawCommand> small;
+    for (int i = 0; i < 12; ++i) small.push_back(ImageAt(sprite, {5.0f + 12.0f * static_cast<float>(i), 5, 10, 6}));
+    const std::vector<Case> cases = {
+        {"a backdrop and a sprite", {FillAt({0, 0, 160, 90}, {0.9f, 0.4f, 0.1f, 0.5f}), ImageAt(sprite, {50, 20, 40, 24})}},
+        {"three large layers", {FillAt({0, 0, 160, 90}, {0.9f, 0.4f, 0.1f, 0.5f}), FillAt({0, 0, 160, 90}, {0.2f, 0.5f, 0.8f, 0.4f}),
+                                ImageAt(sprite, {0, 0, 160, 90})}},
+        {"many small sprites", small},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SdlRenderer tracked(renderer_, FontLocator::Find());
+        for (int i = 0; i < 8; ++i) {
+            DrawList l;
+            l.clear = {0.1f, 0.2f, 0.3f, 1};
+            l.commands = c.still;
+            l.commands.push_back(ImageAt(sprite, {10.0f + static_cast<float>(i), 60, 20, 12}));
+            tracked.Render(l);
+        }
+        EXPECT_FALSE(tracked.HoldsBackplate());
+        EXPECT_EQ(tracked.backplatesMade(), 0);
+    }
+}
+
 // Snapped to whole pixels, a list draws what it drew before, byte for byte; two lists a fraction of
 // a pixel apart that land on the same pixels then compare equal, and ones that do not stay apart.
 TEST_F(SdlRendererTest, ListsSnappedToPixelsDrawTheSameAndMatchWhenNothingMoved) {
@@ -1337,6 +1458,98 @@ TEST_F(SdlRendererTest, IndexedPicturesDrawWhatSdlDrawsOfTheirTexture) {
     }
 }
 
+// A picture of w x h pixels, with alpha that changes across it when it has an alpha channel.
+std::string PatternPng(const TempFolder& dir, const std::string& name, int w, int h, bool alpha) {
+    const std::string path = (dir.path() / name).string();
+    SDL_Surface* s =
+        SDL_CreateRGBSurfaceWithFormat(0, w, h, alpha ? 32 : 24, alpha ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB24);
+    const int bytes = alpha ? 4 : 3;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            Uint8* p = static_cast<Uint8*>(s->pixels) + y * s->pitch + x * bytes;
+            p[0] = static_cast<Uint8>(x * 3 + y);
+            p[1] = static_cast<Uint8>(y * 5 + (x >> 2));
+            p[2] = static_cast<Uint8>((x ^ y) * 7);
+            if (alpha) p[3] = static_cast<Uint8>(x * 7 + y * 3);
+        }
+    }
+    const bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+    SDL_FreeSurface(s);
+    return ok ? path : std::string();
+}
+
+// Pictures are converted into their texture a band of rows at a time, large ones with alpha into a
+// texture made before they were decoded: from their first rows to their last, and in part scaled and
+// tinted, they give the pixels of SDL drawing the same file.
+TEST_F(SdlRendererTest, PicturesConvertedInBandsDrawWhatSdlDrawsOfTheirFile) {
+    TempFolder dir;
+    struct Picture {
+        const char* what;
+        int w;
+        int h;
+        bool alpha;
+    };
+    const std::vector<Picture> pictures = {
+        {"large with alpha, odd width", 333, 201, true},
+        {"large with alpha, one band and a row", 517, 65, true},
+        {"small with alpha", 41, 29, true},
+        {"without alpha", 333, 201, false},
+    };
+    struct Draw {
+        const char* what;
+        DrawRect source;
+        bool atItsSize;  // placed so that the window shows the given fraction of its overhang
+        float fx;
+        float fy;
+        DrawRect rect;
+        Color color;
+    };
+    const std::vector<Draw> draws = {
+        {"its first rows at its size", {}, true, 0.0f, 0.0f, {}, {1, 1, 1, 1}},
+        {"its middle rows at its size", {}, true, 0.5f, 0.5f, {}, {1, 1, 1, 1}},
+        {"its last rows at its size", {}, true, 1.0f, 1.0f, {}, {1, 1, 1, 1}},
+        {"a part scaled, tinted", {7, 5, 30, 20}, false, 0, 0, {10, 6, 131, 77}, {0.6f, 1, 0.8f, 0.7f}},
+    };
+    for (const Picture& p : pictures) {
+        const std::string path = PatternPng(dir, std::to_string(p.w) + (p.alpha ? "a.png" : ".png"), p.w, p.h, p.alpha);
+        ASSERT_FALSE(path.empty());
+        for (const Draw& d : draws) {
+            SCOPED_TRACE(std::string(p.what) + ", " + d.what);
+            const DrawRect rect = d.atItsSize ? DrawRect{std::floor((160.0f - p.w) * d.fx), std::floor((90.0f - p.h) * d.fy),
+                                                         static_cast<float>(p.w), static_cast<float>(p.h)}
+                                              : d.rect;
+            SDL_SetRenderDrawColor(renderer_, 26, 51, 77, 255);
+            SDL_RenderClear(renderer_);
+            SDL_Texture* tex = IMG_LoadTexture(renderer_, path.c_str());
+            ASSERT_NE(tex, nullptr);
+            SDL_SetTextureColorMod(tex, static_cast<Uint8>(std::lround(d.color.r * 255)),
+                                   static_cast<Uint8>(std::lround(d.color.g * 255)),
+                                   static_cast<Uint8>(std::lround(d.color.b * 255)));
+            SDL_SetTextureAlphaMod(tex, static_cast<Uint8>(std::lround(d.color.a * 255)));
+            SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+            const SDL_Rect src{static_cast<int>(d.source.x), static_cast<int>(d.source.y), static_cast<int>(d.source.w),
+                               static_cast<int>(d.source.h)};
+            const SDL_FRect dst{rect.x, rect.y, rect.w, rect.h};
+            SDL_RenderCopyF(renderer_, tex, d.source.w > 0 ? &src : nullptr, &dst);
+            SDL_DestroyTexture(tex);
+            sdl_ = std::make_unique<SdlRenderer>(renderer_);
+            const std::vector<Uint8> expected = Pixels(*sdl_);
+            ASSERT_FALSE(expected.empty());
+
+            DrawList list;
+            list.clear = {0.1f, 0.2f, 0.3f, 1.0f};
+            DrawCommand c = ImageAt(path, rect, d.color);
+            c.source = d.source;
+            list.commands.push_back(c);
+            sdl_->Invalidate();
+            sdl_->Render(list);
+            EXPECT_FALSE(sdl_->HoldsIndexed(path));
+            EXPECT_TRUE(Pixels(*sdl_) == expected);
+            sdl_.reset();
+        }
+    }
+}
+
 // One face serves every size: texts drawn one after another at sizes that go up and back down give
 // the pixels of a renderer that opened its face at that size for that text alone.
 TEST_F(SdlRendererTest, TextsAtEachSizeFromOneFaceMatchAFaceOpenedAtThatSize) {
@@ -1364,6 +1577,81 @@ TEST_F(SdlRendererTest, TextsAtEachSizeFromOneFaceMatchAFaceOpenedAtThatSize) {
         shared.Render(listOf(step));
         EXPECT_TRUE(Pixels(shared) == expected) << "size " << step.size;
     }
+}
+
+}  // namespace engine
+
+namespace engine {
+
+// Texts are blended onto the window by the renderer's own loops: the bytes are those of SDL copying
+// the same printed text itself (untinted, tinted, nearly clear, at a fraction of a pixel, across each
+// edge), on the first frame and on a later one that draws nothing again.
+TEST_F(SdlRendererTest, TextsOnTheWindowAreTheBytesOfSdlsOwnCopy) {
+    const std::string font = FontLocator::Find();
+    ASSERT_FALSE(font.empty());
+    struct Case {
+        const char* what;
+        DrawRect rect;
+        Color color;
+    };
+    const std::vector<Case> cases = {
+        {"white", {10, 20, 150, 30}, {1, 1, 1, 1}},
+        {"tinted, half clear", {10, 20, 150, 30}, {1, 0.8f, 0.1f, 0.5f}},
+        {"nearly clear", {10, 20, 150, 30}, {0.3f, 1, 1, 0.02f}},
+        {"at a fraction of a pixel", {10.6f, 20.4f, 150, 30}, {1, 1, 1, 1}},
+        {"across the left and top edges", {-13.3f, -9, 150, 30}, {0.5f, 0.5f, 1, 0.9f}},
+        {"across the right and bottom edges", {118, 76, 150, 30}, {1, 1, 1, 1}},
+    };
+    const std::string text = "避难所 Shelter 42";
+    const int size = 22;
+    TTF_Font* face = TTF_OpenFont(font.c_str(), size);
+    ASSERT_NE(face, nullptr);
+    TTF_SetFontHinting(face, TTF_HINTING_LIGHT);
+    SDL_Surface* printed = TTF_RenderUTF8_Blended(face, text.c_str(), SDL_Color{255, 255, 255, 255});
+    TTF_CloseFont(face);
+    ASSERT_NE(printed, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DrawList list;
+        list.width = 160;
+        list.height = 90;
+        list.clear = {0.1f, 0.2f, 0.3f, 1.0f};
+        list.commands.push_back(FillAt({0, 0, 160, 90}, {0.9f, 0.1f, 0.1f, 0.6f}));
+        DrawCommand t;
+        t.kind = DrawCommand::Kind::Text;
+        t.text = text;
+        t.fontSize = size;
+        t.rect = c.rect;
+        t.color = c.color;
+        list.commands.push_back(t);
+
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer_, 26, 51, 77, 255);
+        SDL_RenderClear(renderer_);
+        SDL_SetRenderDrawColor(renderer_, 230, 26, 26, 153);
+        const SDL_FRect all{0, 0, 160, 90};
+        SDL_RenderFillRectF(renderer_, &all);
+        SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_, printed);
+        ASSERT_NE(tex, nullptr);
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureColorMod(tex, static_cast<Uint8>(std::lround(c.color.r * 255)),
+                               static_cast<Uint8>(std::lround(c.color.g * 255)),
+                               static_cast<Uint8>(std::lround(c.color.b * 255)));
+        SDL_SetTextureAlphaMod(tex, static_cast<Uint8>(std::lround(c.color.a * 255)));
+        const SDL_FRect dst{c.rect.x, std::round(c.rect.y + (c.rect.h - static_cast<float>(printed->h)) * 0.5f),
+                            static_cast<float>(printed->w), static_cast<float>(printed->h)};
+        SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
+        SDL_DestroyTexture(tex);
+        sdl_ = std::make_unique<SdlRenderer>(renderer_, font);
+        const std::vector<Uint8> expected = Pixels(*sdl_);
+        ASSERT_FALSE(expected.empty());
+        for (int frame = 1; frame <= 2; ++frame) {
+            sdl_->Render(list);
+            EXPECT_TRUE(Pixels(*sdl_) == expected) << "frame " << frame;
+        }
+        sdl_.reset();
+    }
+    SDL_FreeSurface(printed);
 }
 
 }  // namespace engine
