@@ -1,6 +1,7 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/core/EngineImpl.h"
 #include "engine/core/GameObject.h"
@@ -93,15 +94,26 @@ void Transform::ParentChanged() {
     gameObject()->ForgetBelow(&GameObject::activeKnown_);
 }
 
+namespace {
+// Bit for bit: the same bits give the same matrices, so what was worked out from them still holds.
+bool Same(Vector3 a, Vector3 b) {
+    return std::memcmp(&a, &b, sizeof(Vector3)) == 0;
+}
+}  // namespace
+
+// Animators and followers set the same values frame after frame; those keep what is worked out.
 void Transform::SetLocalPosition(Vector3 p) {
+    if (Same(p, localPosition_)) return;
     localPosition_ = p;
     Moved();
 }
 void Transform::SetLocalEulerAngles(Vector3 e) {
+    if (Same(e, localEuler_)) return;
     localEuler_ = e;
     Moved();
 }
 void Transform::SetLocalScale(Vector3 s) {
+    if (Same(s, localScale_)) return;
     localScale_ = s;
     Moved();
 }

@@ -18,7 +18,19 @@ namespace engine {
 struct DrawContext::Scratch {
     std::vector<Key> keys;
     std::vector<std::uint32_t> order;
+    // The last few lists of keys sorted at this level (one per camera drawn here) with their order:
+    // a frame that adds the same keys again takes the order it had.
+    struct Sorted {
+        std::vector<Key> keys;
+        std::vector<std::uint32_t> order;
+    };
+    std::vector<Sorted> sorted;
+    std::size_t nextSorted = 0;
 };
+
+namespace {
+constexpr std::size_t kSortedKept = 4;
+}  // namespace
 
 namespace {
 std::vector<std::unique_ptr<DrawContext::Scratch>>& Scratches() {
@@ -176,9 +188,21 @@ std::size_t DrawContext::Finish() {
     std::vector<std::uint32_t>& order = scratch_->order;
     order.resize(count_);
     for (std::size_t i = 0; i < count_; ++i) order[i] = static_cast<std::uint32_t>(i);
-    // A list already in order is not sorted again.
+    // A list already in order is not sorted again, nor one whose keys were sorted before.
     if (!std::is_sorted(order.begin(), order.end(), before)) {
-        std::sort(order.begin(), order.end(), before);
+        std::vector<Scratch::Sorted>& sorted = scratch_->sorted;
+        const auto same = std::find_if(sorted.begin(), sorted.end(),
+                                       [&keys](const Scratch::Sorted& s) { return s.keys == keys; });
+        if (same != sorted.end()) {
+            order = same->order;
+        } else {
+            // Keys and indices together order the commands wholly, so the sort has one outcome.
+            std::sort(order.begin(), order.end(), before);
+            if (sorted.size() < kSortedKept) sorted.emplace_back();
+            Scratch::Sorted& kept = sorted[scratch_->nextSorted++ % sorted.size()];
+            kept.keys = keys;
+            kept.order = order;
+        }
         // Commands moved round each cycle of the order: place j takes the command at order[j].
         DrawCommand* at = list_.commands.data() + start_;
         for (std::uint32_t i = 0; i < count_; ++i) {

@@ -24,6 +24,7 @@ public:
         // Inside a panel, before widget depth: widgets draw at the transparent queue (3000), a
         // renderer below the panel at its material's queue.
         int renderQueue = 3000;
+        bool operator==(const Key&) const = default;
     };
 
     // Appends to `list`.

@@ -17,7 +17,8 @@ void SpriteRenderer::SetSprite(std::shared_ptr<Sprite> s) {
     sprite_ = std::move(s);
     direct_ = sprite_ != nullptr;
     spriteName = sprite_ ? sprite_->name() : std::string();
-    loadedKey_ = atlas + "|" + spriteName;
+    loadedAtlas_ = atlas;
+    loadedName_ = spriteName;
 }
 
 void SpriteRenderer::SetSpriteName(const std::string& name) {
@@ -26,12 +27,15 @@ void SpriteRenderer::SetSpriteName(const std::string& name) {
 }
 
 std::shared_ptr<Sprite> SpriteRenderer::sprite() const {
-    if (direct_) return sprite_;
-    std::string key = atlas + "|" + spriteName;
-    if (key == loadedKey_) return sprite_;
-    loadedKey_ = key;
+    return Current();
+}
+
+const std::shared_ptr<Sprite>& SpriteRenderer::Current() const {
+    if (direct_ || (spriteName == loadedName_ && atlas == loadedAtlas_)) return sprite_;
+    loadedAtlas_ = atlas;
+    loadedName_ = spriteName;
     sprite_.reset();
-    if (spriteName.empty()) return nullptr;
+    if (spriteName.empty()) return sprite_;
     if (!atlas.empty()) {
         if (auto a = Resources::Load<Atlas>(atlas)) sprite_ = Sprite::FromAtlas(*a, spriteName);
     } else {
@@ -41,7 +45,7 @@ std::shared_ptr<Sprite> SpriteRenderer::sprite() const {
 }
 
 void SpriteRenderer::CollectDraw(DrawContext& ctx) const {
-    std::shared_ptr<Sprite> s = sprite();
+    const std::shared_ptr<Sprite>& s = Current();
     if (!s) return;
     Vector2 size = s->worldSize();
     Rect local(-size.x / 2, -size.y / 2, size.x, size.y);

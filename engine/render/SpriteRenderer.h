@@ -32,8 +32,11 @@ public:
     static void RegisterComponent();
 
 private:
+    // The sprite for the atlas and name it was loaded for, found again only when either changed.
+    const std::shared_ptr<Sprite>& Current() const;
     mutable std::shared_ptr<Sprite> sprite_;
-    mutable std::string loadedKey_;
+    mutable std::string loadedAtlas_;
+    mutable std::string loadedName_;
     mutable bool direct_ = false;
     RendererDrawKey drawKey_;
 };

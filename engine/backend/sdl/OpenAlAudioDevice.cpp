@@ -17,28 +17,39 @@ ALenum Format(const AudioClip& clip) {
     return clip.Channels() == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
 }
 
+ALCcontext* ContextWithoutSends(ALCdevice* device) {
+    // No effect sends: the game uses no effects, and each of OpenAL's voices carries their state.
+    const ALCint attributes[] = {ALC_MAX_AUXILIARY_SENDS, 0, 0};
+    return alcCreateContext(device, attributes);
+}
+
 }  // namespace
 
-std::unique_ptr<OpenAlAudioDevice> OpenAlAudioDevice::Open() {
+std::unique_ptr<OpenAlAudioDevice> OpenAlAudioDevice::Open(ContextMaker makeContext) {
     ALCdevice* device = alcOpenDevice(nullptr);
     if (!device) {
         Log::Warning("OpenAlAudioDevice: no audio device");
         return nullptr;
     }
-    // No effect sends: the game uses no effects, and each of OpenAL's voices carries their state.
-    const ALCint attributes[] = {ALC_MAX_AUXILIARY_SENDS, 0, 0};
-    ALCcontext* context = alcCreateContext(device, attributes);
-    if (!context || !alcMakeContextCurrent(context)) {
-        if (context) alcDestroyContext(context);
-        alcCloseDevice(device);
-        Log::Warning("OpenAlAudioDevice: no audio context");
-        return nullptr;
-    }
-    return std::unique_ptr<OpenAlAudioDevice>(new OpenAlAudioDevice(device, context));
+    return std::unique_ptr<OpenAlAudioDevice>(
+        new OpenAlAudioDevice(device, makeContext != nullptr ? makeContext : ContextWithoutSends));
 }
 
-OpenAlAudioDevice::OpenAlAudioDevice(ALCdevice* device, ALCcontext* context)
-    : device_(device), context_(context), feeder_([this] { FeedLoop(); }) {}
+OpenAlAudioDevice::OpenAlAudioDevice(ALCdevice* device, ContextMaker makeContext)
+    : device_(device), makeContext_(makeContext), feeder_([this] { FeedLoop(); }) {}
+
+bool OpenAlAudioDevice::HasContext() {
+    if (contextTried_) return context_ != nullptr;
+    contextTried_ = true;
+    ALCcontext* context = makeContext_(device_);
+    if (!context || !alcMakeContextCurrent(context)) {
+        if (context) alcDestroyContext(context);
+        Log::Error("OpenAlAudioDevice: no audio context; sounds stay silent");
+        return false;
+    }
+    context_ = context;
+    return true;
+}
 
 OpenAlAudioDevice::~OpenAlAudioDevice() {
     {
@@ -53,8 +64,10 @@ OpenAlAudioDevice::~OpenAlAudioDevice() {
         if (!v.buffers.empty()) alDeleteBuffers(static_cast<ALsizei>(v.buffers.size()), v.buffers.data());
     }
     for (auto& [clip, entry] : buffers_) alDeleteBuffers(1, &entry.second);
-    alcMakeContextCurrent(nullptr);
-    alcDestroyContext(context_);
+    if (context_) {
+        alcMakeContextCurrent(nullptr);
+        alcDestroyContext(context_);
+    }
     alcCloseDevice(device_);
 }
 
@@ -71,6 +84,7 @@ void OpenAlAudioDevice::FeedLoop() {
 
 int OpenAlAudioDevice::CreateVoice() {
     std::lock_guard<std::mutex> lock(mutex_);
+    if (!HasContext()) return 0;
     ALuint source = 0;
     alGenSources(1, &source);
     if (alGetError() != AL_NO_ERROR) return 0;

@@ -16,11 +16,17 @@ namespace engine {
 
 // Sound through OpenAL Soft: one AL source per voice. A clip held whole plays from one AL buffer of
 // its own; a streamed clip plays through a queue of a few small buffers that a feeder thread of the
-// device keeps filling, so no frame waits for a long sound to decode.
+// device keeps filling, so no frame waits for a long sound to decode. The context, and with it
+// OpenAL's own block of voices, is made at the first voice, not when the device opens, so that the
+// pictures decoded at start-up are gone before it takes its memory.
 class OpenAlAudioDevice : public AudioDevice {
 public:
-    // nullptr (logged) when no OpenAL device opens.
-    static std::unique_ptr<OpenAlAudioDevice> Open();
+    // Makes the context on the device; nullptr when it cannot.
+    using ContextMaker = ALCcontext_struct* (*)(ALCdevice_struct* device);
+
+    // nullptr (logged) when no OpenAL device opens. `makeContext` is for tests; by default the
+    // context asks for no effect sends.
+    static std::unique_ptr<OpenAlAudioDevice> Open(ContextMaker makeContext = nullptr);
     ~OpenAlAudioDevice() override;
 
     int CreateVoice() override;
@@ -51,7 +57,9 @@ private:
         bool paused = false;            // by Pause: a stream that ran dry is not restarted
     };
 
-    OpenAlAudioDevice(ALCdevice_struct* device, ALCcontext_struct* context);
+    OpenAlAudioDevice(ALCdevice_struct* device, ContextMaker makeContext);
+    // Makes the context once; false (logged the first time) when it is not there.
+    bool HasContext();
     unsigned BufferFor(const std::shared_ptr<AudioClip>& clip);
     Voice* Find(int voice);
     const Voice* Find(int voice) const;
@@ -65,7 +73,9 @@ private:
     void FeedLoop();
 
     ALCdevice_struct* device_;
-    ALCcontext_struct* context_;
+    ContextMaker makeContext_;
+    ALCcontext_struct* context_ = nullptr;
+    bool contextTried_ = false;
     mutable std::mutex mutex_;
     std::map<int, Voice> voices_;
     std::map<const AudioClip*, std::pair<std::weak_ptr<AudioClip>, unsigned>> buffers_;

@@ -9,10 +9,13 @@
 #include <cstring>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "engine/backend/sdl/FontLocator.h"
+#include "engine/backend/sdl/FreedMemory.h"
 #include "engine/backend/sdl/IndexedPicture.h"
+#include "engine/backend/sdl/PngHeader.h"
 #include "engine/backend/sdl/NearestSampler.h"
 #include "engine/backend/sdl/PixelBlend.h"
 #include "engine/backend/sdl/ShadeRows.h"
@@ -75,6 +78,10 @@ constexpr int kSampleBandRows = 32;
 // Opaque pictures of at least this many pixels are kept indexed when their colours allow it: the
 // backdrops. Smaller ones, and pictures with alpha (atlas pages), stay textures.
 constexpr long kIndexedMinPixels = 512L * 512L;
+// Pictures whose texture is made before they are decoded (bytes of the texture).
+constexpr long kReadyTextureMinBytes = 256L * 1024L;
+// Rows of a decoded picture converted into its texture at a time.
+constexpr int kConvertBandRows = 64;
 // Renders a command stands unchanged before a backplate may hold it.
 constexpr int kStillRenders = 3;
 // A backplate is kept only when the commands it holds cover at least this many target areas between
@@ -1509,13 +1516,16 @@ SdlRenderer::ImageEntry& SdlRenderer::ImageFor(const std::string& path) {
     ImageEntry entry;
     entry.lastDrawn = renders_;
     // The decoded pixels go once the texture holds them.
+    SDL_Texture* ready = ReadyTexture(path);
     if (SDL_Surface* surface = IMG_Load(path.c_str())) {
         entry.opaque = Opaque(surface);
         if (software_ && entry.opaque) entry.indexed = Indexed(surface);
-        if (software_ && !entry.indexed) entry.texture = StreamingTexture(surface);
-        if (!entry.texture && !entry.indexed) entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+        bool spent = false;
+        if (software_ && !entry.indexed) entry.texture = StreamingTexture(surface, std::exchange(ready, nullptr), spent);
+        if (!entry.texture && !entry.indexed && !spent) entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
         SDL_FreeSurface(surface);
     }
+    if (ready) SDL_DestroyTexture(ready);
     const bool loaded = entry.texture || entry.indexed;
     if (!loaded) Log::Warning("SdlRenderer: cannot load image " + path + ": " + IMG_GetError());
     if (loaded) ++imagesLoaded_;
@@ -1527,15 +1537,22 @@ Uint32 SdlRenderer::StreamingFormat(SDL_Surface* surface) const {
     // the renderer has with alpha, or without, as the picture has it.
     const SDL_PixelFormat* f = surface->format;
     if (f->palette != nullptr || SDL_HasColorKey(surface) == SDL_TRUE) return SDL_PIXELFORMAT_UNKNOWN;
+    return StreamingFormatFor(f->format);
+}
+
+Uint32 SdlRenderer::StreamingFormatFor(Uint32 pixelFormat) const {
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_, &info) != 0 || info.num_texture_formats == 0) return SDL_PIXELFORMAT_UNKNOWN;
     const Uint32* formats = info.texture_formats;
     const Uint32* end = formats + info.num_texture_formats;
     Uint32 format = SDL_PIXELFORMAT_UNKNOWN;
-    if (std::find(formats, end, f->format) != end) {
-        format = f->format;
+    if (std::find(formats, end, pixelFormat) != end) {
+        format = pixelFormat;
     } else {
-        const bool alpha = f->Amask != 0;
+        int bpp = 0;
+        Uint32 r = 0, g = 0, b = 0, a = 0;
+        SDL_PixelFormatEnumToMasks(pixelFormat, &bpp, &r, &g, &b, &a);
+        const bool alpha = a != 0;
         const Uint32* pick = std::find_if(formats, end, [alpha](Uint32 k) {
             return !SDL_ISPIXELFORMAT_FOURCC(k) && SDL_ISPIXELFORMAT_ALPHA(k) == alpha;
         });
@@ -1563,18 +1580,57 @@ std::shared_ptr<const IndexedPicture> SdlRenderer::Indexed(SDL_Surface* surface)
     });
 }
 
-SDL_Texture* SdlRenderer::StreamingTexture(SDL_Surface* surface) {
-    const Uint32 format = StreamingFormat(surface);
+SDL_Texture* SdlRenderer::ReadyTexture(const std::string& path) {
+    if (!software_) return nullptr;
+    // Only pictures with alpha: opaque ones may be held as an index instead.
+    const std::optional<PngHeader> header = PngHeader::Read(path);
+    if (!header || !header->alpha || header->palette) return nullptr;
+    if (static_cast<long>(header->width) * header->height * 4 < kReadyTextureMinBytes) return nullptr;
+    // SDL_image decodes every such file to 8-bit RGBA.
+    const Uint32 format = StreamingFormatFor(SDL_PIXELFORMAT_RGBA32);
     if (format == SDL_PIXELFORMAT_UNKNOWN) return nullptr;
-    const SDL_PixelFormat* f = surface->format;
-    SDL_Texture* tex = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, surface->w, surface->h);
+    SDL_Texture* tex = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, header->width, header->height);
     if (!tex) return nullptr;
-    // Converted straight into the texture's own pixels.
     void* pixels = nullptr;
     int pitch = 0;
-    const bool filled = SDL_LockTexture(tex, nullptr, &pixels, &pitch) == 0 &&
-                        SDL_ConvertPixels(surface->w, surface->h, f->format, surface->pixels, surface->pitch, format,
-                                          pixels, pitch) == 0;
+    if (SDL_LockTexture(tex, nullptr, &pixels, &pitch) != 0) {
+        SDL_DestroyTexture(tex);
+        return nullptr;
+    }
+    // SDL cleared it, which brought all of its pages in; they come back as they are written.
+    FreedMemory::GiveBackSpent(pixels, static_cast<std::size_t>(header->height) * static_cast<std::size_t>(pitch));
+    SDL_UnlockTexture(tex);
+    return tex;
+}
+
+SDL_Texture* SdlRenderer::StreamingTexture(SDL_Surface* surface, SDL_Texture* ready, bool& spent) {
+    const Uint32 format = StreamingFormat(surface);
+    Uint32 readyFormat = SDL_PIXELFORMAT_UNKNOWN;
+    int w = 0, h = 0;
+    if (ready && (SDL_QueryTexture(ready, &readyFormat, nullptr, &w, &h) != 0 || readyFormat != format ||
+                  w != surface->w || h != surface->h)) {
+        SDL_DestroyTexture(ready);
+        ready = nullptr;
+    }
+    if (format == SDL_PIXELFORMAT_UNKNOWN) return nullptr;
+    const SDL_PixelFormat* f = surface->format;
+    SDL_Texture* tex =
+        ready ? ready : SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, surface->w, surface->h);
+    if (!tex) return nullptr;
+    // Converted straight into the texture's own pixels, a band of rows at a time; the decoded rows
+    // behind go back to the system, so that the picture is not held twice.
+    void* pixels = nullptr;
+    int pitch = 0;
+    bool filled = SDL_LockTexture(tex, nullptr, &pixels, &pitch) == 0;
+    spent = filled;
+    const Uint8* from = static_cast<const Uint8*>(surface->pixels);
+    for (int y = 0; filled && y < surface->h; y += kConvertBandRows) {
+        const int rows = std::min(kConvertBandRows, surface->h - y);
+        const std::size_t done = static_cast<std::size_t>(y) * static_cast<std::size_t>(surface->pitch);
+        filled = SDL_ConvertPixels(surface->w, rows, f->format, from + done, surface->pitch, format,
+                                   static_cast<Uint8*>(pixels) + static_cast<std::size_t>(y) * pitch, pitch) == 0;
+        FreedMemory::GiveBackSpent(from, done + static_cast<std::size_t>(rows) * static_cast<std::size_t>(surface->pitch));
+    }
     if (pixels) SDL_UnlockTexture(tex);
     if (!filled) {
         SDL_DestroyTexture(tex);
@@ -1639,8 +1695,9 @@ SDL_Texture* SdlRenderer::TextTexture(const std::string& text, int size, int& w,
     entry.lastDrawn = renders_;
     if (surface) {
         // On the software renderer one that can be read, for BlendOnWindow.
-        if (software_) entry.texture = StreamingTexture(surface);
-        if (!entry.texture) entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+        bool spent = false;
+        if (software_) entry.texture = StreamingTexture(surface, nullptr, spent);
+        if (!entry.texture && !spent) entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
         entry.w = surface->w;
         entry.h = surface->h;
         SDL_FreeSurface(surface);

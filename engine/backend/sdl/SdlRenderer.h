@@ -154,10 +154,18 @@ private:
     SDL_Texture* StretchedWindow(SDL_Texture* tex, unsigned format, const SDL_Rect& src, int w, int h,
                                  const SDL_Rect& window);
     // On the software renderer, a texture of the picture that can be read without a copy (locked), in the
-    // format SDL would give it; nullptr when SDL would convert it.
-    SDL_Texture* StreamingTexture(SDL_Surface* surface);
+    // format SDL would give it; nullptr when SDL would convert it. `ready` (taken) is used when it fits.
+    // The decoded pixels go back to the system as they are converted: `spent` says that `surface` can
+    // no longer be read.
+    SDL_Texture* StreamingTexture(SDL_Surface* surface, SDL_Texture* ready, bool& spent);
+    // On the software renderer, the texture a large picture with alpha at `path` will be converted into,
+    // made before it is decoded and holding no memory yet, so that the two are never both whole;
+    // nullptr for any other picture.
+    SDL_Texture* ReadyTexture(const std::string& path);
     // The 32-bit format of that texture, or SDL_PIXELFORMAT_UNKNOWN when SDL would convert it.
     std::uint32_t StreamingFormat(SDL_Surface* surface) const;
+    // The same for pixels of `pixelFormat` without palette or colour key.
+    std::uint32_t StreamingFormatFor(std::uint32_t pixelFormat) const;
     // The picture kept as an index per pixel in that format, when it is large, opaque, drawn with
     // nearest sampling and has few enough colours; else nullptr.
     std::shared_ptr<const IndexedPicture> Indexed(SDL_Surface* surface) const;

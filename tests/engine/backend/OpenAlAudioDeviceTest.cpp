@@ -1,3 +1,4 @@
+#include <AL/alc.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -5,6 +6,7 @@
 
 #include "engine/backend/sdl/OpenAlAudioDevice.h"
 #include "engine/backend/sdl/SndfileDecoder.h"
+#include "engine/core/LogCapture.h"
 
 namespace engine {
 namespace {
@@ -64,6 +66,74 @@ TEST(OpenAlAudioDeviceTest, PlaysPausesAndRecordsOnTheNullDriver) {
     ASSERT_EQ(device->Recorder().Plays().size(), 1u);
     EXPECT_FLOAT_EQ(device->Recorder().Plays()[0].pitch, 1.2f);
     device->DestroyVoice(voice);
+}
+
+int g_contextsMade = 0;
+
+ALCcontext* CountedContext(ALCdevice* device) {
+    ++g_contextsMade;
+    return alcCreateContext(device, nullptr);
+}
+
+ALCcontext* NoContext(ALCdevice*) {
+    ++g_contextsMade;
+    return nullptr;
+}
+
+// The context is made once, at the first voice: opening the device makes none, and sounds play on it.
+TEST(OpenAlAudioDeviceTest, MakesItsContextAtTheFirstVoiceAndOnlyOnce) {
+    g_contextsMade = 0;
+    auto device = OpenAlAudioDevice::Open(CountedContext);
+    if (!device) GTEST_SKIP() << "no OpenAL device (ALSOFT_DRIVERS=null expected)";
+    EXPECT_EQ(g_contextsMade, 0);
+    EXPECT_EQ(alcGetCurrentContext(), nullptr);
+    const int first = device->CreateVoice();
+    const int second = device->CreateVoice();
+    ASSERT_NE(first, 0);
+    ASSERT_NE(second, 0);
+    EXPECT_NE(first, second);
+    EXPECT_EQ(g_contextsMade, 1);
+    EXPECT_NE(alcGetCurrentContext(), nullptr);
+    auto clip = SndfileDecoder::Decode("beep", Wav(8000));
+    ASSERT_NE(clip, nullptr);
+    device->Play(second, clip, 0.0f, 1.0f, 1.0f, true, false);
+    EXPECT_TRUE(device->IsPlaying(second));
+    EXPECT_FALSE(device->IsPlaying(first));
+    device->DestroyVoice(first);
+    device->DestroyVoice(second);
+    device.reset();
+    EXPECT_EQ(alcGetCurrentContext(), nullptr);
+}
+
+// A device whose context cannot be made says so once; every voice asked of it is silent, and what
+// plays on it is still recorded (a source asks for a voice again at each play while it has none).
+TEST(OpenAlAudioDeviceTest, AContextThatCannotBeMadeIsLoggedOnceAndEveryVoiceIsSilent) {
+    g_contextsMade = 0;
+    LogCapture log;
+    auto device = OpenAlAudioDevice::Open(NoContext);
+    if (!device) GTEST_SKIP() << "no OpenAL device (ALSOFT_DRIVERS=null expected)";
+    EXPECT_EQ(log.Count(LogLevel::Error), 0u);
+    auto clip = SndfileDecoder::Decode("beep", Wav(8000));
+    ASSERT_NE(clip, nullptr);
+    for (int i = 0; i < 3; ++i) {
+        const int voice = device->CreateVoice();
+        EXPECT_EQ(voice, 0);
+        device->Play(voice, clip, 0.1f, 1.0f, 1.0f, true, false);
+        EXPECT_FALSE(device->IsPlaying(voice));
+        EXPECT_FLOAT_EQ(device->Position(voice), 0.0f);
+        device->SetVolume(voice, 0.5f);
+        device->Pause(voice);
+        EXPECT_FALSE(device->IsPaused(voice));
+        device->Resume(voice);
+        device->Stop(voice);
+        device->DestroyVoice(voice);
+    }
+    EXPECT_EQ(g_contextsMade, 1);
+    EXPECT_EQ(device->Recorder().Plays().size(), 3u);
+    EXPECT_EQ(log.Count(LogLevel::Error), 1u);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "OpenAlAudioDevice: no audio context"));
+    device.reset();
+    EXPECT_EQ(alcGetCurrentContext(), nullptr);
 }
 
 }  // namespace

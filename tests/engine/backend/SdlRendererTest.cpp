@@ -1569,6 +1569,98 @@ TEST_F(SdlRendererTest, IndexedPicturesDrawWhatSdlDrawsOfTheirTexture) {
     }
 }
 
+// A picture of w x h pixels, with alpha that changes across it when it has an alpha channel.
+std::string PatternPng(const TempFolder& dir, const std::string& name, int w, int h, bool alpha) {
+    const std::string path = (dir.path() / name).string();
+    SDL_Surface* s =
+        SDL_CreateRGBSurfaceWithFormat(0, w, h, alpha ? 32 : 24, alpha ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB24);
+    const int bytes = alpha ? 4 : 3;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            Uint8* p = static_cast<Uint8*>(s->pixels) + y * s->pitch + x * bytes;
+            p[0] = static_cast<Uint8>(x * 3 + y);
+            p[1] = static_cast<Uint8>(y * 5 + (x >> 2));
+            p[2] = static_cast<Uint8>((x ^ y) * 7);
+            if (alpha) p[3] = static_cast<Uint8>(x * 7 + y * 3);
+        }
+    }
+    const bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+    SDL_FreeSurface(s);
+    return ok ? path : std::string();
+}
+
+// Pictures are converted into their texture a band of rows at a time, large ones with alpha into a
+// texture made before they were decoded: from their first rows to their last, and in part scaled and
+// tinted, they give the pixels of SDL drawing the same file.
+TEST_F(SdlRendererTest, PicturesConvertedInBandsDrawWhatSdlDrawsOfTheirFile) {
+    TempFolder dir;
+    struct Picture {
+        const char* what;
+        int w;
+        int h;
+        bool alpha;
+    };
+    const std::vector<Picture> pictures = {
+        {"large with alpha, odd width", 333, 201, true},
+        {"large with alpha, one band and a row", 517, 65, true},
+        {"small with alpha", 41, 29, true},
+        {"without alpha", 333, 201, false},
+    };
+    struct Draw {
+        const char* what;
+        DrawRect source;
+        bool atItsSize;  // placed so that the window shows the given fraction of its overhang
+        float fx;
+        float fy;
+        DrawRect rect;
+        Color color;
+    };
+    const std::vector<Draw> draws = {
+        {"its first rows at its size", {}, true, 0.0f, 0.0f, {}, {1, 1, 1, 1}},
+        {"its middle rows at its size", {}, true, 0.5f, 0.5f, {}, {1, 1, 1, 1}},
+        {"its last rows at its size", {}, true, 1.0f, 1.0f, {}, {1, 1, 1, 1}},
+        {"a part scaled, tinted", {7, 5, 30, 20}, false, 0, 0, {10, 6, 131, 77}, {0.6f, 1, 0.8f, 0.7f}},
+    };
+    for (const Picture& p : pictures) {
+        const std::string path = PatternPng(dir, std::to_string(p.w) + (p.alpha ? "a.png" : ".png"), p.w, p.h, p.alpha);
+        ASSERT_FALSE(path.empty());
+        for (const Draw& d : draws) {
+            SCOPED_TRACE(std::string(p.what) + ", " + d.what);
+            const DrawRect rect = d.atItsSize ? DrawRect{std::floor((160.0f - p.w) * d.fx), std::floor((90.0f - p.h) * d.fy),
+                                                         static_cast<float>(p.w), static_cast<float>(p.h)}
+                                              : d.rect;
+            SDL_SetRenderDrawColor(renderer_, 26, 51, 77, 255);
+            SDL_RenderClear(renderer_);
+            SDL_Texture* tex = IMG_LoadTexture(renderer_, path.c_str());
+            ASSERT_NE(tex, nullptr);
+            SDL_SetTextureColorMod(tex, static_cast<Uint8>(std::lround(d.color.r * 255)),
+                                   static_cast<Uint8>(std::lround(d.color.g * 255)),
+                                   static_cast<Uint8>(std::lround(d.color.b * 255)));
+            SDL_SetTextureAlphaMod(tex, static_cast<Uint8>(std::lround(d.color.a * 255)));
+            SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+            const SDL_Rect src{static_cast<int>(d.source.x), static_cast<int>(d.source.y), static_cast<int>(d.source.w),
+                               static_cast<int>(d.source.h)};
+            const SDL_FRect dst{rect.x, rect.y, rect.w, rect.h};
+            SDL_RenderCopyF(renderer_, tex, d.source.w > 0 ? &src : nullptr, &dst);
+            SDL_DestroyTexture(tex);
+            sdl_ = std::make_unique<SdlRenderer>(renderer_);
+            const std::vector<Uint8> expected = Pixels(*sdl_);
+            ASSERT_FALSE(expected.empty());
+
+            DrawList list;
+            list.clear = {0.1f, 0.2f, 0.3f, 1.0f};
+            DrawCommand c = ImageAt(path, rect, d.color);
+            c.source = d.source;
+            list.commands.push_back(c);
+            sdl_->Invalidate();
+            sdl_->Render(list);
+            EXPECT_FALSE(sdl_->HoldsIndexed(path));
+            EXPECT_TRUE(Pixels(*sdl_) == expected);
+            sdl_.reset();
+        }
+    }
+}
+
 // One face serves every size: texts drawn one after another at sizes that go up and back down give
 // the pixels of a renderer that opened its face at that size for that text alone.
 TEST_F(SdlRendererTest, TextsAtEachSizeFromOneFaceMatchAFaceOpenedAtThatSize) {

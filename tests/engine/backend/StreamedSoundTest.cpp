@@ -168,6 +168,8 @@ TEST(StreamedSoundTest, AFileCutShortOrGoneWhileStreamedIsLoggedAndItsStreamStop
 TEST(StreamedSoundTest, TheOpenAlContextHasNoEffectSendsAndStillPlays) {
     auto device = OpenAlAudioDevice::Open();
     if (!device) GTEST_SKIP() << "no OpenAL device (ALSOFT_DRIVERS=null expected)";
+    const int voice = device->CreateVoice();
+    ASSERT_NE(voice, 0);
     ALCcontext* context = alcGetCurrentContext();
     ASSERT_NE(context, nullptr);
     ALCint sends = -1;
@@ -177,8 +179,6 @@ TEST(StreamedSoundTest, TheOpenAlContextHasNoEffectSendsAndStillPlays) {
     const auto path = WriteSound(folder.path(), "click_soundpkg", Kind::Wav, 1, 8000, 0.3);
     auto clip = SndfileDecoder::DecodeFile("click_soundpkg", path.string());
     ASSERT_NE(clip, nullptr);
-    const int voice = device->CreateVoice();
-    ASSERT_NE(voice, 0);
     device->Play(voice, clip, 0.0f, 1.0f, 1.0f, false, false);
     EXPECT_TRUE(device->IsPlaying(voice));
     EXPECT_TRUE(WaitFor([&] { return !device->IsPlaying(voice); }, 3.0));

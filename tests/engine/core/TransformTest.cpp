@@ -145,6 +145,29 @@ TEST(TransformTest, KeptWorldPlacementFollowsEveryChangeAtOrAboveTheObject) {
              s.child->position();
              s.other->SetLocalEulerAngles({0, 0, 180});
          }},
+        // A value set again as it is changes nothing; each setter weighs its own value.
+        {"parent set to where it is, then moved",
+         [](Scene& s) {
+             s.parent->SetLocalPosition({20, 0, 1});
+             s.child->position();
+             s.parent->SetLocalPosition({21, 0, 1});
+         }},
+        {"parent scaled to the numbers of its position",
+         [](Scene& s) {
+             s.parent->SetLocalScale({20, 0, 1});
+             EXPECT_EQ(s.parent->localScale(), Vector3(20, 0, 1));
+         }},
+        {"child turned to the numbers of its position",
+         [](Scene& s) {
+             s.child->SetLocalEulerAngles({10, -4, 0});
+             EXPECT_EQ(s.child->localEulerAngles(), Vector3(10, -4, 0));
+         }},
+        {"child's z position from 0 to -0 and back",
+         [](Scene& s) {
+             s.child->SetLocalPosition({10, -4, -0.0f});
+             s.child->position();
+             s.child->SetLocalPosition({10, -4, 0});
+         }},
         {"parent moved while the child was never read since",
          [](Scene& s) {
              s.grand->SetLocalPosition({5, 5, 0});

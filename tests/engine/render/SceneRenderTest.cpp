@@ -173,6 +173,44 @@ TEST_F(SceneRenderTest, DrawOrderFollowsChangesMadeAtRunTime) {
     }
 }
 
+// The sprite is looked up again whenever the atlas or the name changes, and only then.
+TEST_F(SceneRenderTest, ASpriteFollowsEachChangeOfItsAtlasOrName) {
+    const std::string common = "BuildResData/ResUI/Atlas/common_atlaspkg";
+    const std::string night = "BuildResData/ResUI/Atlas/night_atlaspkg";
+    GameObject* go = Part("shown", GameObject::Create("holder"), 0);
+    auto* r = go->GetComponent<SpriteRenderer>();
+    const auto drawn = [&] {
+        Step();
+        for (const DrawCommand& cmd : backend.drawList().commands)
+            if (cmd.object == "holder/shown") return cmd.sprite;
+        return std::string("(nothing)");
+    };
+    struct Case {
+        std::string atlas;
+        std::string name;
+        std::string shows;
+    };
+    const Case cases[] = {
+        {common, "1826", "1826"},
+        {common, "1830", "1830"},             // the name alone
+        {night, "attacked", "attacked"},      // both
+        {common, "attacked", "(nothing)"},    // the atlas alone: not in this one
+        {night, "attacked", "attacked"},      // the atlas alone, back
+        {night, "", "(nothing)"},
+        {common, "1826", "1826"},
+    };
+    for (const Case& c : cases) {
+        r->atlas = c.atlas;
+        r->spriteName = c.name;
+        EXPECT_EQ(drawn(), c.shows) << c.atlas << " | " << c.name;
+    }
+    // A sprite set directly holds until a name is set.
+    r->SetSprite(Sprite::FromAtlas(*atlas, "knife"));
+    EXPECT_EQ(drawn(), "knife");
+    r->SetSpriteName("1830");
+    EXPECT_EQ(drawn(), "1830");
+}
+
 TEST_F(SceneRenderTest, RenderTextureCameraFeedsATextureWidget) {
     GameObject* model = GameObject::Create("model");
     model->SetLayer(9);
