@@ -575,6 +575,23 @@ std::vector<DrawDamage::Item> SdlRenderer::ItemsOf(const DrawList& list, size_t 
     return items;
 }
 
+bool SdlRenderer::DrawsOpaque(const DrawCommand& c, ImageEntry& image) {
+    if (image.texture == nullptr && !image.indexed) return false;
+    if (image.opaque) return true;
+    SDL_Rect src{static_cast<int>(c.source.x), static_cast<int>(c.source.y), static_cast<int>(c.source.w),
+                 static_cast<int>(c.source.h)};
+    if (c.source.w <= 0.0f || c.source.h <= 0.0f) {
+        src.x = src.y = 0;
+        if (image.indexed) {
+            src.w = image.indexed->width();
+            src.h = image.indexed->height();
+        } else {
+            SDL_QueryTexture(image.texture, nullptr, nullptr, &src.w, &src.h);
+        }
+    }
+    return LookOf(image, src).opaque;
+}
+
 PixelBox SdlRenderer::CoverOf(const DrawCommand& c) {
     if (IsTurned(c) || c.radial.active() || ToByte(c.color.a) != 255) return PixelBox{};
     PixelBox box;
@@ -583,19 +600,7 @@ PixelBox SdlRenderer::CoverOf(const DrawCommand& c) {
                        static_cast<int>(std::floor(c.rect.x + c.rect.w)), static_cast<int>(std::floor(c.rect.y + c.rect.h))};
     } else if (c.kind == DrawCommand::Kind::Image && !c.flipX && !c.flipY && !c.image.empty()) {
         ImageEntry& image = ImageFor(c.image);
-        if (image.texture == nullptr && !image.indexed) return PixelBox{};
-        SDL_Rect src{static_cast<int>(c.source.x), static_cast<int>(c.source.y), static_cast<int>(c.source.w),
-                     static_cast<int>(c.source.h)};
-        if (c.source.w <= 0.0f || c.source.h <= 0.0f) {
-            src.x = src.y = 0;
-            if (image.indexed) {
-                src.w = image.indexed->width();
-                src.h = image.indexed->height();
-            } else {
-                SDL_QueryTexture(image.texture, nullptr, nullptr, &src.w, &src.h);
-            }
-        }
-        if (!image.opaque && !LookOf(image, src).opaque) return PixelBox{};
+        if (!DrawsOpaque(c, image)) return PixelBox{};
         const SDL_FRect r = ToPixelRect(c.rect);
         box = PixelBox{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.x + r.w),
                        static_cast<int>(r.y + r.h)};
@@ -765,10 +770,8 @@ size_t SdlRenderer::FirstSeen(const DrawList& list) {
         const SDL_FRect r = c.kind == DrawCommand::Kind::Image ? ToPixelRect(c.rect) : ToFRect(c.rect);
         if (r.x > 0.0f || r.y > 0.0f || r.x + r.w < static_cast<float>(tw) || r.y + r.h < static_cast<float>(th))
             continue;
-        if (c.kind == DrawCommand::Kind::Image) {
-            const ImageEntry* image = c.image.empty() ? nullptr : &ImageFor(c.image);
-            if (image == nullptr || (image->texture == nullptr && !image->indexed) || !image->opaque) continue;
-        }
+        // An opaque part of a page that is not opaque as a whole covers as well (a screen's backdrop).
+        if (c.kind == DrawCommand::Kind::Image && (c.image.empty() || !DrawsOpaque(c, ImageFor(c.image)))) continue;
         return i;
     }
     return 0;
@@ -882,8 +885,9 @@ void SdlRenderer::DrawImageWith(const DrawCommand& c, const ImageEntry* image) {
         SDL_GetTextureScaleMode(tex, &scaling);
         const SDL_Rect full{static_cast<int>(dst.x), static_cast<int>(dst.y), w, h};
         const bool sampled = !pastEdge || !MayKeep(PreparedKey{tex, src.x, src.y, src.w, src.h, w, h, flip}, tw, th);
-        if (w > 0 && h > 0 && flip == 0 && scaled && sampled && scaling == SDL_ScaleModeNearest &&
-            DrawSampled(tex, src, full, c, image->opaque))
+        // Mirrored, it is sampled wherever it lies: its kept copy would be the whole picture at its drawn size.
+        if (w > 0 && h > 0 && ((scaled && sampled) || flip != 0) && scaling == SDL_ScaleModeNearest &&
+            DrawSampled(tex, src, full, c, image->opaque, flip))
             return;
         SDL_Texture* prepared = nullptr;
         // A nearest scaled copy on the target is kept too: SDL would sample it again from where a clip
@@ -926,6 +930,14 @@ void SdlRenderer::DrawImageWith(const DrawCommand& c, const ImageEntry* image) {
                       static_cast<SDL_RendererFlip>(flip));
 }
 
+bool SdlRenderer::MirroredAsIs(unsigned format, int texW, int texH, const SDL_Rect& src, int w, int h) {
+    // A mirrored copy of a whole 32-bit picture with alpha, at its size, stays in its format.
+    const bool whole = src.x == 0 && src.y == 0 && src.w == texW && src.h == texH && w == texW && h == texH &&
+                       SDL_BITSPERPIXEL(format) == 32 && SDL_PIXELLAYOUT(format) == SDL_PACKEDLAYOUT_8888 &&
+                       SDL_ISPIXELFORMAT_ALPHA(format);
+    return whole || (format == SDL_PIXELFORMAT_ARGB8888 && src.w == w && src.h == h);
+}
+
 SDL_Texture* SdlRenderer::Prepared(SDL_Texture* tex, const SDL_Rect& src, int w, int h, int flip,
                                    SDL_Rect& window) {
     const PreparedKey key{tex, src.x, src.y, src.w, src.h, w, h, flip};
@@ -957,11 +969,7 @@ SDL_Texture* SdlRenderer::Prepared(SDL_Texture* tex, const SDL_Rect& src, int w,
     Uint32 format = SDL_PIXELFORMAT_UNKNOWN;
     int texW = 0, texH = 0;
     SDL_QueryTexture(tex, &format, nullptr, &texW, &texH);
-    // A mirrored copy of a whole 32-bit picture with alpha, at its size, stays in its format.
-    const bool asIs = src.x == 0 && src.y == 0 && src.w == texW && src.h == texH && w == texW && h == texH &&
-                      SDL_BITSPERPIXEL(format) == 32 && SDL_PIXELLAYOUT(format) == SDL_PACKEDLAYOUT_8888 &&
-                      SDL_ISPIXELFORMAT_ALPHA(format);
-    if (flip != 0 && !asIs) format = SDL_PIXELFORMAT_ARGB8888;
+    if (flip != 0 && !MirroredAsIs(format, texW, texH, src, w, h)) format = SDL_PIXELFORMAT_ARGB8888;
     SDL_Texture* target =
         SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, window.w, window.h);
     if (!target) {
@@ -1076,17 +1084,42 @@ bool SdlRenderer::MayKeep(const PreparedKey& key, int tw, int th) const {
 }
 
 bool SdlRenderer::DrawSampled(SDL_Texture* tex, const SDL_Rect& src, const SDL_Rect& full, const DrawCommand& c,
-                              bool opaque) {
+                              bool opaque, int flip) {
     Uint32 format = SDL_PIXELFORMAT_UNKNOWN;
     int access = SDL_TEXTUREACCESS_STATIC;
     SDL_QueryTexture(tex, &format, &access, nullptr, nullptr);
     if (access != SDL_TEXTUREACCESS_STREAMING || SDL_BYTESPERPIXEL(format) != 4) return false;
-    return DrawInBands(format, full, c, opaque, [&](const SDL_Rect& window, Uint8* to, int toPitch) {
+    int texW = 0, texH = 0;
+    SDL_QueryTexture(tex, nullptr, nullptr, &texW, &texH);
+    // Mirrored, in the format its mirrored copy would have: its blend differs by the byte order.
+    const bool swapped = flip != 0 && !MirroredAsIs(format, texW, texH, src, full.w, full.h);
+    if (swapped && format != SDL_PIXELFORMAT_ABGR8888) return false;
+    const Uint32 drawn = swapped ? static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888) : format;
+    return DrawInBands(drawn, full, c, opaque, [&](const SDL_Rect& window, Uint8* to, int toPitch) {
         void* from = nullptr;
         int fromPitch = 0;
         if (SDL_LockTexture(tex, &src, &from, &fromPitch) != 0) return false;
-        SampleNearest(static_cast<const Uint8*>(from), fromPitch, src.w, src.h, full.w, full.h, window, to, toPitch);
+        // The window is sampled where it lies before the copy is turned round, then turned round.
+        SDL_Rect unturned = window;
+        if ((flip & SDL_FLIP_HORIZONTAL) != 0) unturned.x = full.w - window.x - window.w;
+        if ((flip & SDL_FLIP_VERTICAL) != 0) unturned.y = full.h - window.y - window.h;
+        SampleNearest(static_cast<const Uint8*>(from), fromPitch, src.w, src.h, full.w, full.h, unturned, to, toPitch);
         SDL_UnlockTexture(tex);
+        for (int y = 0; (flip & SDL_FLIP_HORIZONTAL) != 0 && y < window.h; ++y) {
+            Uint32* row = reinterpret_cast<Uint32*>(to + static_cast<ptrdiff_t>(y) * toPitch);
+            std::reverse(row, row + window.w);
+        }
+        // ABGR to ARGB: red and blue change places.
+        for (int y = 0; swapped && y < window.h; ++y) {
+            Uint32* row = reinterpret_cast<Uint32*>(to + static_cast<ptrdiff_t>(y) * toPitch);
+            for (Uint32* p = row; p != row + window.w; ++p)
+                *p = (*p & 0xFF00FF00u) | ((*p & 0x00FF0000u) >> 16) | ((*p & 0x000000FFu) << 16);
+        }
+        for (int y = 0; (flip & SDL_FLIP_VERTICAL) != 0 && y < window.h / 2; ++y) {
+            Uint32* top = reinterpret_cast<Uint32*>(to + static_cast<ptrdiff_t>(y) * toPitch);
+            Uint32* bottom = reinterpret_cast<Uint32*>(to + static_cast<ptrdiff_t>(window.h - 1 - y) * toPitch);
+            std::swap_ranges(top, top + window.w, bottom);
+        }
         return true;
     });
 }

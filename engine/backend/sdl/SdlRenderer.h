@@ -130,8 +130,10 @@ private:
     // at least `window` of that copy (all of it when mirrored); `window` becomes the part it holds.
     SDL_Texture* Prepared(SDL_Texture* tex, const SDL_Rect& src, int w, int h, int flip, SDL_Rect& window);
     // On the software renderer, the part of a streaming image stretched to `full` on the target, sampled
-    // here for the pixels inside the clip only and blitted plainly; false when it cannot be.
-    bool DrawSampled(SDL_Texture* tex, const SDL_Rect& src, const SDL_Rect& full, const DrawCommand& c, bool opaque);
+    // here for the pixels inside the clip only and blitted plainly, mirrored by `flip` as SDL's flipped
+    // copy is; false when it cannot be.
+    bool DrawSampled(SDL_Texture* tex, const SDL_Rect& src, const SDL_Rect& full, const DrawCommand& c, bool opaque,
+                     int flip = 0);
     // Draws the pixels inside the clip of a picture stretched to `full` on the target, a band of rows at a
     // time through a scratch of `format` (a plain copy in the window's format straight onto the window):
     // `sample(window, to, pitch)` writes the window of the stretched picture. False when nothing could be
@@ -145,6 +147,9 @@ private:
     // `dst`, blended with the texture's tint by PixelBlend: the bytes SDL's blit writes, without its
     // per-copy set-up. False when SDL must draw it (another format, blend, target or scale).
     bool BlendOnWindow(SDL_Texture* tex, const SDL_Rect& src, const SDL_FRect& dst);
+    // Whether a mirrored copy of the part `src` drawn at w x h stays in the picture's own format: its
+    // bytes are then the picture's own, turned round.
+    static bool MirroredAsIs(unsigned format, int texW, int texH, const SDL_Rect& src, int w, int h);
     // The window of the part stretched to w x h, sampled as SDL's nearest stretch does.
     SDL_Texture* StretchedWindow(SDL_Texture* tex, unsigned format, const SDL_Rect& src, int w, int h,
                                  const SDL_Rect& window);
@@ -226,6 +231,8 @@ private:
         int x = 0, y = 0, w = 0, h = 0;
     };
 
+    // Whether the command's part of `image` has no see-through pixel (false when it was not loaded).
+    bool DrawsOpaque(const DrawCommand& c, ImageEntry& image);
     // The image's part `src` as read once (nothing found when it cannot be read).
     const PartLook& LookOf(ImageEntry& image, const SDL_Rect& src);
     // On the software renderer, a flat copy of one opaque colour drawn as the fill SDL's copy of it

@@ -476,6 +476,17 @@ bool SdlCopy(SDL_Renderer* renderer, const std::string& path, DrawRect source, D
     return true;
 }
 
+// SDL itself drawing the clear colour and the translucent fill the mirrored and kept-copy cases
+// lay under their picture (0.1, 0.2, 0.3 and 0.9, 0.1, 0.1 at 0.6 over 160 x 90).
+void SdlUnder(SDL_Renderer* renderer) {
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer, 26, 51, 77, 255);
+    SDL_RenderClear(renderer);
+    SDL_SetRenderDrawColor(renderer, 230, 26, 26, 153);
+    SDL_FRect all{0, 0, 160, 90};
+    SDL_RenderFillRectF(renderer, &all);
+}
+
 // The target's pixels as bytes.
 std::vector<Uint8> Pixels(SdlRenderer& r) {
     SDL_Surface* s = r.ReadPixels();
@@ -544,12 +555,7 @@ TEST_F(SdlRendererTest, KeptCopiesDrawWhatEachCopyOfSdlDraws) {
         list.commands.push_back(d);
 
         // SDL drawing the same commands one call each.
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(renderer_, 26, 51, 77, 255);
-        SDL_RenderClear(renderer_);
-        SDL_SetRenderDrawColor(renderer_, 230, 26, 26, 153);
-        SDL_FRect all{0, 0, 160, 90};
-        SDL_RenderFillRectF(renderer_, &all);
+        SdlUnder(renderer_);
         const int flip = (c.flipX ? SDL_FLIP_HORIZONTAL : 0) | (c.flipY ? SDL_FLIP_VERTICAL : 0);
         ASSERT_TRUE(SdlCopy(renderer_, c.image, c.source, c.rect, c.color, flip));
         sdl_ = std::make_unique<SdlRenderer>(renderer_);
@@ -1079,6 +1085,69 @@ TEST_F(SdlRendererTest, ListsSnappedToPixelsDrawTheSameAndMatchWhenNothingMoved)
 
 // More scaled pictures crossing the edge than the kept copies have room for: those past the room are
 // sampled where they are drawn, and every frame still gives SDL's own pixels, command by command.
+namespace {
+
+// Draws `list` whole `frames` times: each time the bytes `expected`, with `held` textures held.
+void ExpectDrawnWholeHolding(SdlRenderer& r, const DrawList& list, const std::vector<Uint8>& expected, int frames,
+                             size_t held) {
+    for (int frame = 1; frame <= frames; ++frame) {
+        r.Render(list);
+        EXPECT_TRUE(Pixels(r) == expected) << "frame " << frame;
+        EXPECT_EQ(r.TexturesHeld(), held) << "frame " << frame;
+        r.Invalidate();
+    }
+}
+
+}  // namespace
+
+// Mirrored pictures (the battle's fighters face the other way) are drawn turned round from the
+// picture itself, at their size or scaled, on the target or past its edges: SDL's bytes, no copy kept.
+TEST_F(SdlRendererTest, MirroredPicturesDrawWhatSdlDrawsWithoutAKeptCopy) {
+    TempFolder dir;
+    const std::string translucent = PatternPng(dir, "translucent.png", false);
+    ASSERT_FALSE(translucent.empty());
+    struct Case {
+        const char* what;
+        DrawRect source;
+        DrawRect rect;
+        int flip;
+        Color color;
+    };
+    const std::vector<Case> cases = {
+        {"at its size", {}, {30, 20, 20, 12}, SDL_FLIP_HORIZONTAL, {1, 1, 1, 1}},
+        {"at its size upside down, tinted", {}, {30, 20, 20, 12}, SDL_FLIP_VERTICAL, {0.5f, 1, 0.25f, 0.8f}},
+        {"at its size past the left edge", {}, {-7, 40, 20, 12}, SDL_FLIP_HORIZONTAL, {1, 1, 1, 1}},
+        {"a part at its size", {4, 2, 10, 8}, {100, 50, 10, 8}, SDL_FLIP_HORIZONTAL, {1, 1, 1, 0.7f}},
+        {"scaled as a fighter is", {}, {40, 30, 26, 16}, SDL_FLIP_HORIZONTAL, {1, 1, 1, 1}},
+        {"scaled both ways, tinted", {}, {12, 8, 47, 29}, SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL, {1, 0.5f, 1, 0.9f}},
+        {"scaled past the right and bottom edges", {}, {130, 70, 53, 31}, SDL_FLIP_HORIZONTAL, {1, 1, 1, 1}},
+        {"scaled past the top edge, upside down", {}, {60, -9, 41, 27}, SDL_FLIP_VERTICAL, {1, 1, 1, 1}},
+        {"a part scaled", {4, 2, 10, 8}, {10, 10, 35, 21}, SDL_FLIP_HORIZONTAL, {1, 1, 1, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DrawList list;
+        list.width = 160;
+        list.height = 90;
+        list.clear = {0.1f, 0.2f, 0.3f, 1.0f};
+        list.commands.push_back(FillAt({0, 0, 160, 90}, {0.9f, 0.1f, 0.1f, 0.6f}));
+        DrawCommand d = ImageAt(translucent, c.rect, c.color);
+        d.source = c.source;
+        d.flipX = (c.flip & SDL_FLIP_HORIZONTAL) != 0;
+        d.flipY = (c.flip & SDL_FLIP_VERTICAL) != 0;
+        list.commands.push_back(d);
+
+        SdlUnder(renderer_);
+        ASSERT_TRUE(SdlCopy(renderer_, translucent, c.source, c.rect, c.color, c.flip));
+        sdl_ = std::make_unique<SdlRenderer>(renderer_);
+        const std::vector<Uint8> expected = Pixels(*sdl_);
+        ASSERT_FALSE(expected.empty());
+        // The picture alone.
+        ExpectDrawnWholeHolding(*sdl_, list, expected, 2, 1);
+        sdl_.reset();
+    }
+}
+
 TEST_F(SdlRendererTest, EdgeCrossingCopiesAreSampledAndDrawWhatSdlDraws) {
     TempFolder dir;
     const std::string translucent = PatternPng(dir, "translucent.png", false);
@@ -1109,13 +1178,8 @@ TEST_F(SdlRendererTest, EdgeCrossingCopiesAreSampledAndDrawWhatSdlDraws) {
     sdl_ = std::make_unique<SdlRenderer>(renderer_);
     const std::vector<Uint8> expected = Pixels(*sdl_);
     ASSERT_FALSE(expected.empty());
-    for (int frame = 1; frame <= 3; ++frame) {
-        sdl_->Render(list);
-        EXPECT_TRUE(Pixels(*sdl_) == expected) << "frame " << frame;
-        // The two pictures only: copies crossing the edge are sampled where they are drawn, none kept.
-        EXPECT_EQ(sdl_->TexturesHeld(), 2u) << "frame " << frame;
-        sdl_->Invalidate();
-    }
+    // The two pictures only: copies crossing the edge are sampled where they are drawn, none kept.
+    ExpectDrawnWholeHolding(*sdl_, list, expected, 3, 2);
 }
 
 namespace {
@@ -1210,6 +1274,53 @@ TEST_F(SdlRendererTest, OneColourPartsDrawWhatSdlDrawsOfThem) {
 
 
 // A picture a closed screen drew is let go a second and a half of renders later; one still drawn stays.
+// A screen's backdrop is often an opaque part of a page that has see-through parts elsewhere: once
+// such a part covers the whole window, what lies under it (the shelter under the battle) is neither
+// loaded nor kept, and the frame is what the cover alone draws.
+TEST_F(SdlRendererTest, AnOpaquePartCoveringTheWindowKeepsWhatIsUnderItFromLoading) {
+    TempFolder dir;
+    // Its first 10 columns opaque, the rest see-through.
+    const std::string page = PatternPng(dir, "page.png", false, 10);
+    const std::string under = PatternPng(dir, "under.png", false);
+    ASSERT_FALSE(page.empty());
+    ASSERT_FALSE(under.empty());
+    struct Case {
+        const char* what;
+        DrawRect source;
+        DrawRect rect;
+        float alpha;
+        bool hides;
+    };
+    const std::vector<Case> cases = {
+        {"its opaque part over the window", {0, 0, 10, 12}, {-5, -3, 170, 96}, 1, true},
+        {"its opaque part just over the window", {0, 0, 10, 12}, {0, 0, 160, 90}, 1, true},
+        {"a part with see-through pixels", {5, 0, 10, 12}, {-5, -3, 170, 96}, 1, false},
+        {"its opaque part short of the right edge", {0, 0, 10, 12}, {-5, -3, 150, 96}, 1, false},
+        {"its opaque part drawn faded", {0, 0, 10, 12}, {-5, -3, 170, 96}, 0.9f, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DrawList list;
+        list.clear = {0.1f, 0.2f, 0.3f, 1.0f};
+        list.commands.push_back(ImageAt(under, {30, 20, 20, 12}));
+        DrawCommand cover = ImageAt(page, c.rect, {1, 1, 1, c.alpha});
+        cover.source = c.source;
+        list.commands.push_back(cover);
+        SdlRenderer r(renderer_);
+        r.Render(list);
+        EXPECT_EQ(r.imagesLoaded(), c.hides ? 1 : 2);
+        EXPECT_EQ(r.TexturesHeld(), c.hides ? 1u : 2u);
+        if (!c.hides) continue;
+        const std::vector<Uint8> got = Pixels(r);
+        DrawList alone = list;
+        alone.commands.erase(alone.commands.begin());
+        SdlRenderer fresh(renderer_);
+        fresh.Render(alone);
+        ASSERT_FALSE(got.empty());
+        EXPECT_TRUE(got == Pixels(fresh));
+    }
+}
+
 TEST_F(SdlRendererTest, PicturesNoLongerDrawnAreLetGoSoon) {
     TempFolder dir;
     const std::string kept = PatternPng(dir, "kept.png", false);
