@@ -263,15 +263,25 @@ TEST_F(SdlRendererTest, LaidOutLinesAreAsWideAsTheyPrint) {
     }
 }
 
-// A white picture written to a temporary folder.
-std::string WhitePng(const TempFolder& dir) {
-    std::string path = (dir.path() / "white.png").string();
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!s) return {};
-    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 255, 255, 255));
-    bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+// A w x h picture written as `name` to a temporary folder, four bytes a pixel (red, green, blue, alpha)
+// with `alpha`, else three; `paint(x, y, bytes)` sets each pixel. Empty when it cannot be written.
+std::string SavedPng(const TempFolder& dir, const std::string& name, int w, int h, bool alpha,
+                     const std::function<void(int, int, Uint8*)>& paint) {
+    const std::string path = (dir.path() / name).string();
+    SDL_Surface* s =
+        SDL_CreateRGBSurfaceWithFormat(0, w, h, alpha ? 32 : 24, alpha ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB24);
+    if (s == nullptr) return {};
+    const int bytes = alpha ? 4 : 3;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) paint(x, y, static_cast<Uint8*>(s->pixels) + y * s->pitch + x * bytes);
+    const bool ok = IMG_SavePNG(s, path.c_str()) == 0;
     SDL_FreeSurface(s);
     return ok ? path : std::string();
+}
+
+// A white picture written to a temporary folder.
+std::string WhitePng(const TempFolder& dir) {
+    return SavedPng(dir, "white.png", 8, 8, true, [](int, int, Uint8* p) { p[0] = p[1] = p[2] = p[3] = 255; });
 }
 
 TEST_F(SdlRendererTest, TurnedBarsLandOffTheirUnturnedRectangles) {
@@ -424,37 +434,21 @@ TEST_F(SdlRendererTest, PicturesAreDrawnThroughTheirEffects) {
 
 // A 20x12 picture whose every pixel differs; translucent unless `opaque`, but for its first `opaqueColumns`.
 std::string PatternPng(const TempFolder& dir, const std::string& name, bool opaque, int opaqueColumns = 0) {
-    const std::string path = (dir.path() / name).string();
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 20, 12, 32, SDL_PIXELFORMAT_RGBA32);
-    for (int y = 0; y < s->h; ++y) {
-        for (int x = 0; x < s->w; ++x) {
-            Uint8* p = static_cast<Uint8*>(s->pixels) + y * s->pitch + x * 4;
-            p[0] = static_cast<Uint8>(x * 12);
-            p[1] = static_cast<Uint8>(y * 20);
-            p[2] = static_cast<Uint8>((x * 7 + y * 13) % 256);
-            p[3] = opaque || x < opaqueColumns ? 255 : static_cast<Uint8>(60 + (x * 9 + y * 5) % 196);
-        }
-    }
-    const bool ok = IMG_SavePNG(s, path.c_str()) == 0;
-    SDL_FreeSurface(s);
-    return ok ? path : std::string();
+    return SavedPng(dir, name, 20, 12, true, [=](int x, int y, Uint8* p) {
+        p[0] = static_cast<Uint8>(x * 12);
+        p[1] = static_cast<Uint8>(y * 20);
+        p[2] = static_cast<Uint8>((x * 7 + y * 13) % 256);
+        p[3] = opaque || x < opaqueColumns ? 255 : static_cast<Uint8>(60 + (x * 9 + y * 5) % 196);
+    });
 }
 
 // A 20x12 picture of three bytes a pixel (no alpha), every pixel different.
 std::string RgbPng(const TempFolder& dir, const std::string& name) {
-    const std::string path = (dir.path() / name).string();
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 20, 12, 24, SDL_PIXELFORMAT_RGB24);
-    for (int y = 0; y < s->h; ++y) {
-        for (int x = 0; x < s->w; ++x) {
-            Uint8* p = static_cast<Uint8*>(s->pixels) + y * s->pitch + x * 3;
-            p[0] = static_cast<Uint8>(x * 11 + 3);
-            p[1] = static_cast<Uint8>(y * 19 + 5);
-            p[2] = static_cast<Uint8>((x * 5 + y * 17) % 256);
-        }
-    }
-    const bool ok = IMG_SavePNG(s, path.c_str()) == 0;
-    SDL_FreeSurface(s);
-    return ok ? path : std::string();
+    return SavedPng(dir, name, 20, 12, false, [](int x, int y, Uint8* p) {
+        p[0] = static_cast<Uint8>(x * 11 + 3);
+        p[1] = static_cast<Uint8>(y * 19 + 5);
+        p[2] = static_cast<Uint8>((x * 5 + y * 17) % 256);
+    });
 }
 
 // SDL itself drawing one tinted copy of the picture at `path` (its part `source`, all of it when
@@ -1187,18 +1181,10 @@ namespace {
 // A 30x10 page: white on its first 10 columns, one orange on the next 10, one translucent blue on the
 // last 10, every pixel opaque but those.
 std::string OneColourPartsPng(const TempFolder& dir) {
-    const std::string path = (dir.path() / "parts.png").string();
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 30, 10, 32, SDL_PIXELFORMAT_RGBA32);
-    for (int y = 0; y < s->h; ++y) {
-        for (int x = 0; x < s->w; ++x) {
-            Uint8* p = static_cast<Uint8*>(s->pixels) + y * s->pitch + x * 4;
-            const Uint8 colours[3][4] = {{255, 255, 255, 255}, {201, 117, 38, 255}, {40, 90, 230, 140}};
-            for (int k = 0; k < 4; ++k) p[k] = colours[x / 10][k];
-        }
-    }
-    const bool ok = IMG_SavePNG(s, path.c_str()) == 0;
-    SDL_FreeSurface(s);
-    return ok ? path : std::string();
+    return SavedPng(dir, "parts.png", 30, 10, true, [](int x, int, Uint8* p) {
+        const Uint8 colours[3][4] = {{255, 255, 255, 255}, {201, 117, 38, 255}, {40, 90, 230, 140}};
+        for (int k = 0; k < 4; ++k) p[k] = colours[x / 10][k];
+    });
 }
 
 }  // namespace
@@ -1430,24 +1416,14 @@ namespace {
 // A 640x480 opaque picture (past the size kept indexed) of `colours` colours or more, every 4x3 cell
 // of it one colour: three bytes a pixel, or four with full alpha.
 std::string BackdropPng(const TempFolder& dir, const std::string& name, bool rgb, bool manyColours) {
-    const std::string path = (dir.path() / name).string();
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 640, 480, rgb ? 24 : 32,
-                                                    rgb ? SDL_PIXELFORMAT_RGB24 : SDL_PIXELFORMAT_RGBA32);
-    const int bytes = rgb ? 3 : 4;
-    for (int y = 0; y < s->h; ++y) {
-        for (int x = 0; x < s->w; ++x) {
-            Uint8* p = static_cast<Uint8*>(s->pixels) + y * s->pitch + x * bytes;
-            // 160 x 160 cells of 4x3 pixels: 25600 colours; every pixel its own past 65536.
-            const int cx = manyColours ? x : x / 4, cy = manyColours ? y : y / 3;
-            p[0] = static_cast<Uint8>(cx * 37 + cy);
-            p[1] = static_cast<Uint8>(cy * 53 + (cx >> 3));
-            p[2] = static_cast<Uint8>((cx ^ cy) * 29 + ((cx + cy) >> 8));
-            if (!rgb) p[3] = 255;
-        }
-    }
-    const bool ok = IMG_SavePNG(s, path.c_str()) == 0;
-    SDL_FreeSurface(s);
-    return ok ? path : std::string();
+    return SavedPng(dir, name, 640, 480, !rgb, [=](int x, int y, Uint8* p) {
+        // 160 x 160 cells of 4x3 pixels: 25600 colours; every pixel its own past 65536.
+        const int cx = manyColours ? x : x / 4, cy = manyColours ? y : y / 3;
+        p[0] = static_cast<Uint8>(cx * 37 + cy);
+        p[1] = static_cast<Uint8>(cy * 53 + (cx >> 3));
+        p[2] = static_cast<Uint8>((cx ^ cy) * 29 + ((cx + cy) >> 8));
+        if (!rgb) p[3] = 255;
+    });
 }
 
 }  // namespace
@@ -1571,22 +1547,12 @@ TEST_F(SdlRendererTest, IndexedPicturesDrawWhatSdlDrawsOfTheirTexture) {
 
 // A picture of w x h pixels, with alpha that changes across it when it has an alpha channel.
 std::string PatternPng(const TempFolder& dir, const std::string& name, int w, int h, bool alpha) {
-    const std::string path = (dir.path() / name).string();
-    SDL_Surface* s =
-        SDL_CreateRGBSurfaceWithFormat(0, w, h, alpha ? 32 : 24, alpha ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB24);
-    const int bytes = alpha ? 4 : 3;
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            Uint8* p = static_cast<Uint8*>(s->pixels) + y * s->pitch + x * bytes;
-            p[0] = static_cast<Uint8>(x * 3 + y);
-            p[1] = static_cast<Uint8>(y * 5 + (x >> 2));
-            p[2] = static_cast<Uint8>((x ^ y) * 7);
-            if (alpha) p[3] = static_cast<Uint8>(x * 7 + y * 3);
-        }
-    }
-    const bool ok = IMG_SavePNG(s, path.c_str()) == 0;
-    SDL_FreeSurface(s);
-    return ok ? path : std::string();
+    return SavedPng(dir, name, w, h, alpha, [=](int x, int y, Uint8* p) {
+        p[0] = static_cast<Uint8>(x * 3 + y);
+        p[1] = static_cast<Uint8>(y * 5 + (x >> 2));
+        p[2] = static_cast<Uint8>((x ^ y) * 7);
+        if (alpha) p[3] = static_cast<Uint8>(x * 7 + y * 3);
+    });
 }
 
 // Pictures are converted into their texture a band of rows at a time, large ones with alpha into a
