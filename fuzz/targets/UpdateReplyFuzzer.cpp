@@ -77,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
 
     // The query or fragment of the reply's URL, however escaped, never appears in the log unless the
-    // reply holds it elsewhere too.
+    // reply holds it elsewhere too, the part of the URL before it included.
     if (object) {
         const auto w = reply.find("url");
         if (w != reply.end() && w->is_string()) {
@@ -90,8 +90,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 const std::string first = log.lines()[0].message;
                 const bool bySize = first.rfind("checkBack info=(", 0) == 0 && first.size() > 25 &&
                                     first.ends_with("nested too deep to show)");
-                bool elsewhere = false;
-                if (!bySize) {
+                bool elsewhere = url.substr(0, cut).find(tail) != std::string::npos;
+                if (!bySize && !elsewhere) {
                     nlohmann::json rest = reply;
                     rest.erase("url");
                     elsewhere =
