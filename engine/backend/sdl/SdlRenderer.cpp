@@ -94,6 +94,10 @@ constexpr double kPlateKeepTargets = 1.0;
 constexpr size_t kPlateMinCommands = 8;
 // Side of the cells in which moving commands are looked for under still ones, in pixels.
 constexpr int kPlateCell = 32;
+// No backplate is made while commands that changed reach into more than this share of the window's
+// cells (a fade or a screen opening over the still part): it would go again as the change ends, and
+// it would be held beside both screens' pictures at once.
+constexpr double kPlateMaxChanging = 0.5;
 
 // Left edge of a text run printed `w` pixels wide, on whole pixels so that it stays sharp.
 float TextLeft(const DrawCommand& c, int w) {
@@ -267,7 +271,8 @@ void SdlRenderer::Render(const DrawList& list) {
     // What stood still is copied from the backplate, kept up to date where it changed.
     if (plate_ && (tw != plateW_ || th != plateH_ || !(list.clear == plateClear_))) DropPlate();
     std::vector<char> onPlate;
-    const double still = plateFailed_ ? 0.0 : StillItems(items, ages, onPlate);
+    double changing = 0.0;
+    const double still = plateFailed_ ? 0.0 : StillItems(items, ages, onPlate, changing);
     if (plate_ && still < kPlateKeepTargets) DropPlate();
     commandsRedrawn_ = 0;
     pixelsRedrawn_ = 0;
@@ -288,7 +293,7 @@ void SdlRenderer::Render(const DrawList& list) {
         } else {
             pixelsRedrawn_ = UpdatePlate(list, items, onPlate, screen, false);
         }
-    } else if (still >= kPlateMinTargets && MakePlate(screen)) {
+    } else if (still >= kPlateMinTargets && changing <= kPlateMaxChanging && MakePlate(screen)) {
         // Made now: the whole window is drawn with it.
         pixelsRedrawn_ = UpdatePlate(list, items, onPlate, screen, true);
         damage = DrawDamage::Result{};
@@ -402,8 +407,9 @@ void SdlRenderer::DrawIn(const DrawList& list, const std::vector<DrawDamage::Ite
 }
 
 double SdlRenderer::StillItems(const std::vector<DrawDamage::Item>& items, const std::vector<int>& ages,
-                               std::vector<char>& onPlate) {
+                               std::vector<char>& onPlate, double& changing) {
     onPlate.assign(items.size(), 0);
+    changing = 0.0;
     int tw = 0, th = 0;
     SDL_GetRendererOutputSize(renderer_, &tw, &th);
     if (tw <= 0 || th <= 0) return 0.0;
@@ -411,34 +417,44 @@ double SdlRenderer::StillItems(const std::vector<DrawDamage::Item>& items, const
     // stays off the plate (and so reaches into them itself).
     const int cols = (tw + kPlateCell - 1) / kPlateCell, rows = (th + kPlateCell - 1) / kPlateCell;
     plateCells_.assign(static_cast<size_t>(cols) * static_cast<size_t>(rows), 0);
-    auto cellsOf = [&](const PixelBox& box, auto&& each) {
+    changingCells_.assign(plateCells_.size(), 0);
+    auto cellsOf = [&](std::vector<char>& cells, const PixelBox& box, auto&& each) {
         const int cx1 = std::min(cols, (box.x1 + kPlateCell - 1) / kPlateCell);
         const int cy1 = std::min(rows, (box.y1 + kPlateCell - 1) / kPlateCell);
         for (int cy = std::max(0, box.y0 / kPlateCell); cy < cy1; ++cy) {
             for (int cx = std::max(0, box.x0 / kPlateCell); cx < cx1; ++cx) {
-                if (each(plateCells_[static_cast<size_t>(cy) * static_cast<size_t>(cols) + static_cast<size_t>(cx)]))
+                if (each(cells[static_cast<size_t>(cy) * static_cast<size_t>(cols) + static_cast<size_t>(cx)]))
                     return true;
             }
         }
         return false;
     };
+    size_t changedCells = 0;
     long long area = 0;
     size_t held = 0;
     for (size_t i = 0; i < items.size(); ++i) {
         const PixelBox& box = items[i].box;
         if (box.empty()) continue;
-        const bool still = ages[i] >= kStillRenders && !cellsOf(box, [](char cell) { return cell != 0; });
+        if (ages[i] < kStillRenders) {
+            cellsOf(changingCells_, box, [&changedCells](char& cell) {
+                changedCells += cell == 0 ? 1 : 0;
+                cell = 1;
+                return false;
+            });
+        }
+        const bool still = ages[i] >= kStillRenders && !cellsOf(plateCells_, box, [](char cell) { return cell != 0; });
         if (still) {
             onPlate[i] = 1;
             area += box.area();
             ++held;
         } else {
-            cellsOf(box, [](char& cell) {
+            cellsOf(plateCells_, box, [](char& cell) {
                 cell = 1;
                 return false;
             });
         }
     }
+    changing = static_cast<double>(changedCells) / static_cast<double>(plateCells_.size());
     if (held < kPlateMinCommands) return 0.0;
     return static_cast<double>(area) / (static_cast<double>(tw) * static_cast<double>(th));
 }

@@ -93,9 +93,10 @@ private:
     void DrawIn(const DrawList& list, const std::vector<DrawDamage::Item>& items, const PixelBox& box,
                 Layer layer = Layer::Every, const std::vector<char>* onPlate = nullptr);
     // Marks the items still for a few renders that nothing moving lies under; the target areas they
-    // cover between them (0 when they are too few to pay for a plate).
+    // cover between them (0 when they are too few to pay for a plate). `changing` becomes the share of
+    // the target's cells that items changed within those renders reach into.
     double StillItems(const std::vector<DrawDamage::Item>& items, const std::vector<int>& ages,
-                      std::vector<char>& onPlate);
+                      std::vector<char>& onPlate, double& changing);
     // A backplate the size of `screen`, not drawn yet; false (logged) when none can be made.
     bool MakePlate(const PixelBox& screen);
     // Draws the marked items into the backplate where they differ from what it holds (all of it when
@@ -278,6 +279,8 @@ private:
     std::vector<char> lastOnPlate_;
     // Scratch of StillItems: the cells something moving reaches into.
     std::vector<char> plateCells_;
+    // And the cells items changed within those renders reach into themselves.
+    std::vector<char> changingCells_;
     int platesMade_ = 0;
     // Making one failed (logged): none is tried again.
     bool plateFailed_ = false;

@@ -1007,6 +1007,47 @@ TEST_F(SdlRendererTest, NoBackplateIsMadeForACheapStillPart) {
     }
 }
 
+// While something changes over most of the window (a fade over the still part, a screen opening), no
+// backplate is made; once it stands still again, one is. A change over a small part never holds one off.
+TEST_F(SdlRendererTest, NoBackplateIsMadeWhileMostOfTheWindowChanges) {
+    TempFolder dir;
+    const std::string sprite = PatternPng(dir, "sprite.png", false);
+    ASSERT_FALSE(sprite.empty());
+    // Still: two translucent layers, a row of small sprites and a big scaled one (2.5 window areas).
+    auto frame = [&](float fade, DrawRect over) {
+        DrawList l;
+        l.clear = {0.1f, 0.2f, 0.3f, 1};
+        l.commands.push_back(FillAt({0, 0, 160, 90}, {0.9f, 0.4f, 0.1f, 0.5f}));
+        l.commands.push_back(FillAt({0, 0, 160, 90}, {0.2f, 0.5f, 0.8f, 0.4f}));
+        for (int i = 0; i < 6; ++i) l.commands.push_back(ImageAt(sprite, {5.0f + 25.0f * static_cast<float>(i), 77, 20, 12}));
+        l.commands.push_back(ImageAt(sprite, {7, 5, 100, 67}));
+        if (fade > 0.0f) l.commands.push_back(FillAt(over, {0.05f, 0.05f, 0.1f, fade}));
+        return l;
+    };
+    struct Case {
+        const char* what;
+        DrawRect over;
+        // Whether a backplate is made while the layer over the still part fades.
+        bool madeWhileFading;
+    };
+    const std::vector<Case> cases = {
+        {"a fade over the whole window", {0, 0, 160, 90}, false},
+        {"a fade over most of it", {0, 0, 130, 70}, false},
+        {"a fade over a corner", {0, 0, 40, 30}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SdlRenderer tracked(renderer_, FontLocator::Find());
+        for (int i = 0; i < 8; ++i) tracked.Render(frame(0.9f - 0.1f * static_cast<float>(i), c.over));
+        EXPECT_EQ(tracked.HoldsBackplate(), c.madeWhileFading);
+        EXPECT_EQ(tracked.backplatesMade(), c.madeWhileFading ? 1 : 0);
+        // The fade is over: what stands still gets its plate.
+        for (int i = 0; i < 5; ++i) tracked.Render(frame(0.0f, c.over));
+        EXPECT_TRUE(tracked.HoldsBackplate());
+        EXPECT_EQ(tracked.backplatesMade(), 1);
+    }
+}
+
 // Snapped to whole pixels, a list draws what it drew before, byte for byte; two lists a fraction of
 // a pixel apart that land on the same pixels then compare equal, and ones that do not stay apart.
 TEST_F(SdlRendererTest, ListsSnappedToPixelsDrawTheSameAndMatchWhenNothingMoved) {
